@@ -1,0 +1,87 @@
+#include "core/command_line.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace {
+
+bool ParseWholeArg(const std::string& text, long long min, long long* out) {
+  if (text.empty()) return false;
+  errno = 0;
+  char* end = nullptr;
+  long long v = std::strtoll(text.c_str(), &end, 10);
+  if (errno != 0 || *end != '\0' || v < min) return false;
+  *out = v;
+  return true;
+}
+
+bool ParseSeedArg(const std::string& text, std::uint64_t* out) {
+  if (text.empty() || text[0] == '-') return false;
+  errno = 0;
+  char* end = nullptr;
+  unsigned long long v = std::strtoull(text.c_str(), &end, 10);
+  if (errno != 0 || *end != '\0') return false;
+  *out = v;
+  return true;
+}
+
+}  // namespace
+
+std::string CommandLineUsage() {
+  return "usage: hallowmere [--headless] [--ticks N] [--shot FILE.png] [--seed S]\n"
+         "                  [--clock \"YYYY-MM-DD HH:MM\"] [--store-dir DIR] [--data-dir DIR]\n"
+         "                  [--input FILE] [--check-data]\n";
+}
+
+bool ParseCommandLine(int argc, const char* const* argv, CommandLine* out, std::string* error) {
+  CommandLine cl;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    auto value = [&](std::string* dest) {
+      if (i + 1 >= argc) {
+        *error = arg + " needs a value";
+        return false;
+      }
+      *dest = argv[++i];
+      return true;
+    };
+    std::string v;
+    if (arg == "--headless") {
+      cl.headless = true;
+    } else if (arg == "--check-data") {
+      cl.checkData = true;
+    } else if (arg == "--help" || arg == "-h") {
+      cl.help = true;
+    } else if (arg == "--ticks") {
+      if (!value(&v)) return false;
+      if (!ParseWholeArg(v, 0, &cl.ticks)) {
+        *error = "--ticks needs a whole number of 0 or more, not \"" + v + "\"";
+        return false;
+      }
+    } else if (arg == "--seed") {
+      if (!value(&v)) return false;
+      std::uint64_t seed = 0;
+      if (!ParseSeedArg(v, &seed)) {
+        *error = "--seed needs a whole number of 0 or more, not \"" + v + "\"";
+        return false;
+      }
+      cl.seed = seed;
+    } else if (arg == "--shot") {
+      if (!value(&cl.shotPath)) return false;
+    } else if (arg == "--clock") {
+      if (!value(&cl.clock)) return false;
+    } else if (arg == "--store-dir") {
+      if (!value(&cl.storeDir)) return false;
+    } else if (arg == "--data-dir") {
+      if (!value(&cl.dataDir)) return false;
+    } else if (arg == "--input") {
+      if (!value(&cl.inputScript)) return false;
+    } else {
+      *error = "unknown option \"" + arg + "\"";
+      return false;
+    }
+  }
+  if (cl.headless && cl.seed && cl.clock.empty()) cl.clock = kSeededHeadlessClock;
+  *out = cl;
+  return true;
+}

@@ -1,0 +1,26 @@
+// The binary's command line: how a run is set up (window or headless, budget, seed, folders).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct CommandLine {
+  bool headless = false;
+  long long ticks = -1;  // -1: until quit
+  std::string shotPath;
+  std::optional<std::uint64_t> seed;
+  std::string clock;  // "YYYY-MM-DD HH:MM"; empty = the real clock
+  std::string storeDir;
+  std::string dataDir;
+  std::string inputScript;
+  bool checkData = false;
+  bool help = false;
+};
+
+// Fills `out` from argv; false with a one-line reason in `error` for a bad command line.
+bool ParseCommandLine(int argc, const char* const* argv, CommandLine* out, std::string* error);
+std::string CommandLineUsage();
+
+// The clock a seeded headless run uses when none is given, so that such runs repeat.
+inline constexpr const char* kSeededHeadlessClock = "2026-06-01 12:00";

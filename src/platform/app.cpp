@@ -1,0 +1,206 @@
+#include "platform/app.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/app_files.h"
+#include "platform/art_library.h"
+#include "platform/device_internal.h"
+#include "platform/display.h"
+#include "platform/input_script.h"
+#include "platform/input_sdl.h"
+#include "platform/log.h"
+#include "platform/renderer.h"
+#include "platform/sound.h"
+#include "platform/store.h"
+#include "platform/text_field.h"
+#include "platform/url_fetch.h"
+
+namespace platform {
+namespace {
+
+AppConfig g_config;
+bool g_started = false;
+bool g_quit = false;
+int g_tickRate = 30;
+long long g_ticks = 0;
+int g_windowedW = 0, g_windowedH = 0;  // the drawing size before full screen (mode 1 keeps it)
+
+void MeasureScreen() {
+  ScreenInfo info;
+  SDL_Renderer* r = CurrentSdlRenderer();
+  if (r) SDL_GetRendererOutputSize(r, &info.surfaceWidth, &info.surfaceHeight);
+  info.deviceWidth = std::max(info.surfaceWidth, info.surfaceHeight);
+  info.deviceHeight = std::min(info.surfaceWidth, info.surfaceHeight);
+  SDL_DisplayMode mode;
+  if (!g_config.headless && SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+    info.deviceWidth = std::max(mode.w, mode.h);
+    info.deviceHeight = std::min(mode.w, mode.h);
+    float ddpi = 0, hdpi = 0, vdpi = 0;
+    if (SDL_GetDisplayDPI(0, &ddpi, &hdpi, &vdpi) == 0 && hdpi > 0) {
+      info.diagonalInches = info.deviceWidth / static_cast<double>(hdpi);
+    }
+  }
+  SetScreenInfo(info);
+}
+
+// 0 windowed; 1 full screen showing the windowed drawing size scaled up; 2 full screen at the
+// display's own resolution. Answers whether the window is now full screen.
+bool SwitchFullscreen(int mode) {
+  SDL_Window* window = CurrentSdlWindow();
+  if (!window) return false;  // headless: nothing to switch
+  const bool wasFull = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  if (!wasFull) SDL_GetRendererOutputSize(CurrentSdlRenderer(), &g_windowedW, &g_windowedH);
+  if (mode <= 0) {
+    SDL_SetWindowFullscreen(window, 0);
+    SetLowResolutionSurface(0, 0);
+    OnSurfaceResized();
+    return false;
+  }
+  if (SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+    LogError(std::string("display: full screen refused: ") + SDL_GetError());
+    return wasFull;
+  }
+  if (mode == 1) {
+    SetLowResolutionSurface(g_windowedW, g_windowedH);
+  } else {
+    SetLowResolutionSurface(0, 0);
+  }
+  OnSurfaceResized();
+  return true;
+}
+
+void HandleWindowEvent(const SDL_Event& e) {
+  switch (e.window.event) {
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      OnSurfaceResized();
+      break;
+    case SDL_WINDOWEVENT_CLOSE:
+      g_quit = true;
+      break;
+    default:
+      input::OnSdlEvent(e);  // focus and the like are the game's business
+      break;
+  }
+}
+
+void PumpEvents() {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_WINDOWEVENT) {
+      HandleWindowEvent(e);
+      continue;
+    }
+    if (e.type == SDL_QUIT) g_quit = true;
+    input::OnSdlEvent(e);
+  }
+}
+
+}  // namespace
+
+bool Init(const AppConfig& config) {
+  if (g_started) Shutdown();
+  g_config = config;
+  if (config.headless) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    LogError(std::string("SDL did not start: ") + SDL_GetError());
+    return false;
+  }
+  // Controllers and sensors are welcome but not needed.
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+    Log(std::string("no game controller support: ") + SDL_GetError());
+  }
+  if (SDL_InitSubSystem(SDL_INIT_SENSOR) != 0) {
+    Log(std::string("no sensor support: ") + SDL_GetError());
+  }
+  if (TTF_Init() != 0) LogError(std::string("text: fonts unavailable: ") + TTF_GetError());
+  if (!config.dataDir.empty()) SetDataDir(config.dataDir);
+  if (!config.storeDir.empty()) SetStoreDir(config.storeDir);
+  if (!config.inputScript.empty()) LoadInputScript(config.inputScript);
+
+  const bool opened =
+      config.headless ? OpenHeadlessRenderer(config.surfaceWidth, config.surfaceHeight)
+                      : OpenWindowRenderer(config.windowWidth, config.windowHeight, "Hallowmere");
+  if (!opened) {
+    LogError("display did not open");
+    TTF_Quit();
+    SDL_Quit();
+    return false;
+  }
+  MeasureScreen();
+  SetFullscreenHook(SwitchFullscreen);
+  g_started = true;
+  g_quit = false;
+  g_ticks = 0;
+  input::Start();
+  sound::Start(config.headless);
+  return true;
+}
+
+const AppConfig& Config() { return g_config; }
+bool IsHeadless() { return g_config.headless; }
+
+void SetTickRate(int ticksPerSecond) { g_tickRate = std::clamp(ticksPerSecond, 15, 30); }
+int TickRate() { return g_tickRate; }
+
+int Run(const std::function<void()>& onTick) {
+  if (!g_started) {
+    LogError("Run: call Init first");
+    return 1;
+  }
+  const Uint64 frequency = SDL_GetPerformanceFrequency();
+  Uint64 deadline = SDL_GetPerformanceCounter();
+  while (!g_quit && (g_config.ticks < 0 || g_ticks < g_config.ticks)) {
+    PumpEvents();
+    if (g_quit) break;
+    input::BeginTick(g_ticks + 1);
+    PollFileCompletions();
+    PollFetches();
+    input::DispatchPending();
+    if (onTick) onTick();
+    DrawFrame();
+    PresentFrame();
+    ++g_ticks;
+    if (g_config.headless) continue;
+    // Pace to the tick rate; after a long stall start afresh rather than race to catch up.
+    const Uint64 period = frequency / static_cast<Uint64>(g_tickRate);
+    deadline += period;
+    const Uint64 now = SDL_GetPerformanceCounter();
+    if (now >= deadline) {
+      if (now - deadline > period) deadline = now;
+      continue;
+    }
+    const Uint64 waitMs = (deadline - now) * 1000 / frequency;
+    if (waitMs > 0) SDL_Delay(static_cast<Uint32>(waitMs));
+  }
+  if (!g_config.shotPath.empty()) SaveScreenshot(g_config.shotPath);
+  return 0;
+}
+
+void RequestQuit() { g_quit = true; }
+long long TickCount() { return g_ticks; }
+
+bool SaveScreenshot(const std::string& path) { return WriteScreenshot(path); }
+
+void Shutdown() {
+  if (!g_started) return;
+  g_started = false;
+  StopFetches();
+  sound::Stop();
+  input::Stop();
+  SetFullscreenHook(nullptr);
+  ClearStage();  // text fields and art give their textures back before the renderer goes
+  CloseRenderer();
+  CloseFonts();
+  if (TTF_WasInit()) TTF_Quit();
+  SDL_Quit();
+}
+
+}  // namespace platform

@@ -1,0 +1,41 @@
+// The program's run loop on SDL: one thread, one tick at a time, a window or headless.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace platform {
+
+struct AppConfig {
+  bool headless = false;    // software renderer on a surface, dummy video and audio drivers
+  long long ticks = -1;     // stop after this many ticks; -1 runs until quit
+  std::string shotPath;     // PNG of the last picture, written when the run ends
+  std::string dataDir;      // the application folder (Characters.txt, Frames.txt, art, sounds)
+  std::string storeDir;     // where the stores live; empty = SDL_GetPrefPath
+  std::string inputScript;  // scripted input events, replayed through the real input path
+  int windowWidth = 1200;   // initial window size in pixels (window mode)
+  int windowHeight = 800;
+  int surfaceWidth = 600;  // headless drawing surface in pixels
+  int surfaceHeight = 400;
+};
+
+// Starts SDL, the back end and the display. False (with a message on stderr) when that fails.
+bool Init(const AppConfig& config);
+const AppConfig& Config();
+bool IsHeadless();
+
+// Ticks per second; the game changes it (15 to 30). Headless runs ticks back to back.
+void SetTickRate(int ticksPerSecond);
+int TickRate();
+
+// Runs ticks until quit or the tick budget is spent. Each tick: pump events, complete file reads
+// and fetches, hand input to the game, call onTick, draw and present. Returns the exit status.
+int Run(const std::function<void()>& onTick);
+void RequestQuit();
+long long TickCount();  // ticks completed so far
+
+bool SaveScreenshot(const std::string& path);  // the last presented picture, as PNG
+void Shutdown();
+
+}  // namespace platform

@@ -1,0 +1,40 @@
+// Text files of the application folder: read "asynchronously" (completed on the next tick), written
+// atomically.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace platform {
+
+// The application folder; names below are relative to it ("data" until set).
+void SetDataDir(const std::string& path);
+const std::string& DataDir();
+
+using FileSuccess = std::function<void(std::string contents)>;
+using FileFailure = std::function<void(std::string reason)>;
+
+// Reads the file now; exactly one of the handlers runs from the next PollFileCompletions.
+// A missing, unreadable or refused name (absolute, or with "..") gives onFailure with the reason.
+void ReadTextFileAsync(const std::string& name, FileSuccess onSuccess, FileFailure onFailure);
+
+// Replaces the file as a whole (temporary file, sync, rename). False and a log line on failure.
+bool WriteTextFile(const std::string& name, const std::string& contents);
+
+// The run loop calls this once per tick, before the game's tick: due completions run here.
+// A completion queued while these run waits for the next call.
+void PollFileCompletions();
+// Drops completions not yet run (tests start clean).
+void DropFileCompletions();
+
+// For the platform's own files (stores): the two halves of an atomic replace.
+// Writes and syncs `tempPath`; false with *reason set on failure (the temporary file removed).
+bool WriteSyncedFile(const std::string& tempPath, const std::string& contents, std::string* reason);
+// The whole of a regular file; false with *reason set otherwise (and *missing when it is not
+// there).
+bool ReadWholeFile(const std::string& path, std::string* contents, std::string* reason,
+                   bool* missing = nullptr);
+// Renames `tempPath` over `path` and syncs the folder; false with *reason set on failure.
+bool ReplaceWithFile(const std::string& tempPath, const std::string& path, std::string* reason);
+
+}  // namespace platform

@@ -1,0 +1,176 @@
+#include "platform/display.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <set>
+
+#include "platform/art_library.h"
+#include "platform/log.h"
+
+namespace platform {
+
+ColourTransform Concat(const ColourTransform& p, const ColourTransform& c) {
+  ColourTransform r;
+  r.redMultiplier = c.redMultiplier * p.redMultiplier;
+  r.greenMultiplier = c.greenMultiplier * p.greenMultiplier;
+  r.blueMultiplier = c.blueMultiplier * p.blueMultiplier;
+  r.alphaMultiplier = c.alphaMultiplier * p.alphaMultiplier;
+  r.redOffset = c.redOffset * p.redMultiplier + p.redOffset;
+  r.greenOffset = c.greenOffset * p.greenMultiplier + p.greenOffset;
+  r.blueOffset = c.blueOffset * p.blueMultiplier + p.blueOffset;
+  r.alphaOffset = c.alphaOffset * p.alphaMultiplier + p.alphaOffset;
+  return r;
+}
+
+Clip::Clip() = default;
+Clip::Clip(std::string className) : className_(std::move(className)) {}
+Clip::~Clip() = default;
+
+Clip* Clip::AddChild(std::unique_ptr<Clip> child) {
+  return AddChildAt(std::move(child), NumChildren());
+}
+
+Clip* Clip::AddChildAt(std::unique_ptr<Clip> child, int index) {
+  if (!child) return nullptr;
+  index = std::clamp(index, 0, NumChildren());
+  Clip* raw = child.get();
+  raw->parent_ = this;
+  children_.insert(children_.begin() + index, std::move(child));
+  return raw;
+}
+
+std::unique_ptr<Clip> Clip::RemoveChild(Clip* child) {
+  const int index = GetChildIndex(child);
+  if (index < 0) return nullptr;
+  std::unique_ptr<Clip> owned = std::move(children_[static_cast<size_t>(index)]);
+  children_.erase(children_.begin() + index);
+  owned->parent_ = nullptr;
+  return owned;
+}
+
+void Clip::RemoveAllChildren() { children_.clear(); }
+
+void Clip::SetChildIndex(Clip* child, int index) {
+  const int from = GetChildIndex(child);
+  if (from < 0) return;
+  index = std::clamp(index, 0, NumChildren() - 1);
+  if (from == index) return;
+  std::unique_ptr<Clip> owned = std::move(children_[static_cast<size_t>(from)]);
+  children_.erase(children_.begin() + from);
+  children_.insert(children_.begin() + index, std::move(owned));
+}
+
+int Clip::GetChildIndex(const Clip* child) const {
+  if (!child || child->parent_ != this) return -1;
+  for (size_t i = 0; i < children_.size(); ++i) {
+    if (children_[i].get() == child) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+Clip* Clip::ChildAt(int index) const {
+  if (index < 0 || index >= NumChildren()) return nullptr;
+  return children_[static_cast<size_t>(index)].get();
+}
+
+Clip* Clip::Child(const std::string& instanceName) const {
+  for (const auto& c : children_) {
+    if (c->name == instanceName) return c.get();
+  }
+  return nullptr;
+}
+
+void Clip::GotoFrame(int frame) { frame_ = std::clamp(frame, 1, totalFrames_); }
+
+void Clip::SetTotalFrames(int count) {
+  totalFrames_ = std::max(1, count);
+  frame_ = std::clamp(frame_, 1, totalFrames_);
+}
+
+Affine operator*(const Affine& o, const Affine& i) {
+  Affine r;
+  r.a = o.a * i.a + o.c * i.b;
+  r.b = o.b * i.a + o.d * i.b;
+  r.c = o.a * i.c + o.c * i.d;
+  r.d = o.b * i.c + o.d * i.d;
+  r.tx = o.a * i.tx + o.c * i.ty + o.tx;
+  r.ty = o.b * i.tx + o.d * i.ty + o.ty;
+  return r;
+}
+
+Affine LocalAffine(const Clip& clip) {
+  const double rad = clip.rotation * std::numbers::pi / 180.0;
+  const double cs = std::cos(rad), sn = std::sin(rad);
+  // Rotation after scale; y points down, so a positive angle turns clockwise on screen.
+  return Affine{cs * clip.scaleX, sn * clip.scaleX, -sn * clip.scaleY,
+                cs * clip.scaleY, clip.x,           clip.y};
+}
+
+namespace {
+Affine ToRoot(const Clip& clip) {
+  Affine m = LocalAffine(clip);
+  for (const Clip* p = clip.Parent(); p && p->Parent(); p = p->Parent()) m = LocalAffine(*p) * m;
+  return m;
+}
+}  // namespace
+
+void Clip::LocalToStage(double lx, double ly, double* sx, double* sy) const {
+  // The root (the stage) has no placement of its own.
+  const Affine m = parent_ ? ToRoot(*this) : Affine{};
+  if (sx) *sx = m.a * lx + m.c * ly + m.tx;
+  if (sy) *sy = m.b * lx + m.d * ly + m.ty;
+}
+
+void Clip::StageToLocal(double sx, double sy, double* lx, double* ly) const {
+  const Affine m = parent_ ? ToRoot(*this) : Affine{};
+  const double det = m.a * m.d - m.b * m.c;
+  double rx = 0, ry = 0;
+  if (det != 0 && std::isfinite(det)) {
+    const double dx = sx - m.tx, dy = sy - m.ty;
+    rx = (m.d * dx - m.c * dy) / det;
+    ry = (-m.b * dx + m.a * dy) / det;
+  }
+  if (lx) *lx = rx;
+  if (ly) *ly = ry;
+}
+
+Clip& Stage() {
+  static Clip stage;
+  return stage;
+}
+
+void ClearStage() { Stage().RemoveAllChildren(); }
+
+namespace {
+constexpr int kMaxNesting = 16;  // a symbol that contains itself stops here
+
+std::unique_ptr<Clip> BuildClip(const std::string& className, int depth) {
+  auto clip = std::make_unique<Clip>(className);
+  const Symbol* symbol = FindSymbol(className);
+  if (!symbol) return clip;
+  clip->SetTotalFrames(static_cast<int>(symbol->frameFiles.size()));
+  static std::set<std::string> reported;
+  if (depth >= kMaxNesting) {
+    if (reported.insert(className).second)
+      LogError("art: " + className + " nests deeper than " + std::to_string(kMaxNesting) +
+               " levels; inner sub-clips left out");
+    return clip;
+  }
+  for (const SubClipSpec& spec : symbol->subClips) {
+    std::unique_ptr<Clip> sub = BuildClip(spec.className, depth + 1);
+    sub->name = spec.name;
+    sub->x = spec.x;
+    sub->y = spec.y;
+    sub->GotoFrame(spec.frame);
+    clip->AddChild(std::move(sub));
+  }
+  return clip;
+}
+}  // namespace
+
+std::unique_ptr<Clip> CreateClip(const std::string& className) { return BuildClip(className, 0); }
+
+std::unique_ptr<Clip> CreateContainer() { return std::make_unique<Clip>(); }
+
+}  // namespace platform

@@ -1,0 +1,106 @@
+// The display tree: clips placed in their parent's space, drawn in stacking order by the renderer.
+//
+// Ownership: a parent owns its children (std::unique_ptr); everything else holds raw pointers,
+// which stay valid until the clip is removed from its parent or its parent is destroyed. The
+// stage is the root and lives for the whole run. Lookups that can miss (Child, ChildAt) answer
+// nullptr, and callers test for it.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+inline constexpr double kStageWidth = 600;  // design units
+inline constexpr double kStageHeight = 400;
+
+// Per channel: out = in × multiplier + offset; offsets in 0-255 colour steps.
+struct ColourTransform {
+  double redMultiplier = 1, greenMultiplier = 1, blueMultiplier = 1, alphaMultiplier = 1;
+  double redOffset = 0, greenOffset = 0, blueOffset = 0, alphaOffset = 0;
+};
+
+// A child's transform seen through its parent's: the child's applies first.
+ColourTransform Concat(const ColourTransform& parent, const ColourTransform& child);
+
+enum class BlendMode { kNormal, kMultiply, kAdd, kScreen, kDifference };
+
+class TextField;
+
+class Clip {
+ public:
+  Clip();
+  explicit Clip(std::string className);  // an empty clip that remembers its class
+  virtual ~Clip();
+  Clip(const Clip&) = delete;
+  Clip& operator=(const Clip&) = delete;
+
+  // Placement in the parent's space.
+  double x = 0, y = 0;            // design units
+  double rotation = 0;            // degrees, clockwise
+  double scaleX = 1, scaleY = 1;  // signed; negative mirrors
+  bool visible = true;
+  std::string name;  // instance name, found by the parent's Child(name)
+  BlendMode blendMode = BlendMode::kNormal;
+
+  // Opacity is the colour transform's alpha multiplier.
+  double Alpha() const { return colour_.alphaMultiplier; }
+  void SetAlpha(double alpha) { colour_.alphaMultiplier = alpha; }
+  void SetColourTransform(const ColourTransform& transform) { colour_ = transform; }
+  const ColourTransform& GetColourTransform() const { return colour_; }
+
+  const std::string& ClassName() const { return className_; }
+
+  // Children, bottom (index 0) to top. Indices out of range are clamped; null clips are ignored.
+  Clip* AddChild(std::unique_ptr<Clip> child);
+  Clip* AddChildAt(std::unique_ptr<Clip> child, int index);
+  std::unique_ptr<Clip> RemoveChild(Clip* child);  // null when child is not ours
+  void RemoveAllChildren();
+  void SetChildIndex(Clip* child, int index);
+  int GetChildIndex(const Clip* child) const;  // -1 when child is not ours
+  int NumChildren() const { return static_cast<int>(children_.size()); }
+  Clip* ChildAt(int index) const;
+  Clip* Child(const std::string& instanceName) const;  // first match, or nullptr
+  Clip* Parent() const { return parent_; }
+
+  // Numbered frames from 1; out-of-range requests are clamped. A clip without art has one frame.
+  void GotoFrame(int frame);
+  int CurrentFrame() const { return frame_; }
+  int TotalFrames() const { return totalFrames_; }
+  void SetTotalFrames(int count);  // used when building from art
+
+  // Points between this clip's space and the stage's (through every ancestor).
+  void LocalToStage(double lx, double ly, double* sx, double* sy) const;
+  void StageToLocal(double sx, double sy, double* lx, double* ly) const;
+
+  virtual TextField* AsTextField() { return nullptr; }
+
+ private:
+  std::string className_;
+  ColourTransform colour_;
+  std::vector<std::unique_ptr<Clip>> children_;
+  Clip* parent_ = nullptr;
+  int frame_ = 1;
+  int totalFrames_ = 1;
+};
+
+// The root of everything drawn: 600 × 400 design units.
+Clip& Stage();
+// Empties the stage (tests and screen changes start from nothing).
+void ClearStage();
+
+// A clip of the class's art symbol, with its named sub-clips. An unknown class gives an empty
+// clip (and one log line per class), never null.
+std::unique_ptr<Clip> CreateClip(const std::string& className);
+std::unique_ptr<Clip> CreateContainer();
+std::unique_ptr<TextField> CreateTextField();
+
+// 2×3 affine map: (x, y) → (a·x + c·y + tx, b·x + d·y + ty).
+struct Affine {
+  double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+};
+Affine operator*(const Affine& outer, const Affine& inner);
+Affine LocalAffine(const Clip& clip);  // the clip's space to its parent's
+
+}  // namespace platform

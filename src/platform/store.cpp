@@ -1,0 +1,385 @@
+#include "platform/store.h"
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cassert>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <utility>
+
+#include "platform/app_files.h"
+#include "platform/log.h"
+
+namespace platform {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr int kMaxElements = 1 << 20;  // far above any table the game keeps; guards bad indices
+constexpr int kMaxDepth = 64;          // tables nested deeper than this are not the game's
+
+std::string g_storeDir;
+bool g_storeDirChosen = false;
+bool g_flushFailpoint = false;
+std::map<std::string, std::unique_ptr<Store>> g_stores;
+
+const char* KindName(StoreValue::Kind kind) {
+  switch (kind) {
+    case StoreValue::Kind::kAbsent:
+      return "nothing";
+    case StoreValue::Kind::kNumber:
+      return "a number";
+    case StoreValue::Kind::kText:
+      return "a text";
+    case StoreValue::Kind::kTable:
+      return "a table";
+  }
+  return "?";
+}
+
+void LogWrongKind(const std::string& where, const StoreValue& found, StoreValue::Kind wanted) {
+  LogError(where + " holds " + KindName(found.kind()) + ", not " + KindName(wanted) +
+           "; read as absent");
+}
+
+bool NameIsSafe(const std::string& name) {
+  return !name.empty() && name.find('/') == std::string::npos &&
+         name.find('\\') == std::string::npos && name.find("..") == std::string::npos &&
+         name.find('\0') == std::string::npos;
+}
+
+bool CreateFolder(const std::string& path) {
+  std::error_code error;
+  std::filesystem::create_directories(path, error);
+  if (error) {
+    LogError("Cannot create the store folder " + path + ": " + error.message());
+    return false;
+  }
+  return true;
+}
+
+void ChooseDefaultDir() {
+  if (g_storeDirChosen) return;
+  g_storeDirChosen = true;
+  char* pref = SDL_GetPrefPath("Hallowmere", "Hallowmere");  // creates the folder
+  if (pref == nullptr) {
+    LogError(std::string("No store folder (") + SDL_GetError() + "): stores will not be saved");
+    return;
+  }
+  g_storeDir = pref;
+  SDL_free(pref);
+}
+
+std::string FileOf(const std::string& name) {
+  if (g_storeDir.empty()) return "";
+  if (g_storeDir.back() == '/') return g_storeDir + name + ".json";
+  return g_storeDir + "/" + name + ".json";
+}
+
+Json ToJson(const StoreValue& value) {
+  switch (value.kind()) {
+    case StoreValue::Kind::kAbsent:
+      return nullptr;
+    case StoreValue::Kind::kNumber: {
+      // Whole values are written as whole numbers so the file reads naturally.
+      double n = value.number();
+      if (n == std::trunc(n) && std::fabs(n) < 9007199254740992.0) return static_cast<long long>(n);
+      return n;
+    }
+    case StoreValue::Kind::kText:
+      return value.text();
+    case StoreValue::Kind::kTable: {
+      Json array = Json::array();
+      for (int i = 0; i < value.Size(); ++i) {
+        const StoreValue* element = value.At(i);
+        array.push_back(element ? ToJson(*element) : Json(nullptr));
+      }
+      return array;
+    }
+  }
+  return nullptr;
+}
+
+// What the file holds, as far as it is ours: anything else reads as absent, with a log line.
+StoreValue FromJson(const Json& json, const std::string& where, int depth) {
+  if (json.is_null()) return {};
+  if (json.is_number()) return StoreValue::Number(json.get<double>());
+  if (json.is_string()) return StoreValue::Text(json.get<std::string>());
+  if (json.is_array() && depth < kMaxDepth) {
+    std::vector<StoreValue> elements;
+    elements.reserve(json.size());
+    for (size_t i = 0; i < json.size(); ++i)
+      elements.push_back(FromJson(json[i], where + "[" + std::to_string(i) + "]", depth + 1));
+    return StoreValue::Table(std::move(elements));
+  }
+  LogError(where + " holds a value a store cannot (" + std::string(json.type_name()) +
+           "); read as absent");
+  return {};
+}
+
+// Moves a store file that cannot be used to a name of its own; false when it stays in place.
+bool MoveAside(const std::string& path) {
+  std::string base =
+      path + ".corrupt-" + std::to_string(static_cast<long long>(std::time(nullptr)));
+  std::string target = base;
+  for (int n = 1; std::filesystem::exists(target) && n < 1000; ++n)
+    target = base + "-" + std::to_string(n);
+  std::error_code error;
+  std::filesystem::rename(path, target, error);
+  if (error) {
+    LogError("Cannot move " + path + " aside: " + error.message());
+    return false;
+  }
+  LogError("Moved the unreadable store file " + path + " to " + target);
+  return true;
+}
+
+}  // namespace
+
+StoreValue StoreValue::Number(double value) {
+  StoreValue v;
+  v.kind_ = Kind::kNumber;
+  if (!std::isfinite(value)) {
+    LogError("A store number is not finite (" + std::to_string(value) + "); kept as 0");
+    value = 0;
+  }
+  v.number_ = value;
+  return v;
+}
+
+StoreValue StoreValue::Text(std::string value) {
+  StoreValue v;
+  v.kind_ = Kind::kText;
+  v.text_ = std::move(value);
+  return v;
+}
+
+StoreValue StoreValue::Table(std::vector<StoreValue> elements) {
+  StoreValue v;
+  v.kind_ = Kind::kTable;
+  v.elements_ = std::move(elements);
+  return v;
+}
+
+int StoreValue::Size() const { return IsTable() ? static_cast<int>(elements_.size()) : 0; }
+
+const StoreValue* StoreValue::At(int index) const {
+  if (index < 0 || index >= Size()) return nullptr;
+  const StoreValue& element = elements_[static_cast<size_t>(index)];
+  return element.IsAbsent() ? nullptr : &element;
+}
+
+std::optional<double> StoreValue::NumberAt(int index) const {
+  const StoreValue* element = At(index);
+  if (element == nullptr) return std::nullopt;
+  if (!element->IsNumber()) {
+    LogWrongKind("Store element " + std::to_string(index), *element, Kind::kNumber);
+    return std::nullopt;
+  }
+  return element->number();
+}
+
+std::optional<std::string> StoreValue::TextAt(int index) const {
+  const StoreValue* element = At(index);
+  if (element == nullptr) return std::nullopt;
+  if (!element->IsText()) {
+    LogWrongKind("Store element " + std::to_string(index), *element, Kind::kText);
+    return std::nullopt;
+  }
+  return element->text();
+}
+
+const StoreValue* StoreValue::TableAt(int index) const {
+  const StoreValue* element = At(index);
+  if (element == nullptr) return nullptr;
+  if (!element->IsTable()) {
+    LogWrongKind("Store element " + std::to_string(index), *element, Kind::kTable);
+    return nullptr;
+  }
+  return element;
+}
+
+bool StoreValue::SetAt(int index, StoreValue value) {
+  if (!IsTable() || index < 0 || index >= kMaxElements) {
+    LogError("Store element " + std::to_string(index) + " cannot be set on " + KindName(kind_));
+    return false;
+  }
+  if (index >= Size()) elements_.resize(static_cast<size_t>(index) + 1);
+  elements_[static_cast<size_t>(index)] = std::move(value);
+  return true;
+}
+
+StoreValue& StoreValue::EnsureTableAt(int index) {
+  assert(IsTable() && "EnsureTableAt needs a table: call EnsureTable first");
+  if (!IsTable() || index < 0 || index >= kMaxElements) {
+    LogError("Store element " + std::to_string(index) + " cannot hold a table here");
+    static StoreValue scratch;
+    scratch = Table();  // a table nobody keeps, so the caller's writes go nowhere
+    return scratch;
+  }
+  const StoreValue* element = At(index);
+  if (element == nullptr || !element->IsTable()) {
+    if (element != nullptr)
+      LogWrongKind("Store element " + std::to_string(index), *element, Kind::kTable);
+    SetAt(index, Table());
+  }
+  return elements_[static_cast<size_t>(index)];
+}
+
+Store::Store(std::string name, std::string path) : name_(std::move(name)), path_(std::move(path)) {}
+
+void Store::LoadFromDisk() {
+  if (path_.empty()) return;
+  std::string contents, reason;
+  bool missing = false;
+  if (!ReadWholeFile(path_, &contents, &reason, &missing)) {
+    if (missing) return;  // never written: a store with no keys
+    LogError("Cannot read store " + name_ + " (" + path_ + "): " + reason);
+    flushBlocked_ = !MoveAside(path_);
+    return;
+  }
+  Json json = Json::parse(contents, nullptr, false);
+  if (json.is_discarded() || !json.is_object()) {
+    LogError("Store " + name_ + " (" + path_ + ") is damaged; it opens empty");
+    flushBlocked_ = !MoveAside(path_);
+    return;
+  }
+  for (const auto& [key, value] : json.items()) {
+    StoreValue read = FromJson(value, "Store " + name_ + " key \"" + key + "\"", 0);
+    if (!read.IsAbsent()) values_[key] = std::move(read);
+  }
+}
+
+bool Store::Has(const std::string& key) const { return values_.count(key) != 0; }
+
+std::optional<double> Store::GetNumber(const std::string& key) const {
+  auto found = values_.find(key);
+  if (found == values_.end()) return std::nullopt;
+  if (!found->second.IsNumber()) {
+    LogWrongKind("Store " + name_ + " key \"" + key + "\"", found->second,
+                 StoreValue::Kind::kNumber);
+    return std::nullopt;
+  }
+  return found->second.number();
+}
+
+std::optional<std::string> Store::GetText(const std::string& key) const {
+  auto found = values_.find(key);
+  if (found == values_.end()) return std::nullopt;
+  if (!found->second.IsText()) {
+    LogWrongKind("Store " + name_ + " key \"" + key + "\"", found->second, StoreValue::Kind::kText);
+    return std::nullopt;
+  }
+  return found->second.text();
+}
+
+const StoreValue* Store::GetTable(const std::string& key) const {
+  auto found = values_.find(key);
+  if (found == values_.end()) return nullptr;
+  if (!found->second.IsTable()) {
+    LogWrongKind("Store " + name_ + " key \"" + key + "\"", found->second,
+                 StoreValue::Kind::kTable);
+    return nullptr;
+  }
+  return &found->second;
+}
+
+void Store::SetNumber(const std::string& key, double value) {
+  values_[key] = StoreValue::Number(value);
+}
+
+void Store::SetText(const std::string& key, std::string value) {
+  values_[key] = StoreValue::Text(std::move(value));
+}
+
+void Store::SetTable(const std::string& key, StoreValue table) {
+  if (!table.IsTable()) {
+    LogError("Store " + name_ + " key \"" + key + "\": SetTable was given " +
+             KindName(table.kind()) + "; unchanged");
+    return;
+  }
+  values_[key] = std::move(table);
+}
+
+void Store::Remove(const std::string& key) { values_.erase(key); }
+
+StoreValue& Store::EnsureTable(const std::string& key) {
+  StoreValue& value = values_[key];
+  if (!value.IsTable()) {
+    if (!value.IsAbsent())
+      LogWrongKind("Store " + name_ + " key \"" + key + "\"", value, StoreValue::Kind::kTable);
+    value = StoreValue::Table();
+  }
+  return value;
+}
+
+bool Store::Flush() {
+  if (path_.empty()) {
+    LogError("Store " + name_ + " was not saved: it has no file");
+    return false;
+  }
+  if (flushBlocked_) {
+    LogError("Store " + name_ + " was not saved: its damaged file could not be moved aside");
+    return false;
+  }
+  Json json = Json::object();
+  for (const auto& [key, value] : values_) json[key] = ToJson(value);
+  // Invalid UTF-8 in a text is replaced rather than thrown over.
+  std::string contents = json.dump(1, ' ', false, Json::error_handler_t::replace) + "\n";
+
+  std::string folder = path_.substr(0, path_.rfind('/'));
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);  // the folder may have gone since
+  std::string temp = path_ + ".tmp";
+  std::string reason;
+  bool saved = WriteSyncedFile(temp, contents, &reason);
+  if (saved && g_flushFailpoint) {
+    reason = "stopped before the rename (test failpoint)";
+    saved = false;
+  }
+  if (saved) saved = ReplaceWithFile(temp, path_, &reason);
+  if (!saved) {
+    LogError("Store " + name_ + " was not saved: " + reason);
+    return false;
+  }
+  return true;
+}
+
+void SetStoreDir(const std::string& path) {
+  g_storeDirChosen = true;
+  g_storeDir = path;
+  CreateFolder(path);
+}
+
+const std::string& StoreDir() {
+  ChooseDefaultDir();
+  return g_storeDir;
+}
+
+Store& OpenStore(const std::string& name) {
+  auto found = g_stores.find(name);
+  if (found != g_stores.end()) return *found->second;
+  ChooseDefaultDir();
+  std::string path;
+  if (NameIsSafe(name)) {
+    path = FileOf(name);
+  } else {
+    LogError("Refused store name \"" + name + "\": it would leave the store folder");
+  }
+  auto store = std::make_unique<Store>(name, path);
+  store->LoadFromDisk();
+  return *g_stores.emplace(name, std::move(store)).first->second;
+}
+
+void CloseAllStores() { g_stores.clear(); }
+
+void SetFlushFailpointForTests(bool fail) { g_flushFailpoint = fail; }
+
+}  // namespace platform

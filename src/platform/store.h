@@ -1,0 +1,101 @@
+// Named persistent stores: numbers, texts and nested tables, one file per name, flushed on request.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// A number, a text, a table (a list indexed from 0 whose elements may be absent), or absent.
+class StoreValue {
+ public:
+  enum class Kind { kAbsent, kNumber, kText, kTable };
+
+  StoreValue() = default;  // absent
+  // A non-finite number is kept as 0 (with a log line): a file could not hold it.
+  static StoreValue Number(double value);
+  static StoreValue Text(std::string value);
+  static StoreValue Table(std::vector<StoreValue> elements = {});
+
+  Kind kind() const { return kind_; }
+  bool IsAbsent() const { return kind_ == Kind::kAbsent; }
+  bool IsNumber() const { return kind_ == Kind::kNumber; }
+  bool IsText() const { return kind_ == Kind::kText; }
+  bool IsTable() const { return kind_ == Kind::kTable; }
+  double number() const { return number_; }          // 0 unless a number
+  const std::string& text() const { return text_; }  // empty unless a text
+
+  // Table elements. Out of range, absent, or not a table: nothing. A wrong kind logs one line.
+  int Size() const;  // 0 unless a table
+  const StoreValue* At(int index) const;
+  std::optional<double> NumberAt(int index) const;
+  std::optional<std::string> TextAt(int index) const;
+  const StoreValue* TableAt(int index) const;
+
+  // Sets an element, growing the table with absent elements; false (logged) for a bad index or
+  // when this value is not a table.
+  bool SetAt(int index, StoreValue value);
+  // The table at an element, put there empty when absent or of another kind.
+  // Programming error to call on a value that is not a table.
+  StoreValue& EnsureTableAt(int index);
+
+  bool operator==(const StoreValue& other) const = default;
+
+ private:
+  Kind kind_ = Kind::kAbsent;
+  double number_ = 0;
+  std::string text_;
+  std::vector<StoreValue> elements_;
+};
+
+class Store {
+ public:
+  const std::string& name() const { return name_; }
+
+  bool Has(const std::string& key) const;
+  // A key that is absent gives nothing; one of another kind gives nothing and logs one line.
+  std::optional<double> GetNumber(const std::string& key) const;
+  std::optional<std::string> GetText(const std::string& key) const;
+  const StoreValue* GetTable(const std::string& key) const;
+
+  // Setters change the image in memory only; Flush writes it.
+  void SetNumber(const std::string& key, double value);
+  void SetText(const std::string& key, std::string value);
+  void SetTable(const std::string& key, StoreValue table);  // a non-table is refused (logged)
+  void Remove(const std::string& key);
+  // The table under a key, put there empty when absent (or of another kind, logged).
+  StoreValue& EnsureTable(const std::string& key);
+
+  // Writes the whole store to its file so that a crash leaves the old file or the new one.
+  // False (with the reason logged) when nothing was saved.
+  bool Flush();
+
+  // Internal to the store layer.
+  Store(std::string name, std::string path);
+  void LoadFromDisk();
+
+ private:
+  std::string name_;
+  std::string path_;           // the store file; empty when the name was refused
+  bool flushBlocked_ = false;  // a damaged file could not be moved aside: never write over it
+  std::map<std::string, StoreValue> values_;
+};
+
+// The folder of the store files; created when missing. Stores opened later use it.
+void SetStoreDir(const std::string& path);
+const std::string& StoreDir();
+
+// The one in-memory image of the named store, read from its file on first opening.
+// References stay valid until CloseAllStores.
+Store& OpenStore(const std::string& name);
+
+// Drops every in-memory image (unflushed changes are lost); the next opening reads the file.
+void CloseAllStores();
+
+// Makes every flush stop after writing the temporary file, before it replaces the store file.
+void SetFlushFailpointForTests(bool fail);
+
+}  // namespace platform

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "bodies/pose_library.h"
+
+namespace {
+
+TEST(PoseSource, PosesBuildOnTheirParentsInAnyOrderAndFile) {
+  const PoseCompile out = CompilePoses({
+      {"b.txt",
+       "pose 2 crouch : low   # parent defined in another file, later\n"
+       "  Head drawing 1\n"
+       "pose 1300 last\n"
+       "pose 1500 beyond : neutral\n"
+       "  Body size 80.5\n"},
+      {"a.txt",
+       "# comments and blank lines are skipped\n"
+       "\n"
+       "base low : neutral\n"
+       "  Hips y 6 angle -3\n"
+       "  RightShin angle 20\n"
+       "  RightShin angle 25 mirror -1\n"
+       "  LeftHand drawing 12 x -1.5\n"},
+  });
+  for (const std::string& e : out.errors) ADD_FAILURE() << e;
+  EXPECT_EQ(out.authored, 3);
+  EXPECT_EQ(out.library.no_frames, 1500);
+
+  LimbPose hips = NeutralLimb(kHips);
+  hips.y = 6;
+  hips.a = -3;
+  EXPECT_EQ(GetLimbPose(out.library, 2, kHips), hips);
+  LimbPose shin = NeutralLimb(kRightShin);
+  shin.a = 25;
+  shin.d = -1;
+  EXPECT_EQ(GetLimbPose(out.library, 2, kRightShin), shin);
+  EXPECT_EQ(out.library.frameF[2][kLeftHand], 12);
+  EXPECT_EQ(out.library.frameX[2][kLeftHand], -1.5);
+  EXPECT_EQ(out.library.frameF[2][kHead], 1);
+  EXPECT_EQ(GetLimbPose(out.library, 2, kBody), NeutralLimb(kBody));
+  EXPECT_EQ(out.library.frameS[1500][kBody], 80.5);
+  for (int f : {0, 1, 3, 1300, 1499}) {
+    for (int limb = 1; limb <= no_limbs; ++limb) {
+      ASSERT_EQ(GetLimbPose(out.library, f, limb), NeutralLimb(limb)) << f << " " << limb;
+    }
+  }
+}
+
+TEST(PoseSource, DepthMovesTheLimbAndTheOthersCloseUp) {
+  // Neutral ranks back to front: LeftForearm LeftShoulder LeftHand Body Head LeftShin LeftThigh
+  // RightShin RightThigh Hips RightForearm RightShoulder RightHand.
+  const PoseCompile out = CompilePoses({{"d.txt",
+                                         "pose 5 reach\n"
+                                         "  RightShoulder depth 3\n"
+                                         "  LeftForearm depth 13\n"}});
+  ASSERT_TRUE(out.errors.empty()) << out.errors.front();
+  const std::vector<int> backToFront = {
+      kLeftShoulder, kRightShoulder, kLeftHand, kBody,         kHead,      kLeftShin,   kLeftThigh,
+      kRightShin,    kRightThigh,    kHips,     kRightForearm, kRightHand, kLeftForearm};
+  for (int rank = 1; rank <= no_limbs; ++rank) {
+    const int limb = backToFront[static_cast<std::size_t>(rank - 1)];
+    EXPECT_EQ(out.library.frameZ[5][limb], rank) << kLimbs[static_cast<std::size_t>(limb)].limbName;
+  }
+}
+
+TEST(PoseSource, EveryBadLineIsReportedWithItsFileAndLine) {
+  struct Case {
+    std::string text;
+    std::string error;  // expected start of the one error
+  };
+  const std::vector<Case> cases = {
+      {"  Head angle 3\n", "s.txt:1: limb line before any"},
+      {"pose 1 a\n  Neck angle 3\n", "s.txt:2: unknown limb \"Neck\""},
+      {"pose 1 a\n  Head tilt 3\n", "s.txt:2: unknown field \"tilt\""},
+      {"pose 1 a\n  Head angle\n", "s.txt:2: a limb line is"},
+      {"pose 1 a\n\n  Head angle ten\n", "s.txt:3: angle \"ten\" is not a number"},
+      {"pose 1 a\n  Head angle nan\n", "s.txt:2: angle \"nan\" is not a number"},
+      {"pose 1 a\n  Hips drawing 4\n", "s.txt:2: drawing 4: Hips has drawings 1 to 3"},
+      {"pose 1 a\n  RightForearm drawing 2\n", "s.txt:2: drawing 2: Right Forearm has drawings"},
+      {"pose 1 a\n  LeftHand drawing 1.5\n", "s.txt:2: drawing 1.5"},
+      {"pose 1 a\n  Body mirror 0\n", "s.txt:2: mirror 0: a mirror is 1 or -1"},
+      {"pose 1 a\n  Body depth 14\n", "s.txt:2: depth 14: a depth rank"},
+      {"pose x a\n", "s.txt:1: pose number \"x\""},
+      {"pose 10000 a\n", "s.txt:1: pose number \"10000\""},
+      {"pose -1 a\n", "s.txt:1: pose number \"-1\""},
+      {"pose 1\n", "s.txt:1: a pose header is"},
+      {"pose 1 a b\n", "s.txt:1: a pose header is"},
+      {"base a :\n", "s.txt:1: a base header is"},
+      {"pose 1 neutral\n", "s.txt:1: the name \"neutral\""},
+      {"pose 1 a!\n", "s.txt:1: the name \"a!\""},
+      {"pose 1 a\npose 1 b\n", "s.txt:2: pose 1 is already defined at s.txt:1"},
+      {"pose 1 a\nbase a\n", "s.txt:2: the name \"a\" is already used at s.txt:1"},
+      {"pose 1 a : nowhere\n", "s.txt:1: unknown parent \"nowhere\""},
+      {"base a : b\nbase b : a\npose 3 c : a\n", "s.txt:2: the parents of \"b\" lead back"},
+      {"base a : a\n", "s.txt:1: the parents of \"a\" lead back"},
+  };
+  for (const Case& c : cases) {
+    const PoseCompile out = CompilePoses({{"s.txt", c.text}});
+    ASSERT_EQ(out.errors.size(), 1u) << c.text;
+    EXPECT_EQ(out.errors[0].rfind(c.error, 0), 0u) << out.errors[0];
+  }
+}
+
+TEST(PoseSource, ErrorsAreAllListedAndBadHeadersStillCheckTheirLines) {
+  const PoseCompile out = CompilePoses({{"m.txt",
+                                         "pose 1 ok\n"
+                                         "  Head angle 5 size big depth 0\n"
+                                         "pose one broken\n"
+                                         "  Elbow angle 3\n"}});
+  ASSERT_EQ(out.errors.size(), 4u);
+  EXPECT_EQ(out.errors[0].rfind("m.txt:2: size", 0), 0u);
+  EXPECT_EQ(out.errors[1].rfind("m.txt:2: depth", 0), 0u);
+  EXPECT_EQ(out.errors[2].rfind("m.txt:3: pose number", 0), 0u);
+  EXPECT_EQ(out.errors[3].rfind("m.txt:4: unknown limb", 0), 0u);
+}
+
+}  // namespace

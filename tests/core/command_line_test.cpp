@@ -1,0 +1,56 @@
+#include "core/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+struct Parsed {
+  bool ok;
+  CommandLine cl;
+  std::string error;
+};
+
+Parsed Parse(std::vector<const char*> args) {
+  args.insert(args.begin(), "hallowmere");
+  Parsed p;
+  p.ok = ParseCommandLine(static_cast<int>(args.size()), args.data(), &p.cl, &p.error);
+  return p;
+}
+
+TEST(CommandLine, HeadlessRunWithEveryOption) {
+  Parsed p =
+      Parse({"--headless", "--ticks", "30", "--shot", "s.png", "--seed", "7", "--store-dir",
+             "saves", "--data-dir", "d", "--input", "in.txt", "--clock", "2020-02-03 04:05"});
+  ASSERT_TRUE(p.ok) << p.error;
+  EXPECT_TRUE(p.cl.headless);
+  EXPECT_EQ(p.cl.ticks, 30);
+  EXPECT_EQ(p.cl.shotPath, "s.png");
+  EXPECT_EQ(p.cl.seed, 7u);
+  EXPECT_EQ(p.cl.storeDir, "saves");
+  EXPECT_EQ(p.cl.dataDir, "d");
+  EXPECT_EQ(p.cl.inputScript, "in.txt");
+  EXPECT_EQ(p.cl.clock, "2020-02-03 04:05");
+}
+
+TEST(CommandLine, SeededHeadlessRunGetsAFixedClock) {
+  EXPECT_EQ(Parse({"--headless", "--seed", "1"}).cl.clock, kSeededHeadlessClock);
+  EXPECT_EQ(Parse({"--headless"}).cl.clock, "");   // unseeded: the real clock
+  EXPECT_EQ(Parse({"--seed", "1"}).cl.clock, "");  // a window run keeps the real clock
+}
+
+TEST(CommandLine, BadCommandLinesAreRefusedWithAReason) {
+  for (auto args : std::vector<std::vector<const char*>>{{"--ticks"},
+                                                         {"--ticks", "-3"},
+                                                         {"--ticks", "ten"},
+                                                         {"--seed", "-1"},
+                                                         {"--frobnicate"},
+                                                         {"--shot"}}) {
+    Parsed p = Parse(args);
+    EXPECT_FALSE(p.ok) << args[0];
+    EXPECT_FALSE(p.error.empty());
+  }
+}
+
+}  // namespace

@@ -1,0 +1,257 @@
+#include "platform/store.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/log.h"
+#include "test_support.h"
+
+namespace fs = std::filesystem;
+using platform::OpenStore;
+using platform::StoreValue;
+
+namespace {
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void WriteAll(const fs::path& path, const std::string& contents) {
+  std::ofstream(path, std::ios::binary) << contents;
+}
+
+std::vector<fs::path> FilesIn(const fs::path& dir, const std::string& containing) {
+  std::vector<fs::path> found;
+  for (const auto& entry : fs::directory_iterator(dir))
+    if (entry.path().filename().string().find(containing) != std::string::npos)
+      found.push_back(entry.path());
+  return found;
+}
+
+class StoreTest : public hallowmere_test::GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    ASSERT_TRUE(temp_.ok());
+    root_ = temp_.path();
+    dir_ = root_ / "stores";
+    platform::SetStoreDir(dir_.string());
+    platform::CloseAllStores();
+    platform::SetFlushFailpointForTests(false);
+    platform::SetLogSink([this](platform::LogLevel level, const std::string& line) {
+      if (level == platform::LogLevel::kError) errors_.push_back(line);
+    });
+  }
+  void TearDown() override {
+    platform::SetFlushFailpointForTests(false);
+    platform::CloseAllStores();
+    platform::SetLogSink(nullptr);
+  }
+  // Drops the in-memory images so the next opening reads the file.
+  platform::Store& Reopen(const std::string& name) {
+    platform::CloseAllStores();
+    return OpenStore(name);
+  }
+
+  hallowmere_test::TempDir temp_{"stores"};
+  fs::path root_, dir_;
+  std::vector<std::string> errors_;
+};
+
+TEST_F(StoreTest, ValuesComeBackFromTheFileAsTheyWereWritten) {
+  platform::Store& store = OpenStore("Progress");
+  EXPECT_EQ(&store, &OpenStore("Progress")) << "one image per name";
+  store.SetNumber("gamBank", 250);
+  store.SetNumber("camZoom", -1.25);
+  store.SetNumber("big", 4294967296.5);
+  store.SetText("name", "Zo\xc3\xab \xe2\x98\x85 \"quoted\"");
+  StoreValue& boss = store.EnsureTable("mapBoss");
+  boss.SetAt(1, StoreValue::Number(12));
+  boss.SetAt(3, StoreValue::Number(7));  // 0 and 2 stay absent
+  StoreValue& limbs = boss.EnsureTableAt(5);
+  limbs.SetAt(0, StoreValue::Text("cape"));
+  limbs.SetAt(2, StoreValue::Table({StoreValue(), StoreValue::Number(0.5)}));
+  store.SetNumber("gone", 1);
+  store.Remove("gone");
+  EXPECT_EQ(OpenStore("Progress").GetNumber("gamBank"), 250) << "seen before any flush";
+  ASSERT_TRUE(store.Flush());
+  const StoreValue written = *store.GetTable("mapBoss");
+
+  platform::Store& again = Reopen("Progress");
+  EXPECT_EQ(again.GetNumber("gamBank"), 250);
+  EXPECT_EQ(again.GetNumber("camZoom"), -1.25);
+  EXPECT_EQ(again.GetNumber("big"), 4294967296.5);
+  EXPECT_EQ(again.GetText("name"), "Zo\xc3\xab \xe2\x98\x85 \"quoted\"");
+  EXPECT_FALSE(again.Has("gone"));
+  EXPECT_FALSE(again.Has("never"));
+  EXPECT_EQ(again.GetNumber("never"), std::nullopt);
+
+  const StoreValue* table = again.GetTable("mapBoss");
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->Size(), 6);
+  EXPECT_EQ(table->At(0), nullptr);
+  EXPECT_EQ(table->NumberAt(1), 12);
+  EXPECT_EQ(table->At(2), nullptr);
+  EXPECT_EQ(table->NumberAt(3), 7);
+  EXPECT_EQ(table->At(99), nullptr);
+  EXPECT_EQ(table->At(-1), nullptr);
+  const StoreValue* nested = table->TableAt(5);
+  ASSERT_NE(nested, nullptr);
+  EXPECT_EQ(nested->TextAt(0), "cape");
+  EXPECT_EQ(nested->At(1), nullptr);
+  ASSERT_NE(nested->TableAt(2), nullptr);
+  EXPECT_EQ(nested->TableAt(2)->At(0), nullptr);
+  EXPECT_EQ(nested->TableAt(2)->NumberAt(1), 0.5);
+  EXPECT_EQ(*table, written) << "the reopened table equals the one written";
+  EXPECT_TRUE(errors_.empty());
+  EXPECT_TRUE(FilesIn(dir_, ".tmp").empty());
+}
+
+TEST_F(StoreTest, DamagedFileIsMovedAsideAndTheStoreOpensEmpty) {
+  const std::string truncated = ReadAll(hallowmere_test::FixturesDir() + "/stores/truncated.json");
+  const std::vector<std::string> damaged = {truncated, "", "[1, 2]", "\"text\"", "{\"a\": 1}}"};
+  for (const std::string& contents : damaged) {
+    SCOPED_TRACE(contents);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    WriteAll(dir_ / "Progress.json", contents);
+    errors_.clear();
+
+    platform::Store& store = Reopen("Progress");
+    EXPECT_FALSE(store.Has("gamActive"));
+    EXPECT_FALSE(store.Has("gamBank"));
+    EXPECT_FALSE(errors_.empty());
+    std::vector<fs::path> aside = FilesIn(dir_, "Progress.json.corrupt-");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadAll(aside[0]), contents) << "the damaged file is kept whole";
+
+    // A later damaged file never replaces the first copy, even within the same second.
+    store.SetNumber("gamBank", 5);
+    ASSERT_TRUE(store.Flush());
+    WriteAll(dir_ / "Progress.json", contents);
+    Reopen("Progress");
+    EXPECT_EQ(FilesIn(dir_, "Progress.json.corrupt-").size(), 2u);
+  }
+}
+
+TEST_F(StoreTest, InterruptedFlushLeavesTheOldFileAndReportsFailure) {
+  platform::Store& store = OpenStore("Options");
+  store.SetNumber("optMusicVol", 3);
+  ASSERT_TRUE(store.Flush());
+  const std::string before = ReadAll(dir_ / "Options.json");
+
+  store.SetNumber("optMusicVol", 9);
+  platform::SetFlushFailpointForTests(true);
+  EXPECT_FALSE(store.Flush());
+  EXPECT_EQ(errors_.size(), 1u);
+  EXPECT_EQ(ReadAll(dir_ / "Options.json"), before);
+  EXPECT_EQ(Reopen("Options").GetNumber("optMusicVol"), 3);
+
+  platform::SetFlushFailpointForTests(false);
+  OpenStore("Options").SetNumber("optMusicVol", 9);
+  EXPECT_TRUE(OpenStore("Options").Flush());
+  EXPECT_EQ(Reopen("Options").GetNumber("optMusicVol"), 9);
+}
+
+TEST_F(StoreTest, FlushThatCannotWriteReportsFailure) {
+  // The store folder's place is taken by a plain file: nothing can be written there.
+  WriteAll(root_ / "blocked", "x");
+  platform::SetStoreDir((root_ / "blocked").string());
+  errors_.clear();
+  platform::Store& store = Reopen("System");
+  store.SetNumber("gamBootCount", 1);
+  EXPECT_FALSE(store.Flush());
+  ASSERT_FALSE(errors_.empty());
+  EXPECT_NE(errors_.back().find("not saved"), std::string::npos) << errors_.back();
+}
+
+TEST_F(StoreTest, ValueOfAnotherKindReadsAsAbsentWithOneLogLine) {
+  fs::create_directories(dir_);
+  fs::copy_file(hallowmere_test::FixturesDir() + "/stores/odd_kinds.json", dir_ / "Options.json");
+  platform::Store& store = Reopen("Options");
+  // Booleans and objects are not store values: dropped when read, each logged.
+  EXPECT_FALSE(store.Has("optShadows"));
+  EXPECT_FALSE(store.Has("optGore"));
+  EXPECT_EQ(errors_.size(), 3u) << "two keys and one table element the store cannot hold";
+  EXPECT_EQ(FilesIn(dir_, "corrupt").size(), 0u) << "a readable file is not damaged";
+
+  errors_.clear();
+  EXPECT_EQ(store.GetNumber("optControl"), std::nullopt);
+  EXPECT_EQ(errors_.size(), 1u);
+  EXPECT_EQ(store.GetText("optControl"), "two");
+  EXPECT_EQ(store.GetTable("optControl"), nullptr);
+  EXPECT_EQ(store.GetText("camZoom"), std::nullopt);
+  EXPECT_EQ(store.GetNumber("camZoom"), 1.5);
+  EXPECT_EQ(errors_.size(), 3u);
+
+  const StoreValue* tutorial = store.GetTable("gamTutorial");
+  ASSERT_NE(tutorial, nullptr);
+  errors_.clear();
+  EXPECT_EQ(tutorial->NumberAt(1), 1);
+  EXPECT_EQ(tutorial->NumberAt(2), std::nullopt);  // a text
+  EXPECT_EQ(tutorial->NumberAt(3), std::nullopt);  // a table
+  EXPECT_EQ(tutorial->NumberAt(4), std::nullopt);  // was false: absent, no line now
+  EXPECT_EQ(tutorial->NumberAt(5), 0);
+  EXPECT_EQ(errors_.size(), 2u);
+
+  // A save over a key of another kind takes the table's place.
+  store.EnsureTable("optControl").SetAt(0, StoreValue::Number(1));
+  EXPECT_EQ(store.GetTable("optControl")->NumberAt(0), 1);
+}
+
+TEST_F(StoreTest, NonFiniteNumbersAreKeptAsZero) {
+  const double kInf = std::numeric_limits<double>::infinity();
+  const std::vector<double> values = {std::nan(""), kInf, -kInf};
+  platform::Store& store = OpenStore("Items");
+  StoreValue& table = store.EnsureTable("stock");
+  for (size_t i = 0; i < values.size(); ++i) {
+    std::string key = "n" + std::to_string(i);
+    store.SetNumber(key, values[i]);
+    table.SetAt(static_cast<int>(i), StoreValue::Number(values[i]));
+  }
+  EXPECT_EQ(errors_.size(), 2 * values.size());
+  ASSERT_TRUE(store.Flush());
+  platform::Store& again = Reopen("Items");
+  for (size_t i = 0; i < values.size(); ++i) {
+    EXPECT_EQ(again.GetNumber("n" + std::to_string(i)), 0) << "present, not absent";
+    EXPECT_EQ(again.GetTable("stock")->NumberAt(static_cast<int>(i)), 0);
+  }
+}
+
+TEST_F(StoreTest, NamesThatWouldLeaveTheFolderAreRefused) {
+  for (const std::string name : {"../Escape", "a/b", "a\\b", "..", ""}) {
+    SCOPED_TRACE(name);
+    errors_.clear();
+    platform::Store& store = OpenStore(name);
+    store.SetNumber("k", 1);
+    EXPECT_EQ(store.GetNumber("k"), 1) << "still usable in memory";
+    EXPECT_FALSE(store.Flush());
+    EXPECT_EQ(errors_.size(), 2u);
+  }
+  EXPECT_FALSE(fs::exists(root_ / "Escape.json"));
+  EXPECT_FALSE(fs::exists(dir_ / "a"));
+}
+
+TEST_F(StoreTest, BadTableIndicesAreRefused) {
+  platform::Store& store = OpenStore("Characters");
+  StoreValue& table = store.EnsureTable("charName");
+  EXPECT_FALSE(table.SetAt(-1, StoreValue::Number(1)));
+  EXPECT_FALSE(table.SetAt(std::numeric_limits<int>::max(), StoreValue::Number(1)));
+  EXPECT_EQ(table.Size(), 0);
+  StoreValue text = StoreValue::Text("x");
+  EXPECT_FALSE(text.SetAt(0, StoreValue::Number(1))) << "only a table has elements";
+  EXPECT_EQ(errors_.size(), 3u);
+}
+
+}  // namespace

@@ -1,0 +1,55 @@
+// Shared test set-up: headless SDL drivers, and fixtures that start from a reset game state.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "core/game_state.h"
+
+namespace hallowmere_test {
+
+class Environment : public testing::Environment {
+ public:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+};
+
+// Every test of game code starts from the start values of every field.
+class GameTest : public testing::Test {
+ protected:
+  void SetUp() override { ResetGameState(); }
+};
+
+// A fresh folder of its own under the system's temporary folder, removed with all it holds when
+// the test ends. Tests run in parallel (and twice: in order and shuffled), so nothing is shared.
+class TempDir {
+ public:
+  explicit TempDir(const std::string& tag = "test") {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / ("hallowmere-" + tag + "-XXXXXX")).string();
+    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+  }
+  ~TempDir() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+  }
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+
+  bool ok() const { return !path_.empty(); }
+  const std::filesystem::path& path() const { return path_; }
+  std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+inline std::string SourceDir() { return HALLOWMERE_SOURCE_DIR; }
+inline std::string FixturesDir() { return HALLOWMERE_FIXTURES; }
+
+}  // namespace hallowmere_test
