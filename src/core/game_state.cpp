@@ -2,7 +2,12 @@
 
 #include "bodies/pose_library.h"
 #include "characters/character_record.h"
+#include "core/load_status.h"
 #include "core/random.h"
+#include "core/screen_state.h"
+#include "frontend/editor_state.h"
+#include "world/camera.h"
+#include "world/locations.h"
 
 void ResetGameState() {
   opt = {};
@@ -10,6 +15,11 @@ void ResetGameState() {
   mission = {};
   roster = {};
   poses = {};
+  scr = {};
+  loadStatus = {};
+  cam = {};
+  locations = {};
+  editor = {};
 
   // A start value that is a draw: a default member initialiser cannot draw, so it is made here.
   gam.gamChar = Rnd(1, 100);

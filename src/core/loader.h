@@ -1,0 +1,7 @@
+// The loader: background, meter frame and meter bar, ticked until the pose library is in.
+#pragma once
+
+// Places the loader's drawables and installs LoaderScreen (start-up's last step).
+void ShowLoader();
+// The loader's per-tick handler.
+void LoaderScreen();

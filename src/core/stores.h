@@ -1,0 +1,19 @@
+// The core's stores (System, Options, Progress), the time-machine copies and the world's read
+// at start-up. Saves answer whether the store really reached the disk.
+#pragma once
+
+#include <string>
+
+void LoadSystem();
+bool SaveSystem();
+void LoadOptions();
+bool SaveOptions();
+void LoadProgress();
+bool SaveProgress();
+// Reads the world's stores once the roster file has loaded (then generates a fight scene).
+void LoadDeviceData();
+
+// The store a world save or load uses under the time-machine rule: "Time_" + name while
+// storing (screenAgenda 100) for saves, while restoring (101) for loads; else name itself.
+std::string StoreForSave(const std::string& name);
+std::string StoreForLoad(const std::string& name);
