@@ -5,7 +5,9 @@
 #include "core/load_status.h"
 #include "core/random.h"
 #include "core/screen_state.h"
+#include "control/input_devices.h"
 #include "frontend/editor_state.h"
+#include "ui/music.h"
 #include "world/camera.h"
 #include "world/locations.h"
 
@@ -20,6 +22,8 @@ void ResetGameState() {
   cam = {};
   locations = {};
   editor = {};
+  music = {};
+  ctl = {};
 
   // A start value that is a draw: a default member initialiser cannot draw, so it is made here.
   gam.gamChar = Rnd(1, 100);
