@@ -1,56 +1,25 @@
 // Hallowmere's entry point: reads the command line, picks the back end and runs the game.
 #include <cstdio>
-#include <memory>
+#include <cstdlib>
 #include <string>
 
+#include "core/check_data.h"
 #include "core/command_line.h"
-#include "core/display_utilities.h"
 #include "core/game_state.h"
 #include "core/random.h"
+#include "core/screens.h"
+#include "core/startup.h"
 #include "platform/app.h"
+#include "platform/app_files.h"
 #include "platform/clock.h"
-#include "platform/display.h"
-#include "platform/input.h"
 #include "platform/input_script.h"
-#include "platform/store.h"
-#include "platform/text_field.h"
+#include "platform/log.h"
 
 namespace {
 
 std::string DefaultDataDir() {
   if (const char* env = std::getenv("HALLOWMERE_DATA_DIR"); env && *env) return env;
   return std::string(HALLOWMERE_SOURCE_DIR) + "/data";
-}
-
-// What the binary shows until the game's own screens exist: one tinted, rotated, mirrored clip
-// with a sub-clip, and a caption.
-void BuildTestScene() {
-  platform::Clip& stage = platform::Stage();
-  stage.AddChild(platform::CreateClip("IntroBG"));
-  platform::Clip* figure = stage.AddChild(platform::CreateClip("TestFigure"));
-  figure->x = 300;
-  figure->y = 250;
-  figure->rotation = 15;
-  figure->scaleX = -1.5;
-  figure->scaleY = 1.5;
-  ChangeColour(figure, 1.3, 0.6, 0.5);
-  if (platform::Clip* badge = figure->Child("Badge")) {
-    badge->GotoFrame(2);
-    ChangeColour(badge, 0.6, 0.9, 1.4);
-  }
-  auto caption = platform::CreateTextField();
-  platform::TextFormat format;
-  format.face = "comic";
-  format.size = 22;
-  format.colour = 0xFFF4C0;
-  format.align = platform::TextAlign::kCentre;
-  format.bold = true;
-  caption->SetFormat(format);
-  caption->SetBox(600, 40);
-  caption->SetText("Hallowmere is being built");
-  caption->x = 0;
-  caption->y = 350;
-  stage.AddChild(std::move(caption));
 }
 
 }  // namespace
@@ -66,18 +35,25 @@ int main(int argc, char** argv) {
     std::fputs(CommandLineUsage().c_str(), stdout);
     return 0;
   }
+  const std::string dataDir = cl.dataDir.empty() ? DefaultDataDir() : cl.dataDir;
+  if (cl.checkData) {
+    // No window: the data folder is checked and judged, nothing else.
+    platform::SetDataDir(dataDir);
+    return CheckData(dataDir) == 0 ? 0 : 1;
+  }
   if (!cl.clock.empty() && !platform::FixClock(cl.clock)) {
     std::fprintf(stderr, "hallowmere: --clock needs \"YYYY-MM-DD HH:MM\", not \"%s\"\n",
                  cl.clock.c_str());
     return 2;
   }
+  // Seeded before the first draw (the state's reset draws), so a seeded run repeats.
   if (cl.seed) SeedRandom(*cl.seed);
 
   platform::AppConfig config;
   config.headless = cl.headless;
   config.ticks = cl.ticks;
   config.shotPath = cl.shotPath;
-  config.dataDir = cl.dataDir.empty() ? DefaultDataDir() : cl.dataDir;
+  config.dataDir = dataDir;
   config.storeDir = cl.storeDir;
   // The script is loaded below, so that a missing one is a clear error.
   if (!platform::Init(config)) {
@@ -92,11 +68,10 @@ int main(int argc, char** argv) {
   }
 
   ResetGameState();
-  BuildTestScene();
-  platform::SetInputHandler([](const platform::InputEvent& event) {
-    if (event.kind == platform::InputKind::kQuit) platform::RequestQuit();
-  });
-  const int status = platform::Run([] {});
+  StartUp();
+  const int status = platform::Run(ScreenTick);
+  // Scenarios read this to tell a run that ended by itself from one that spent its budget.
+  platform::Log("Run ended after " + std::to_string(platform::TickCount()) + " ticks");
   if (!cl.shotPath.empty() && !platform::SaveScreenshot(cl.shotPath)) {
     std::fprintf(stderr, "hallowmere: could not write the screenshot \"%s\"\n",
                  cl.shotPath.c_str());

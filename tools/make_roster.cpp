@@ -7,7 +7,6 @@
 #include <array>
 #include <cstdio>
 #include <fstream>
-#include <initializer_list>
 #include <iostream>
 #include <set>
 #include <string>
@@ -15,6 +14,7 @@
 
 #include "characters/character_record.h"
 #include "characters/roster_file.h"
+#include "combat/move_lists.h"
 #include "core/random.h"
 #include "core/utilities.h"
 
@@ -22,37 +22,7 @@ namespace {
 
 constexpr std::uint64_t kSeed = 20240611;
 
-// The move lists the roster's arsenals draw from; the game's own tables hold the same ids.
-std::vector<int> Ids(std::initializer_list<std::pair<int, int>> runs) {
-  std::vector<int> ids;
-  for (auto [first, last] : runs) {
-    for (int id = first; id <= last; ++id) ids.push_back(id);
-  }
-  return ids;
-}
-const std::vector<int> kMoves = Ids({{210, 216}, {218, 352}, {354, 382}});
-const std::vector<int> kGroundHead =
-    Ids({{410, 410}, {413, 414}, {417, 418}, {424, 427}, {429, 432}, {436, 436}});
-const std::vector<int> kGroundLeg =
-    Ids({{411, 412}, {415, 416}, {419, 423}, {433, 435}, {437, 437}});
-const std::vector<int> kStrikeUpper = Ids({{1001, 1001}, {1003, 1008}, {1011, 1011}, {1013, 1018}});
-const std::vector<int> kStrikeLower = Ids({{1002, 1002}, {1009, 1010}, {1012, 1012}});
-const std::vector<int> kStrikeBig = Ids({{1101, 1116}, {1206, 1206}, {1117, 1119}});
-const std::vector<int> kStrikeFlying =
-    Ids({{1302, 1306}, {1310, 1311}, {1313, 1313}, {1317, 1320}});
-const std::vector<int> kCrushStomp = Ids({{1201, 1201}, {1203, 1203}, {1207, 1207}});
-const std::vector<int> kCrushBig = Ids({{1202, 1206}, {1209, 1210}, {1208, 1208}, {1211, 1214}});
-const std::vector<int> kCrushFlying = Ids({{1301, 1301}, {1304, 1312}, {1314, 1316}});
-
-ArsenalLists Lists() {
-  ArsenalLists l;
-  l.move = kMoves;
-  l.ground = {std::span<const int>(), kGroundHead, kGroundLeg};
-  l.attack = {std::span<const int>(), kStrikeUpper, kStrikeLower, kStrikeBig, kStrikeBig,
-              kStrikeFlying};
-  l.crush = {std::span<const int>(), kCrushStomp, kCrushStomp, kCrushBig, kCrushBig, kCrushFlying};
-  return l;
-}
+ArsenalLists Lists() { return MoveArsenalLists(); }
 
 // Super names; 'm' and 'f' fix the gender, 'n' leaves it to chance.
 struct Persona {

@@ -36,7 +36,11 @@ bool IsFullscreen() { return g_fullscreen; }
 
 ScreenInfo Screen() { return g_screen; }
 void SetScreenInfo(const ScreenInfo& info) { g_screen = info; }
-void SetFullscreenHook(FullscreenHook hook) { g_fullscreenHook = std::move(hook); }
+// A new hook starts from a normal window (the run loop installs it before any switch).
+void SetFullscreenHook(FullscreenHook hook) {
+  g_fullscreenHook = std::move(hook);
+  g_fullscreen = false;
+}
 
 void SetWindowPixels(int w, int h) {
   w = std::max(1, w);

@@ -3,7 +3,7 @@
 
 struct MusicState {
   int chThemePlaying = 0;  // the theme that plays, 0 none
-  double chThemeVol = 0;   // its volume, 0 to 1
+  double chThemeVol = 1;   // its volume, 0 to 1
 };
 
 inline MusicState music;

@@ -6,47 +6,30 @@
 #include <cmath>
 #include <fstream>
 #include <functional>
-#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "combat/move_lists.h"
 #include "core/random.h"
 #include "test_support.h"
 
 namespace {
 
-std::vector<int> Ids(std::initializer_list<std::pair<int, int>> runs) {
-  std::vector<int> ids;
-  for (auto [first, last] : runs) {
-    for (int id = first; id <= last; ++id) ids.push_back(id);
-  }
-  return ids;
-}
+std::vector<int> Of(std::span<const int> list) { return {list.begin(), list.end()}; }
 // The game's move lists, as the arsenal slots draw from them.
-const std::vector<int> kMoves = Ids({{210, 216}, {218, 352}, {354, 382}});
-const std::vector<int> kGroundHead =
-    Ids({{410, 410}, {413, 414}, {417, 418}, {424, 427}, {429, 432}, {436, 436}});
-const std::vector<int> kGroundLeg =
-    Ids({{411, 412}, {415, 416}, {419, 423}, {433, 435}, {437, 437}});
-const std::vector<int> kStrikeUpper = Ids({{1001, 1001}, {1003, 1008}, {1011, 1011}, {1013, 1018}});
-const std::vector<int> kStrikeLower = Ids({{1002, 1002}, {1009, 1010}, {1012, 1012}});
-const std::vector<int> kStrikeBig = Ids({{1101, 1116}, {1206, 1206}, {1117, 1119}});
-const std::vector<int> kStrikeFlying =
-    Ids({{1302, 1306}, {1310, 1311}, {1313, 1313}, {1317, 1320}});
-const std::vector<int> kCrushStomp = Ids({{1201, 1201}, {1203, 1203}, {1207, 1207}});
-const std::vector<int> kCrushBig = Ids({{1202, 1206}, {1209, 1210}, {1208, 1208}, {1211, 1214}});
-const std::vector<int> kCrushFlying = Ids({{1301, 1301}, {1304, 1312}, {1314, 1316}});
+const std::vector<int> kMoves = Of(libMove);
+const std::vector<int> kGroundHead = Of(libGroundMove[1]);
+const std::vector<int> kGroundLeg = Of(libGroundMove[2]);
+const std::vector<int> kStrikeUpper = Of(libAttack[1]);
+const std::vector<int> kStrikeLower = Of(libAttack[2]);
+const std::vector<int> kStrikeBig = Of(libAttack[3]);
+const std::vector<int> kStrikeFlying = Of(libAttack[5]);
+const std::vector<int> kCrushStomp = Of(libCrush[1]);
+const std::vector<int> kCrushBig = Of(libCrush[3]);
+const std::vector<int> kCrushFlying = Of(libCrush[5]);
 
-ArsenalLists Lists() {
-  ArsenalLists l;
-  l.move = kMoves;
-  l.ground = {std::span<const int>(), kGroundHead, kGroundLeg};
-  l.attack = {std::span<const int>(), kStrikeUpper, kStrikeLower, kStrikeBig, kStrikeBig,
-              kStrikeFlying};
-  l.crush = {std::span<const int>(), kCrushStomp, kCrushStomp, kCrushBig, kCrushBig, kCrushFlying};
-  return l;
-}
+ArsenalLists Lists() { return MoveArsenalLists(); }
 
 bool Contains(const std::vector<int>& list, double id) {
   return std::find(list.begin(), list.end(), static_cast<int>(id)) != list.end();

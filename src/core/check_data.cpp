@@ -1,0 +1,153 @@
+#include "core/check_data.h"
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "bodies/pose_library.h"
+#include "characters/character_record.h"
+#include "characters/roster_file.h"
+#include "combat/move_lists.h"
+#include "platform/app_files.h"
+#include "platform/art_library.h"
+#include "platform/log.h"
+#include "platform/renderer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every clip class the game creates by name; each must be a symbol of the art folder.
+constexpr std::array<const char*, 3> kNamedClips = {"IntroBG", "LoadFrame", "LoadMeter"};
+
+using Problems = std::vector<std::string>;
+
+// The whole file, or a problem saying why not.
+bool ReadDataFile(const std::string& dataDir, const std::string& name, std::string* text,
+                  Problems& problems) {
+  std::string reason;
+  if (!platform::ReadWholeFile(dataDir + "/" + name, text, &reason)) {
+    problems.push_back(name + ": cannot be read: " + reason);
+    return false;
+  }
+  return true;
+}
+
+void CheckCharacters(const std::string& dataDir, Problems& problems) {
+  std::string text;
+  if (!ReadDataFile(dataDir, "Characters.txt", &text, problems)) return;
+  // The reader fills the live roster: keep the game's own rows and hooks out of its way.
+  Roster kept = std::move(roster);
+  RosterServices keptServices = std::move(rosterServices);
+  roster = {};
+  rosterServices = {};
+  RosterReport report;
+  const int n = ParseDefaultChars(text, MoveArsenalLists(), report);
+  roster = std::move(kept);
+  rosterServices = std::move(keptServices);
+  for (const std::string& line : report) problems.push_back("Characters.txt: " + line);
+  if (n <= 0) problems.push_back("Characters.txt: holds no characters");
+}
+
+void CheckFrames(const std::string& dataDir, Problems& problems) {
+  std::string text;
+  if (!ReadDataFile(dataDir, "Frames.txt", &text, problems)) return;
+  const FramesRead read = ReadFrames(text, "Frames.txt");
+  problems.insert(problems.end(), read.problems.begin(), read.problems.end());
+}
+
+// The symbols of the art folder, by folder name, in name order.
+std::vector<std::string> SymbolNames(const std::string& artDir) {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(artDir, error)) {
+    if (entry.is_directory(error)) names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+void CheckSymbol(const std::string& name, SDL_Renderer* renderer, Problems& problems) {
+  const std::string manifest = "art/" + name + "/symbol.json";
+  const platform::Symbol* symbol = platform::FindSymbol(name);
+  if (!symbol) {
+    problems.push_back(manifest + ": missing or not a readable manifest");
+    return;
+  }
+  // A symbol without frames is an empty clip or a holder of sub-clips, and needs no size.
+  if (!symbol->frameFiles.empty() && (symbol->width <= 0 || symbol->height <= 0)) {
+    problems.push_back(manifest + ": has no size, so every frame draws empty");
+  }
+  for (std::size_t i = 0; i < symbol->frameFiles.size(); ++i) {
+    const std::string frame = "frame " + std::to_string(i + 1);
+    const std::string& file = symbol->frameFiles[i];
+    if (file.empty()) {
+      problems.push_back(manifest + ": " + frame + ": not a file name in the symbol's folder");
+      continue;
+    }
+    const std::string where = "art/" + name + "/" + file;
+    std::error_code error;
+    if (!fs::is_regular_file(fs::path(platform::DataDir()) / where, error)) {
+      problems.push_back(where + ": " + frame + ": the file is missing");
+      continue;
+    }
+    if (renderer && symbol->width > 0 && symbol->height > 0 &&
+        !platform::FrameTexture(renderer, *symbol, static_cast<int>(i + 1), 1,
+                                platform::RasterKind::kPlain)
+             .texture) {
+      problems.push_back(where + ": " + frame + ": does not load as a drawing");
+    }
+  }
+  for (const platform::SubClipSpec& sub : symbol->subClips) {
+    if (!platform::FindSymbol(sub.className)) {
+      problems.push_back(manifest + ": sub-clip \"" + sub.name + "\": its class \"" +
+                         sub.className + "\" is not a symbol");
+    }
+  }
+}
+
+void CheckArt(Problems& problems) {
+  const std::string artDir = platform::DataDir() + "/art";
+  std::error_code error;
+  if (!fs::is_directory(artDir, error)) {
+    problems.push_back("art: the art folder is missing");
+    return;
+  }
+  // Frames are rasterised as the game would; without a display a software one does.
+  const bool ownRenderer = !platform::RendererOpen();
+  if (ownRenderer && !platform::OpenHeadlessRenderer(16, 16)) {
+    problems.push_back("art: no renderer to load frames with; only their files were checked");
+  }
+  SDL_Renderer* renderer = platform::RendererOpen() ? platform::CurrentSdlRenderer() : nullptr;
+  const std::vector<std::string> names = SymbolNames(artDir);
+  for (const std::string& name : names) CheckSymbol(name, renderer, problems);
+  for (const char* clip : kNamedClips) {
+    if (std::find(names.begin(), names.end(), clip) == names.end()) {
+      problems.push_back("art/" + std::string(clip) + ": the game names this clip class, but it " +
+                         "has no symbol");
+    }
+  }
+  platform::ReloadArt();  // the rasters go while their renderer is still open
+  if (ownRenderer) platform::CloseRenderer();
+}
+
+}  // namespace
+
+int CheckData(const std::string& dataDir) {
+  Problems problems;
+  CheckCharacters(dataDir, problems);
+  CheckFrames(dataDir, problems);
+  const std::string keptDir = platform::DataDir();
+  platform::SetDataDir(dataDir);
+  CheckArt(problems);
+  platform::SetDataDir(keptDir);
+  platform::ReloadArt();
+  for (const std::string& problem : problems) platform::LogError(problem);
+  platform::Log(problems.empty() ? "Data check: no problems in " + dataDir
+                                 : "Data check: " + std::to_string(problems.size()) +
+                                       " problem(s) in " + dataDir);
+  return static_cast<int>(problems.size());
+}

@@ -1,0 +1,245 @@
+#include "core/stores.h"
+
+#include <string_view>
+#include <vector>
+
+#include "characters/characters_store.h"
+#include "characters/roster_queries.h"
+#include "core/display_utilities.h"
+#include "core/game_state.h"
+#include "core/options.h"
+#include "core/screen_state.h"
+#include "core/whole_number.h"
+#include "frontend/editor_state.h"
+#include "platform/log.h"
+#include "platform/store.h"
+#include "world/camera.h"
+#include "world/locations.h"
+
+namespace {
+
+// Why the time-machine screen was entered.
+constexpr int kAgendaStoreSnapshot = 100;
+constexpr int kAgendaRestoreSnapshot = 101;
+
+constexpr const char* kTimePrefix = "Time_";
+
+// A whole field of the Progress store.
+struct ProgressValue {
+  const char* key;
+  int* field;
+};
+
+// In the order the store is written.
+const ProgressValue kProgressValues[] = {
+    {"gamActive", &gam.gamActive},
+    {"gamChar", &gam.gamChar},
+    {"gamBank", &gam.gamBank},
+    {"gamMins", &gam.gamMins},
+    {"gamHours", &gam.gamHours},
+    {"gamDay", &gam.gamDay},
+    {"gamWeek", &gam.gamWeek},
+    {"gamMonth", &gam.gamMonth},
+    {"gamYear", &gam.gamYear},
+    {"gamCamX", &gam.gamCamX},
+    {"gamCamY", &gam.gamCamY},
+    {"gamMission", &gam.gamMission},
+    {"gamOldMission", &gam.gamOldMission},
+    {"missionClient", &mission.missionClient},
+    {"missionTarget", &mission.missionTarget},
+    {"missionProp", &mission.missionProp},
+    {"missionLocation", &mission.missionLocation},
+    {"missionDeadline", &mission.missionDeadline},
+    {"missionReward", &mission.missionReward},
+    {"missionContext", &mission.missionContext},
+    {"gamPhonePromo", &gam.gamPhonePromo},
+};
+
+// A table of whole elements, rows 1..lastRow (row 0 and anything past lastRow are not kept).
+struct ProgressTable {
+  const char* key;
+  std::vector<double>* rows;
+  int lastRow;
+};
+
+const ProgressTable kProgressTables[] = {
+    {"gamTutorial", &gam.gamTutorial, no_tutorials},
+    {"mapBoss", &locations.mapBoss, kLastDistrict},
+    {"mapOldBoss", &locations.mapOldBoss, kLastDistrict},
+    {"mapThreat", &locations.mapThreat, kLastDistrict},
+};
+
+// The camera memory is logged on its way in and out.
+bool IsCameraMemory(const ProgressValue& value) {
+  return value.field == &gam.gamCamX || value.field == &gam.gamCamY;
+}
+
+// The camera's zoom is kept with the options but is no field of `opt`.
+bool IsCameraZoom(const OptionRow& row) { return std::string_view(row.storeKey) == "camZoom"; }
+
+// A stored option as its field will take it; empty when absent or refused (logged).
+std::optional<double> StoredOption(const platform::Store& store, const OptionRow& row) {
+  const std::optional<double> stored = store.GetNumber(row.storeKey);
+  if (!stored) return std::nullopt;
+  return CheckStoredOption(row, *stored);
+}
+
+void ReadStoredOptionInto(const platform::Store& store, const char* key) {
+  const OptionRow* row = FindStoredOption(key);
+  if (row == nullptr) return;
+  if (const std::optional<double> value = StoredOption(store, *row)) SetOptionValue(*row, *value);
+}
+
+}  // namespace
+
+std::string StoreForSave(const std::string& name) {
+  return scr.screenAgenda == kAgendaStoreSnapshot ? kTimePrefix + name : name;
+}
+
+std::string StoreForLoad(const std::string& name) {
+  return scr.screenAgenda == kAgendaRestoreSnapshot ? kTimePrefix + name : name;
+}
+
+void LoadSystem() {
+  platform::Log("Loading system");
+  platform::Store& store = platform::OpenStore("System");
+
+  if (const std::optional<double> version = store.GetNumber("gamVersion"))
+    gam.gamOldVersion = *version;
+  store.SetNumber("gamVersion", gam.gamVersion);
+
+  const std::optional<double> count = store.GetNumber("gamBootCount");
+  gam.gamBootCount = count ? ToWhole(*count + 1) : 1;
+  store.SetNumber("gamBootCount", gam.gamBootCount);
+  if (gam.gamBootCount == 1) {
+    opt.optMenuDiagram = 1;
+    opt.optGameDiagram = 1;
+  }
+  store.Flush();  // a failure is logged there; the count in memory stands for this run
+
+  if (std::optional<std::string> text = store.GetText("gamTimeLog")) gam.gamTimeLog = *text;
+  if (std::optional<std::string> text = store.GetText("gamDateLog")) gam.gamDateLog = *text;
+  if (std::optional<std::string> text = store.GetText("gamYearLog")) gam.gamYearLog = *text;
+  if (const std::optional<double> offer = store.GetNumber("gamCrossoverOffered"))
+    gam.gamCrossoverOffered = ToWhole(*offer);
+}
+
+bool SaveSystem() {
+  platform::Log("Saving system");
+  platform::Store& store = platform::OpenStore("System");
+  store.SetText("gamTimeLog", gam.gamTimeLog);
+  store.SetText("gamDateLog", gam.gamDateLog);
+  store.SetText("gamYearLog", gam.gamYearLog);
+  store.SetNumber("gamCrossoverOffered", gam.gamCrossoverOffered);
+  return store.Flush();
+}
+
+void LoadOptions() {
+  platform::Log("Loading options");
+  const platform::Store& store = platform::OpenStore("Options");
+
+  // The plain options first; the zoom, the fitting and the window mode each have a step of
+  // their own below.
+  for (const OptionRow& row : OptionTable()) {
+    if (row.storeKey == nullptr || IsCameraZoom(row)) continue;
+    if (row.whole == &Options::optResolution || row.whole == &Options::optFullscreen) continue;
+    if (const std::optional<double> value = StoredOption(store, row)) SetOptionValue(row, *value);
+  }
+  if (opt.optButtonSize == 0) opt.optButtonSize = 1;
+
+  if (const OptionRow* zoom = FindStoredOption("camZoom")) {
+    if (const std::optional<double> value = StoredOption(store, *zoom)) cam.camOldZoom = *value;
+  }
+  cam.camZoom = cam.camOldZoom;
+
+  ReadStoredOptionInto(store, "optResolution");
+  ChangeResolution(opt.optResolution);
+
+  const int oldFullscreen = opt.optFullscreen;
+  ReadStoredOptionInto(store, "optFullscreen");
+  const bool desktop = opt.optDevice == 0 || opt.optDevice == 1;
+  if (desktop && opt.optFullscreen != oldFullscreen) ApplyFullscreen();
+}
+
+bool SaveOptions() {
+  platform::Log("Saving options");
+  platform::Store& store = platform::OpenStore("Options");
+  for (const OptionRow& row : OptionTable()) {
+    if (row.storeKey == nullptr) continue;
+    if (IsCameraZoom(row)) {
+      store.SetNumber(row.storeKey, cam.camZoom);
+    } else if (const std::optional<double> value = OptionValue(row)) {
+      store.SetNumber(row.storeKey, *value);
+    }
+  }
+  return store.Flush();
+}
+
+void LoadProgress() {
+  platform::Log("Loading progress");
+  platform::Store& store = platform::OpenStore(StoreForLoad("Progress"));
+
+  for (const ProgressValue& value : kProgressValues) {
+    if (const std::optional<double> stored = store.GetNumber(value.key)) {
+      *value.field = ToWhole(*stored);
+      if (value.field == &gam.gamChar) editor.editChar = gam.gamChar;
+    }
+    if (IsCameraMemory(value))
+      platform::Log(std::string("Loading ") + value.key + "=" + std::to_string(*value.field));
+  }
+
+  for (const ProgressTable& table : kProgressTables) {
+    // An absent table is made here so that a later save can set its elements; one of another
+    // kind is left for the next save to replace rather than thrown away on a read.
+    if (!store.Has(table.key)) store.EnsureTable(table.key);
+    const platform::StoreValue* stored = store.GetTable(table.key);
+    if (stored == nullptr) continue;
+    std::vector<double>& rows = *table.rows;
+    for (int row = 1; row <= table.lastRow && row < static_cast<int>(rows.size()); ++row) {
+      if (const std::optional<double> element = stored->NumberAt(row))
+        rows[static_cast<size_t>(row)] = ToWhole(*element);
+    }
+  }
+}
+
+bool SaveProgress() {
+  platform::Log("Saving progress");
+  platform::Store& store = platform::OpenStore(StoreForSave("Progress"));
+
+  for (const ProgressValue& value : kProgressValues) {
+    store.SetNumber(value.key, *value.field);
+    if (IsCameraMemory(value))
+      platform::Log(std::string("Saving ") + value.key + "=" + std::to_string(*value.field));
+  }
+
+  for (const ProgressTable& table : kProgressTables) {
+    platform::StoreValue& stored = store.EnsureTable(table.key);
+    const std::vector<double>& rows = *table.rows;
+    for (int row = 1; row <= table.lastRow && row < static_cast<int>(rows.size()); ++row)
+      stored.SetAt(row, platform::StoreValue::Number(rows[static_cast<size_t>(row)]));
+  }
+  return store.Flush();
+}
+
+void LoadDeviceData() {
+  if (opt.optRestore != 1) return;
+
+  // The copies are only opened here (a damaged one is reported and moved aside now), not read
+  // into the world: an old snapshot must never fill what the main stores lack. The time
+  // machine reads them itself when it restores, and every save makes the tables it writes.
+  platform::Log("Loading time machine data");
+  scr.screenAgenda = kAgendaRestoreSnapshot;
+  platform::OpenStore(StoreForLoad("Progress"));
+  platform::OpenStore(StoreForLoad("Characters"));
+  // The stock copies (Items, Weapons, Tunnels) join here once their stores exist: opened, not
+  // read.
+
+  platform::Log("Loading main saved data");
+  scr.screenAgenda = 0;
+  LoadProgress();
+  LoadDeviceChars();
+  // The stocks come next, in this order, once they exist:
+  // LoadItemStock(); LoadWeaponStock(); LoadTunnelStock();
+
+  GenerateFightScene();
+}

@@ -1,0 +1,67 @@
+#include "world/locations.h"
+
+#include <cstddef>
+
+#include "characters/character_record.h"
+#include "core/random.h"
+
+namespace locations_detail {
+
+std::vector<std::string> Names() {
+  std::vector<std::string> names;
+  for (const LocationRow& row : kLocationTable) names.emplace_back(row.name);
+  return names;
+}
+
+std::vector<double> Column(int LocationRow::*field) {
+  std::vector<double> column;
+  for (const LocationRow& row : kLocationTable) column.push_back(row.*field);
+  return column;
+}
+
+}  // namespace locations_detail
+
+namespace {
+
+std::size_t Row(int area) { return static_cast<std::size_t>(area); }
+
+// The stations the train serves, the Junction first: the repeated draw among 1-40 that the
+// train's rule describes gives the Junction (an end value of the draw) half the weight.
+constexpr std::array<int, 15> kTrainStops = {1,  3,  7,  15, 22, 23, 24, 26,
+                                             28, 29, 31, 32, 33, 36, 39};
+
+}  // namespace
+
+void LoadLocations() {
+  locations.mapFormation[Row(kClassroom)] = RndOr(1, 3);
+  for (int area = kFirstDistrict; area <= kLastDistrict; ++area) {
+    const int boss = Rnd(1, no_chars);
+    locations.mapBoss[Row(area)] = boss;
+    locations.mapOldBoss[Row(area)] = boss;
+    locations.mapThreat[Row(area)] = 0;
+  }
+}
+
+int ActiveArea(int area) {
+  if (area < 0 || area > no_locations) return 1;
+  return kLocationTable[Row(area)].inPlay ? 1 : 0;
+}
+
+// Stand-in: every character is sent as the roster's own operations send one (char 0); the
+// world's rules for particular places and for a character's ties come later.
+int RandomLocation(int /*char_*/) {
+  int area = 0;
+  for (int draw = 0; draw < 100; ++draw) {
+    area = Rnd(kFirstDistrict, kLastDistrict);
+    if (ActiveArea(area) == 1) break;
+  }
+  return area;
+}
+
+int GetTrainDestination() {
+  // 29 equal shares: one for the Junction, two for each other stop. Drawn directly, no loop.
+  const int share = ToWhole(RandomUnit() * 29);
+  if (share <= 0) return kTrainStops[0];
+  const int stop = 1 + (share - 1) / 2;
+  return kTrainStops[Row(stop < 15 ? stop : 14)];
+}

@@ -1,0 +1,81 @@
+// The data check: the shipped data folder is clean, and a damaged one has every planted problem
+// reported, each naming its file.
+#include "core/check_data.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "characters/character_record.h"
+#include "platform/app_files.h"
+#include "platform/log.h"
+#include "test_support.h"
+
+namespace {
+
+class CheckDataTest : public hallowmere_test::GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    platform::SetLogSink([this](platform::LogLevel level, const std::string& line) {
+      if (level == platform::LogLevel::kError) errors.push_back(line);
+    });
+  }
+  void TearDown() override { platform::SetLogSink(nullptr); }
+
+  bool Reported(const std::string& start, const std::string& part) const {
+    for (const std::string& line : errors) {
+      if (line.rfind(start, 0) == 0 && line.find(part) != std::string::npos) return true;
+    }
+    return false;
+  }
+
+  std::vector<std::string> errors;
+};
+
+TEST_F(CheckDataTest, TheShippedDataHasNoProblem) {
+  EXPECT_EQ(CheckData(hallowmere_test::SourceDir() + "/data"), 0);
+  for (const std::string& line : errors) ADD_FAILURE() << line;
+}
+
+TEST_F(CheckDataTest, EveryPlantedProblemIsReportedWithItsFile) {
+  roster.charName[5][1] = "Kept";
+  const std::string before = platform::DataDir();
+  const int count = CheckData(hallowmere_test::FixturesDir() + "/bad_data");
+
+  struct Planted {
+    const char* start;  // the file the line must begin with
+    const char* part;   // and what it must say
+  };
+  const Planted planted[] = {
+      {"Characters.txt: record 1 ", "field 3 (gender)"},
+      {"Characters.txt: record 1 ends after field", ""},
+      {"Characters.txt: row 2 missing", ""},
+      {"Frames.txt:", "count"},
+      {"art/NoJson/symbol.json:", "manifest"},
+      {"art/LostFrame/2.svg: frame 2:", "missing"},
+      {"art/BadDrawing/1.svg: frame 1:", "does not load"},
+      {"art/Orphan/symbol.json: sub-clip \"Part\":", "Nowhere"},
+      {"art/IntroBG:", "no symbol"},
+      {"art/LoadFrame:", "no symbol"},
+      {"art/LoadMeter:", "no symbol"},
+  };
+  for (const Planted& p : planted) EXPECT_TRUE(Reported(p.start, p.part)) << p.start;
+  EXPECT_GE(count, static_cast<int>(std::size(planted)));
+  EXPECT_FALSE(Reported("art/Good", ""));
+
+  // Checking reads into no game state: the roster and the application folder are as they were.
+  EXPECT_EQ(roster.charName[5][1], "Kept");
+  EXPECT_EQ(platform::DataDir(), before);
+}
+
+TEST_F(CheckDataTest, AMissingFolderIsReportedNotFatal) {
+  const hallowmere_test::TempDir empty("check-data");
+  EXPECT_GE(CheckData(empty.path().string()), 3);
+  EXPECT_TRUE(Reported("Characters.txt: cannot be read", ""));
+  EXPECT_TRUE(Reported("Frames.txt: cannot be read", ""));
+  EXPECT_TRUE(Reported("art:", "missing"));
+}
+
+}  // namespace

@@ -1,0 +1,385 @@
+#include "core/stores.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "characters/character_record.h"
+#include "characters/characters_store.h"
+#include "core/game_state.h"
+#include "core/options.h"
+#include "core/screen_state.h"
+#include "frontend/editor_state.h"
+#include "platform/device.h"
+#include "platform/device_internal.h"
+#include "platform/log.h"
+#include "platform/store.h"
+#include "test_support.h"
+#include "world/camera.h"
+#include "world/locations.h"
+
+namespace {
+
+using platform::OpenStore;
+using platform::StoreValue;
+
+class StoresTest : public hallowmere_test::GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    ASSERT_TRUE(temp_.ok());
+    platform::SetStoreDir(temp_.path().string());
+    platform::CloseAllStores();
+    platform::SetFlushFailpointForTests(false);
+    platform::SetLogSink(
+        [this](platform::LogLevel, const std::string& line) { log_.push_back(line); });
+  }
+  void TearDown() override {
+    platform::SetFlushFailpointForTests(false);
+    platform::CloseAllStores();
+    platform::SetLogSink(nullptr);
+    platform::SetFullscreenHook(nullptr);
+    platform::SetFitMode(0);
+  }
+
+  // A new run: the in-memory images go, the state starts afresh, the files stay.
+  void Restart() {
+    platform::CloseAllStores();
+    ResetGameState();
+    log_.clear();
+  }
+  bool FileExists(const std::string& store) const {
+    return std::filesystem::exists(temp_ / (store + ".json"));
+  }
+  bool Logged(const std::string& line) const {
+    return std::find(log_.begin(), log_.end(), line) != log_.end();
+  }
+  size_t LogIndex(const std::string& line) const {
+    return static_cast<size_t>(std::find(log_.begin(), log_.end(), line) - log_.begin());
+  }
+
+  hallowmere_test::TempDir temp_{"stores"};
+  std::vector<std::string> log_;
+};
+
+// Every whole field of the Progress store.
+std::vector<std::pair<const char*, int*>> ProgressFields() {
+  return {{"gamActive", &gam.gamActive},
+          {"gamChar", &gam.gamChar},
+          {"gamBank", &gam.gamBank},
+          {"gamMins", &gam.gamMins},
+          {"gamHours", &gam.gamHours},
+          {"gamDay", &gam.gamDay},
+          {"gamWeek", &gam.gamWeek},
+          {"gamMonth", &gam.gamMonth},
+          {"gamYear", &gam.gamYear},
+          {"gamCamX", &gam.gamCamX},
+          {"gamCamY", &gam.gamCamY},
+          {"gamMission", &gam.gamMission},
+          {"gamOldMission", &gam.gamOldMission},
+          {"missionClient", &mission.missionClient},
+          {"missionTarget", &mission.missionTarget},
+          {"missionProp", &mission.missionProp},
+          {"missionLocation", &mission.missionLocation},
+          {"missionDeadline", &mission.missionDeadline},
+          {"missionReward", &mission.missionReward},
+          {"missionContext", &mission.missionContext},
+          {"gamPhonePromo", &gam.gamPhonePromo}};
+}
+
+TEST_F(StoresTest, FirstStartCreatesTheSystemStoreAndEachStartCounts) {
+  LoadSystem();
+  EXPECT_EQ(gam.gamBootCount, 1);
+  EXPECT_EQ(gam.gamOldVersion, 0);
+  EXPECT_EQ(opt.optMenuDiagram, 1);
+  EXPECT_EQ(opt.optGameDiagram, 1);
+  EXPECT_TRUE(gam.gamTimeLog.empty());
+  EXPECT_TRUE(Logged("Loading system"));
+
+  Restart();
+  const platform::Store& onDisk = OpenStore("System");
+  EXPECT_EQ(onDisk.GetNumber("gamVersion"), 2.03);
+  EXPECT_EQ(onDisk.GetNumber("gamBootCount"), 1);
+
+  LoadSystem();
+  EXPECT_EQ(gam.gamBootCount, 2);
+  EXPECT_EQ(gam.gamOldVersion, 2.03);
+  EXPECT_EQ(opt.optMenuDiagram, 0);
+  EXPECT_EQ(opt.optGameDiagram, 0);
+}
+
+TEST_F(StoresTest, SystemStampRoundTrips) {
+  LoadSystem();
+  gam.gamTimeLog = "9:05";
+  gam.gamDateLog = "3rd March";
+  gam.gamYearLog = "2024";
+  gam.gamCrossoverOffered = 4;
+  EXPECT_TRUE(SaveSystem());
+  EXPECT_TRUE(Logged("Saving system"));
+
+  Restart();
+  LoadSystem();
+  EXPECT_EQ(gam.gamTimeLog, "9:05");
+  EXPECT_EQ(gam.gamDateLog, "3rd March");
+  EXPECT_EQ(gam.gamYearLog, "2024");
+  EXPECT_EQ(gam.gamCrossoverOffered, 4);
+  EXPECT_EQ(gam.gamBootCount, 2);
+}
+
+TEST_F(StoresTest, EveryStoredOptionRoundTrips) {
+  // Each option away from its start value, inside its range.
+  for (const OptionRow& row : OptionTable())
+    if (row.storeKey != nullptr) SetOptionValue(row, row.start == row.max ? row.min : row.max);
+  cam.camZoom = 1.5;
+  EXPECT_TRUE(SaveOptions());
+  EXPECT_TRUE(Logged("Saving options"));
+
+  Restart();
+  LoadOptions();
+  EXPECT_TRUE(Logged("Loading options"));
+  for (const OptionRow& row : OptionTable()) {
+    if (row.storeKey == nullptr || !OptionValue(row)) continue;
+    EXPECT_EQ(*OptionValue(row), row.start == row.max ? row.min : row.max) << row.storeKey;
+  }
+  EXPECT_EQ(cam.camOldZoom, 1.5);
+  EXPECT_EQ(cam.camZoom, 1.5);
+  EXPECT_EQ(platform::FitMode(), opt.optResolution);
+}
+
+TEST_F(StoresTest, StoredOptionsAreConvertedOrRefused) {
+  struct Case {
+    const char* key;
+    StoreValue stored;
+    std::function<double()> field;
+    double expected;
+  };
+  const Case cases[] = {
+      {"optButtonSize", StoreValue::Number(0), [] { return opt.optButtonSize; }, 1},
+      {"optButtonSize", StoreValue::Number(0.85), [] { return opt.optButtonSize; }, 0.85},
+      {"optPopulation", StoreValue::Number(57.5), [] { return opt.optPopulation; }, 57},
+      {"optPopulation", StoreValue::Number(500), [] { return opt.optPopulation; }, 100},
+      {"optFrameRate", StoreValue::Text("fast"), [] { return opt.optFrameRate; }, 18},
+      {"camZoom", StoreValue::Number(0.5), [] { return cam.camZoom; }, 0.5},
+      {"camZoom", StoreValue::Number(-3), [] { return cam.camZoom; }, 1},
+  };
+  for (const Case& c : cases) {
+    Restart();
+    std::filesystem::remove(temp_ / "Options.json");
+    platform::Store& store = OpenStore("Options");
+    if (c.stored.IsText())
+      store.SetText(c.key, c.stored.text());
+    else
+      store.SetNumber(c.key, c.stored.number());
+    ASSERT_TRUE(store.Flush());
+    platform::CloseAllStores();
+
+    LoadOptions();
+    EXPECT_EQ(c.field(), c.expected) << c.key;
+    EXPECT_EQ(cam.camZoom, cam.camOldZoom) << c.key;
+  }
+}
+
+TEST_F(StoresTest, ZoomTakesTheRememberedZoomWhetherOrNotStored) {
+  cam.camZoom = 1.7;  // live zoom of a scene: replaced by the remembered one
+  LoadOptions();
+  EXPECT_EQ(cam.camOldZoom, 1);
+  EXPECT_EQ(cam.camZoom, 1);
+}
+
+TEST_F(StoresTest, WindowModeAppliedOnlyOnDesktopWhenItChanged) {
+  struct Case {
+    int device;
+    bool stored;
+    bool switched;
+  };
+  const Case cases[] = {{0, true, true}, {1, true, true}, {2, true, false}, {0, false, false}};
+  for (const Case& c : cases) {
+    Restart();
+    std::filesystem::remove(temp_ / "Options.json");
+    if (c.stored) {
+      OpenStore("Options").SetNumber("optFullscreen", 2);
+      OpenStore("Options").SetNumber("optResolution", 2);
+      ASSERT_TRUE(OpenStore("Options").Flush());
+      platform::CloseAllStores();
+    }
+    std::vector<int> switches;
+    platform::SetFullscreenHook([&](int mode) {
+      switches.push_back(mode);
+      return mode > 0;
+    });
+    platform::SetFitMode(1);
+    opt.optDevice = c.device;
+
+    LoadOptions();
+    EXPECT_EQ(opt.optFullscreen, c.stored ? 2 : 0) << c.device;
+    EXPECT_EQ(switches, c.switched ? std::vector<int>{2} : std::vector<int>{}) << c.device;
+    // The fitting is applied, also when the key is absent.
+    EXPECT_EQ(platform::FitMode(), c.stored ? 2 : 0) << c.device;
+  }
+}
+
+TEST_F(StoresTest, ProgressRoundTripsEveryField) {
+  int value = 3;
+  for (auto& [key, field] : ProgressFields()) *field = value++;
+  for (int row = 1; row <= no_tutorials; ++row) gam.gamTutorial[row] = row + 100;
+  for (int row = 1; row <= kLastDistrict; ++row) {
+    locations.mapBoss[row] = row;
+    locations.mapOldBoss[row] = row + 40;
+    locations.mapThreat[row] = row + 80;
+  }
+  const int camX = gam.gamCamX, camY = gam.gamCamY;
+  EXPECT_TRUE(SaveProgress());
+  EXPECT_TRUE(Logged("Saving progress"));
+  EXPECT_TRUE(Logged("Saving gamCamX=" + std::to_string(camX)));
+  EXPECT_TRUE(Logged("Saving gamCamY=" + std::to_string(camY)));
+
+  Restart();
+  LoadProgress();
+  EXPECT_TRUE(Logged("Loading progress"));
+  EXPECT_TRUE(Logged("Loading gamCamX=" + std::to_string(camX)));
+  EXPECT_TRUE(Logged("Loading gamCamY=" + std::to_string(camY)));
+  value = 3;
+  for (auto& [key, field] : ProgressFields()) EXPECT_EQ(*field, value++) << key;
+  EXPECT_EQ(editor.editChar, gam.gamChar);
+  for (int row = 1; row <= no_tutorials; ++row) EXPECT_EQ(gam.gamTutorial[row], row + 100);
+  for (int row = 1; row <= kLastDistrict; ++row) {
+    EXPECT_EQ(locations.mapBoss[row], row);
+    EXPECT_EQ(locations.mapOldBoss[row], row + 40);
+    EXPECT_EQ(locations.mapThreat[row], row + 80);
+  }
+  // Rows outside the kept range are neither written nor read.
+  EXPECT_EQ(gam.gamTutorial[0], 0);
+  EXPECT_EQ(locations.mapBoss[0], 0);
+  EXPECT_EQ(locations.mapBoss[no_locations], 0);
+}
+
+TEST_F(StoresTest, AbsentProgressKeysAndRowsKeepTheirValues) {
+  platform::Store& store = OpenStore("Progress");
+  store.SetNumber("gamBank", 55.9);
+  StoreValue tutorial = StoreValue::Table();
+  for (int row = 1; row <= 10; ++row) tutorial.SetAt(row, StoreValue::Number(row));
+  store.SetTable("gamTutorial", tutorial);
+  ASSERT_TRUE(store.Flush());
+  Restart();
+
+  gam.gamHours = 13;
+  gam.gamChar = 42;
+  editor.editChar = 7;
+  locations.mapBoss[3] = 9;
+  LoadProgress();
+  EXPECT_EQ(gam.gamBank, 55);  // a whole field drops the fraction
+  EXPECT_EQ(gam.gamHours, 13);
+  EXPECT_EQ(gam.gamChar, 42);
+  EXPECT_EQ(editor.editChar, 7);  // no gamChar read, so the editor's choice stands
+  EXPECT_EQ(locations.mapBoss[3], 9);
+  for (int row = 1; row <= 10; ++row) EXPECT_EQ(gam.gamTutorial[row], row);
+  for (int row = 11; row <= no_tutorials; ++row) EXPECT_EQ(gam.gamTutorial[row], 0);
+  // The absent tables now exist in memory for a later save, without a flush.
+  EXPECT_NE(OpenStore("Progress").GetTable("mapThreat"), nullptr);
+  platform::CloseAllStores();
+  EXPECT_FALSE(OpenStore("Progress").Has("mapThreat"));
+}
+
+TEST_F(StoresTest, WorldStoreNamesFollowTheAgenda) {
+  struct Case {
+    int agenda;
+    const char* save;
+    const char* load;
+  };
+  for (const Case& c : {Case{0, "Items", "Items"}, Case{100, "Time_Items", "Items"},
+                        Case{101, "Items", "Time_Items"}, Case{92, "Items", "Items"}}) {
+    scr.screenAgenda = c.agenda;
+    EXPECT_EQ(StoreForSave("Items"), c.save) << c.agenda;
+    EXPECT_EQ(StoreForLoad("Items"), c.load) << c.agenda;
+  }
+}
+
+TEST_F(StoresTest, SnapshotSavesGoToTheCopyOnly) {
+  gam.gamBank = 111;
+  EXPECT_TRUE(SaveProgress());
+  Restart();
+
+  scr.screenAgenda = 100;
+  gam.gamBank = 222;
+  EXPECT_TRUE(SaveProgress());
+  gam.gamBank = 0;
+  LoadProgress();  // storing a snapshot reads the main store
+  EXPECT_EQ(gam.gamBank, 111);
+
+  Restart();
+  LoadProgress();
+  EXPECT_EQ(gam.gamBank, 111);
+  scr.screenAgenda = 101;
+  LoadProgress();  // restoring reads the copy
+  EXPECT_EQ(gam.gamBank, 222);
+}
+
+TEST_F(StoresTest, StartUpKeepsTheSnapshotOutOfTheLiveWorld) {
+  // A snapshot holding what the main stores lack.
+  platform::Store& copy = OpenStore("Time_Progress");
+  copy.SetNumber("gamBank", 777);
+  copy.SetNumber("gamHours", 3);
+  StoreValue bosses = StoreValue::Table();
+  bosses.SetAt(5, StoreValue::Number(66));
+  copy.SetTable("mapBoss", bosses);
+  ASSERT_TRUE(copy.Flush());
+  platform::Store& chars = OpenStore("Time_Characters");
+  chars.EnsureTable("charHealth").SetAt(5, StoreValue::Number(1234));
+  ASSERT_TRUE(chars.Flush());
+  platform::Store& main = OpenStore("Progress");
+  main.SetNumber("gamHours", 15);
+  ASSERT_TRUE(main.Flush());
+  Restart();
+
+  roster.charHealth[5] = 9000;
+  LoadDeviceData();
+  EXPECT_EQ(gam.gamBank, 10000);
+  EXPECT_EQ(gam.gamHours, 15);
+  EXPECT_EQ(locations.mapBoss[5], 0);
+  EXPECT_EQ(roster.charHealth[5], 9000);
+  EXPECT_EQ(scr.screenAgenda, 0);
+  EXPECT_EQ(gam.loadedDeviceChars, 1);
+  ASSERT_TRUE(Logged("Loading time machine data"));
+  ASSERT_TRUE(Logged("Loading main saved data"));
+  EXPECT_LT(LogIndex("Loading time machine data"), LogIndex("Loading main saved data"));
+
+  // A later snapshot writes into the copy, and restoring it reads what it holds.
+  scr.screenAgenda = 100;
+  locations.mapOldBoss[2] = 8;
+  EXPECT_TRUE(SaveProgress());
+  EXPECT_TRUE(SaveDeviceChars(0));
+  scr.screenAgenda = 101;
+  locations.mapOldBoss[2] = 0;
+  LoadProgress();
+  EXPECT_EQ(locations.mapOldBoss[2], 8);
+  EXPECT_EQ(gam.gamHours, 15);
+}
+
+TEST_F(StoresTest, StartUpReadsNothingWithoutRestore) {
+  OpenStore("Progress").SetNumber("gamBank", 5);
+  ASSERT_TRUE(OpenStore("Progress").Flush());
+  Restart();
+  opt.optRestore = 0;
+  LoadDeviceData();
+  EXPECT_EQ(gam.gamBank, 10000);
+  EXPECT_EQ(gam.loadedDeviceChars, 0);
+  EXPECT_TRUE(log_.empty());
+}
+
+TEST_F(StoresTest, FailedFlushIsReported) {
+  LoadSystem();
+  platform::SetFlushFailpointForTests(true);
+  const std::pair<const char*, bool (*)()> saves[] = {
+      {"System", SaveSystem}, {"Options", SaveOptions}, {"Progress", SaveProgress}};
+  for (const auto& [name, save] : saves) {
+    EXPECT_FALSE(save()) << name;
+  }
+  EXPECT_FALSE(FileExists("Options"));
+  EXPECT_FALSE(FileExists("Progress"));
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Runs one scenario: run_scenario.sh HALLOWMERE_BINARY SCENARIO_FILE
+#
+# The scenario file is bash that calls the helpers below. Every scenario gets a fresh store
+# folder ($STORE_DIR) and work folder ($WORK) of its own, removed afterwards.
+#   run_game ARGS...        the binary, headless, on $STORE_DIR; sets $STATUS and $LOG
+#   run_plain ARGS...       the binary with exactly these arguments; sets $STATUS and $LOG
+#   expect_status N         the last run's exit status
+#   expect_log_in_order T...  each text appears in the last run's log, in this order
+#   expect_no_log T         the text appears nowhere in the last run's log
+#   ticks_run               the tick count the last run ended at
+#   store_number STORE KEY  a number from the store's file in $STORE_DIR
+#   expect_equal GOT WANT WHAT
+#   fail MESSAGE
+set -u
+
+HALLOWMERE=$1
+SCENARIO=$2
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/hallowmere-scenario-XXXXXX") || exit 1
+STORE_DIR=$WORK/stores
+mkdir -p "$STORE_DIR"
+trap 'rm -rf "$WORK"' EXIT
+RUNS=0
+STATUS=
+LOG=
+
+fail() {
+  echo "FAILED ($(basename "$SCENARIO")): $1" >&2
+  if [[ -n $LOG && -f $LOG ]]; then
+    echo "--- last lines of $(basename "$LOG")" >&2
+    tail -n 40 "$LOG" >&2
+  fi
+  exit 1
+}
+
+run_plain() {
+  RUNS=$((RUNS + 1))
+  LOG=$WORK/run$RUNS.log
+  "$HALLOWMERE" "$@" >"$LOG" 2>&1
+  STATUS=$?
+  echo "run $RUNS: hallowmere $* -> status $STATUS"
+}
+
+run_game() { run_plain --headless --store-dir "$STORE_DIR" "$@"; }
+
+expect_status() {
+  [[ $STATUS == "$1" ]] || fail "exit status $STATUS, wanted $1"
+}
+
+expect_log_in_order() {
+  local after=0 text found
+  for text in "$@"; do
+    found=$(tail -n +"$((after + 1))" "$LOG" | grep -n -F -m 1 -- "$text" | cut -d: -f1)
+    [[ -n $found ]] || fail "\"$text\" not logged after line $after"
+    after=$((after + found))
+  done
+}
+
+expect_no_log() {
+  if grep -q -F -- "$1" "$LOG"; then fail "\"$1\" was logged"; fi
+}
+
+ticks_run() {
+  grep -o 'Run ended after [0-9]* ticks' "$LOG" | tail -n 1 | grep -o '[0-9][0-9]*'
+}
+
+store_number() {
+  local file=$STORE_DIR/$1.json
+  [[ -f $file ]] || fail "no store file $1.json"
+  grep -o "\"$2\": *-\?[0-9][0-9.eE+-]*" "$file" | head -n 1 | sed 's/.*: *//'
+}
+
+expect_equal() {
+  [[ $1 == "$2" ]] || fail "$3: got \"$1\", wanted \"$2\""
+}
+
+# shellcheck source=/dev/null
+source "$SCENARIO"
+echo "passed: $(basename "$SCENARIO")"
