@@ -164,6 +164,7 @@ struct SubClip {
   std::string name, className;
   int frame = 1;
   double x = 0, y = 0;
+  std::vector<int> onFrames = {};  // the parent frames it shows on; empty: all
 };
 
 // A symbol being written: frame n is frames[n - 1], an empty text being an empty frame.
@@ -234,8 +235,13 @@ inline bool WriteSymbol(const fs::path& artDir, const SymbolArt& art) {
   for (size_t i = 0; i < art.subClips.size(); ++i) {
     const SubClip& s = art.subClips[i];
     m << (i ? "," : "") << "\n    {\"name\": \"" << s.name << "\", \"class\": \"" << s.className
-      << "\", \"position\": [" << Num(s.x) << ", " << Num(s.y) << "], \"frame\": " << s.frame
-      << "}";
+      << "\", \"position\": [" << Num(s.x) << ", " << Num(s.y) << "], \"frame\": " << s.frame;
+    if (!s.onFrames.empty()) {
+      m << ", \"onFrames\": [";
+      for (size_t k = 0; k < s.onFrames.size(); ++k) m << (k ? ", " : "") << s.onFrames[k];
+      m << "]";
+    }
+    m << "}";
   }
   m << (art.subClips.empty() ? "" : "\n  ") << "]\n}\n";
   return WriteText(dir / "symbol.json", m.str()) && ok;

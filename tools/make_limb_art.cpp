@@ -123,10 +123,12 @@ int main(int argc, char** argv) {
   for (size_t i = 1; i < limbCostume[kHead].size(); ++i) {
     const int v = Number(limbCostume[kHead][i]);
     const HeadLook look = HeadStyle(v);
-    std::vector<SubClip> subs = {{"Blood", "Blood", 5}, {"Beard", "Beard", 1}};
+    // The face parts show on the face drawings only, not on the back of the head.
+    const std::vector<int> face = {2, 3};
+    std::vector<SubClip> subs = {{"Blood", "Blood", 5, 0, 0, face}, {"Beard", "Beard", 1}};
     if (look.special != Special::kRobot) {
-      subs.push_back({"Mouth", look.mouth, 5, look.mouthDx, look.mouthDy});
-      subs.push_back({"Eyebrows", look.brows, 3});
+      subs.push_back({"Mouth", look.mouth, 5, look.mouthDx, look.mouthDy, face});
+      subs.push_back({"Eyebrows", look.brows, 3, 0, 0, face});
     }
     subs.insert(subs.end(), {{"Hair", "Hair", 1}, {"Hat", "Hat", 1}, {"HatB", "Hat", 1}});
     out.push_back(LimbSymbol(

@@ -1,5 +1,6 @@
 #include "control/input_devices.h"
 
+#include "control/menu_input.h"
 #include "core/screen_state.h"
 #include "platform/app.h"
 #include "platform/input.h"
@@ -11,9 +12,24 @@ void HandleInput(const platform::InputEvent& event) {
   using platform::InputKind;
   switch (event.kind) {
     case InputKind::kPointerDown:
+      // A press that is already held keeps where it began.
+      if (ctl.cClick <= 0) {
+        ctl.cMouseSX = event.x;
+        ctl.cMouseSY = event.y;
+      }
       ctl.cClick = 1;
-      ctl.cMouseSX = event.x;
-      ctl.cMouseSY = event.y;
+      FeedMenuInput(event);
+      break;
+    case InputKind::kPointerUp:
+      ctl.cClick = -1;
+      FeedMenuInput(event);
+      break;
+    case InputKind::kPointerMove:
+    case InputKind::kControllerAdded:
+    case InputKind::kControllerRemoved:
+    case InputKind::kControllerButton:
+    case InputKind::kControllerAxis:
+      FeedMenuInput(event);
       break;
     case InputKind::kKeyDown:
       if (event.name == "Escape" || event.name == "AC Back") ctl.cExit = 1;
@@ -45,5 +61,6 @@ void HandleInput(const platform::InputEvent& event) {
 
 void LoadInputDevices() {
   ctl = {};
+  pads = {};
   platform::SetInputHandler(HandleInput);
 }

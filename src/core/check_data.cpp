@@ -11,6 +11,7 @@
 #include "characters/character_record.h"
 #include "characters/roster_file.h"
 #include "combat/move_lists.h"
+#include "frontend/title_screen.h"
 #include "platform/app_files.h"
 #include "platform/art_library.h"
 #include "platform/log.h"
@@ -21,7 +22,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // Every clip class the game creates by name; each must be a symbol of the art folder.
-constexpr std::array<const char*, 3> kNamedClips = {"IntroBG", "LoadFrame", "LoadMeter"};
+constexpr std::array<const char*, 5> kNamedClips = {"IntroBG", "LoadFrame", "LoadMeter", "MenuBox",
+                                                    "BackArrow"};
 
 using Problems = std::vector<std::string>;
 
@@ -124,7 +126,9 @@ void CheckArt(Problems& problems) {
   SDL_Renderer* renderer = platform::RendererOpen() ? platform::CurrentSdlRenderer() : nullptr;
   const std::vector<std::string> names = SymbolNames(artDir);
   for (const std::string& name : names) CheckSymbol(name, renderer, problems);
-  for (const char* clip : kNamedClips) {
+  std::vector<const char*> named(kNamedClips.begin(), kNamedClips.end());
+  for (const char* clip : MenuScreenClips()) named.push_back(clip);
+  for (const char* clip : named) {
     if (std::find(names.begin(), names.end(), clip) == names.end()) {
       problems.push_back("art/" + std::string(clip) + ": the game names this clip class, but it " +
                          "has no symbol");

@@ -1,19 +1,33 @@
 #include "core/game_state.h"
 
+#include "bodies/draw_list.h"
+#include "bodies/person_tick.h"
+#include "bodies/player.h"
 #include "bodies/pose_library.h"
+#include "bodies/puppet_renderer.h"
+#include "bodies/step_trace.h"
 #include "characters/character_record.h"
 #include "characters/costume_rules.h"
+#include "characters/roster_queries.h"
 #include "control/input_devices.h"
+#include "control/menu_input.h"
+#include "conversations/promo_standin.h"
 #include "core/load_status.h"
 #include "core/random.h"
 #include "core/screen_state.h"
 #include "frontend/editor_state.h"
+#include "frontend/title_screen.h"
 #include "objects/stocks.h"
+#include "storylines/storylines_standin.h"
+#include "ui/menu_boxes.h"
 #include "ui/music.h"
 #include "ui/online_notice_state.h"
 #include "ui/sound_table.h"
+#include "ui/text_slots.h"
 #include "world/camera.h"
 #include "world/locations.h"
+#include "world/scene_standin.h"
+#include "world/tunnel_stock.h"
 
 void ResetGameState() {
   opt = {};
@@ -32,6 +46,21 @@ void ResetGameState() {
   notice = {};
   weaponStock = {};
   sounds = {};
+  players = {};
+  personTick = {};
+  drawList = {};
+  renderShared = {};
+  sceneGlow = {};
+  stepTrace = {};
+  arena = {};
+  promo = {};
+  teams = {};
+  slots = {};
+  menu = {};
+  pads = {};
+  fightCasts = {};
+  tunnels = {};
+  title = {};
 
   // A start value that is a draw: a default member initialiser cannot draw, so it is made here.
   gam.gamChar = Rnd(1, 100);

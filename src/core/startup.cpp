@@ -14,6 +14,7 @@
 #include "objects/stocks.h"
 #include "platform/device.h"
 #include "ui/sound_table.h"
+#include "ui/text_slots.h"
 #include "world/locations.h"
 #include "world/relocation.h"
 
@@ -71,9 +72,10 @@ void StartUp() {
 
   // The online notice fetch and the ad service start here once they exist.
 
-  // Sounds; fonts, the text pool and the name tables come with the text services,
-  // the label tables are fixed data (ui/labels.h), as is the menu state so far.
+  // Sounds; then the text pool (the fonts are shared formats, the name and label tables fixed
+  // data).
   LoadSounds();
+  LoadTextFields(10);
 
   LoadInputDevices();
 

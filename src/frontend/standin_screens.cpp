@@ -5,7 +5,6 @@
 #include "control/input_devices.h"
 #include "core/screen_state.h"
 #include "core/screen_table.h"
-#include "platform/app.h"
 #include "platform/log.h"
 #include "platform/text_field.h"
 
@@ -44,7 +43,7 @@ void StandInSetUp(int screenId) {
 void StandInTick(int screenId) {
   const ScreenRow* row = FindScreenRow(screenId);
   if (!row) return;
-  // The program is ending (the title's back key or a closed window): no screen follows.
+  // The program is ending (a closed window): no screen follows.
   if (scr.screen == ScreenId::kStartUp) return;
   // In the background nothing moves; the pose editor is the one screen that works on regardless.
   if (scr.screenPaused == 1 && screenId != ScreenId::kFramer) return;
@@ -55,12 +54,6 @@ void StandInTick(int screenId) {
     if (scr.gotim >= row->leavesOnTick) scr.go = 1;
   } else if (ctl.cExit != 0 && scr.keytim == 0) {
     ctl.cExit = 0;
-    if (row->leadsTo == ScreenId::kStartUp) {
-      // Leaving the title screen ends the program; no other screen follows.
-      scr.screen = ScreenId::kStartUp;
-      platform::RequestQuit();
-      return;
-    }
     if (row->leaving == Leaving::kWhileOwnScreen) {
       scr.screen = row->leadsTo;
     } else {
@@ -81,10 +74,6 @@ void StandInTick(int screenId) {
 // clang-format off
 void SetUpFramer() { StandInSetUp(ScreenId::kFramer); }
 void FramerScreen() { StandInTick(ScreenId::kFramer); }
-void SetUpTitles() { StandInSetUp(ScreenId::kTitles); }
-void TitleScreen() { StandInTick(ScreenId::kTitles); }
-void SetUpOptions() { StandInSetUp(ScreenId::kOptions); }
-void OptionsScreen() { StandInTick(ScreenId::kOptions); }
 void SetUpCrossover() { StandInSetUp(ScreenId::kCrossover); }
 void CrossoverScreen() { StandInTick(ScreenId::kCrossover); }
 void SetUpCalibration() { StandInSetUp(ScreenId::kCalibration); }

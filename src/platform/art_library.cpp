@@ -137,6 +137,21 @@ std::optional<Symbol> LoadSymbol(const std::string& className) {
             LogError(where + ": \"frame\" must be a whole number; showing frame 1");
           }
         }
+        if (c.contains("onFrames")) {
+          const auto& on = c["onFrames"];
+          bool ok = on.is_array();
+          for (size_t k = 0; ok && k < on.size(); ++k) {
+            if (on[k].is_number_integer())
+              sub.onFrames.push_back(on[k].get<int>());
+            else
+              ok = false;
+          }
+          if (!ok) {
+            LogError(where +
+                     ": \"onFrames\" must be a list of whole numbers; shown on every frame");
+            sub.onFrames.clear();
+          }
+        }
         s.subClips.push_back(std::move(sub));
       }
     }

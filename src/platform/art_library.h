@@ -12,10 +12,11 @@ struct SDL_Texture;
 namespace platform {
 
 struct SubClipSpec {
-  std::string name;       // instance name
-  std::string className;  // the symbol it is made of
-  double x = 0, y = 0;    // in the parent's space, design units
-  int frame = 1;          // the frame it shows at first
+  std::string name;           // instance name
+  std::string className;      // the symbol it is made of
+  double x = 0, y = 0;        // in the parent's space, design units
+  int frame = 1;              // the frame it shows at first
+  std::vector<int> onFrames;  // the parent frames it shows on; empty: every frame
 };
 
 struct Symbol {

@@ -81,7 +81,29 @@ Clip* Clip::Child(const std::string& instanceName) const {
   return nullptr;
 }
 
-void Clip::GotoFrame(int frame) { frame_ = std::clamp(frame, 1, totalFrames_); }
+namespace {
+// Sub-clips that the symbol shows on some of its frames only follow the frame shown.
+void ApplyFrameRules(Clip& clip) {
+  if (clip.ClassName().empty() || clip.NumChildren() == 0) return;
+  const Symbol* symbol = FindSymbol(clip.ClassName());
+  if (!symbol) return;
+  for (const SubClipSpec& spec : symbol->subClips) {
+    if (spec.onFrames.empty()) continue;
+    const bool on = std::find(spec.onFrames.begin(), spec.onFrames.end(), clip.CurrentFrame()) !=
+                    spec.onFrames.end();
+    for (int i = 0; i < clip.NumChildren(); ++i) {
+      Clip* child = clip.ChildAt(i);
+      if (child->name == spec.name && child->ClassName() == spec.className) child->visible = on;
+    }
+  }
+}
+}  // namespace
+
+void Clip::GotoFrame(int frame) {
+  const int before = frame_;
+  frame_ = std::clamp(frame, 1, totalFrames_);
+  if (frame_ != before) ApplyFrameRules(*this);
+}
 
 void Clip::SetTotalFrames(int count) {
   totalFrames_ = std::max(1, count);
@@ -165,6 +187,7 @@ std::unique_ptr<Clip> BuildClip(const std::string& className, int depth) {
     sub->GotoFrame(spec.frame);
     clip->AddChild(std::move(sub));
   }
+  ApplyFrameRules(*clip);
   return clip;
 }
 }  // namespace

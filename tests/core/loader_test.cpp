@@ -65,6 +65,13 @@ class LoaderTest : public hallowmere_test::GameTest {
     return 0;
   }
 
+  // The redirect's last "Screen: " line (a screen's own set-up may log more after it).
+  std::string LastScreenLine() const {
+    for (auto it = lines.rbegin(); it != lines.rend(); ++it)
+      if (it->rfind("Screen: ", 0) == 0) return *it;
+    return "";
+  }
+
   std::vector<std::string> lines, errors;
 };
 
@@ -106,7 +113,7 @@ TEST_F(LoaderTest, FilesReadAtOnceShowTheMeterRisingForTwentySixTicks) {
   EXPECT_EQ(scr.screen, ScreenId::kTitles);
   EXPECT_EQ(Drawn("IntroBG"), nullptr) << "the loader's pictures stay behind";
   EXPECT_EQ(music.chThemePlaying, 1);
-  EXPECT_EQ(lines.back(), "Screen: Titles");
+  EXPECT_EQ(LastScreenLine(), "Screen: Titles");
 }
 
 TEST_F(LoaderTest, TheMeterHoldsAtNinetyUntilThePosesAreIn) {
@@ -204,7 +211,7 @@ TEST_F(LoaderTest, TheCrossPromotionComesFirstOnlyForANewOfferAfterTheFirstStart
     ASSERT_NE(TickUntilHandOver(60), 0);
     EXPECT_EQ(scr.screen, c.firstScreen);
     EXPECT_EQ(gam.gamCrossoverOffered, c.offeredAfter);
-    EXPECT_EQ(lines.back(), "Screen: " + ScreenLabel(c.firstScreen));
+    EXPECT_EQ(LastScreenLine(), "Screen: " + ScreenLabel(c.firstScreen));
   }
 }
 

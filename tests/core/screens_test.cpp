@@ -11,6 +11,7 @@
 #include "core/screen_state.h"
 #include "core/screen_table.h"
 #include "frontend/standin_screens.h"
+#include "platform/app_files.h"
 #include "platform/display.h"
 #include "platform/input.h"
 #include "platform/log.h"
@@ -24,6 +25,7 @@ class ScreensTest : public hallowmere_test::GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
+    platform::SetDataDir(hallowmere_test::SourceDir() + "/data");  // the real screens' art
     platform::ClearStage();
     InstallTickHandler(nullptr);
     platform::SetLogSink([this](platform::LogLevel level, const std::string& line) {
@@ -52,15 +54,18 @@ class ScreensTest : public hallowmere_test::GameTest {
     }
     return 0;
   }
-  // The labels of every screen layer on the stage: exactly one while a screen shows.
+  // One entry per screen layer on the stage (exactly one while a screen shows): a stand-in's
+  // label as it shows it, a real screen's label from the table. Other stage children (the text
+  // pool) are not screens.
   std::vector<std::string> ShownLabels() {
     std::vector<std::string> shown;
     platform::Clip& stage = platform::Stage();
     for (int i = 0; i < stage.NumChildren(); ++i) {
       platform::Clip* layer = stage.ChildAt(i);
-      platform::Clip* label = layer ? layer->Child("Label") : nullptr;
+      if (!layer || layer != ScreenLayer()) continue;
+      platform::Clip* label = layer->Child("Label");
       platform::TextField* text = label ? label->AsTextField() : nullptr;
-      shown.push_back(text ? text->Text() : "(no label)");
+      shown.push_back(text ? text->Text() : ScreenLabel(scr.screen));
     }
     return shown;
   }
@@ -88,7 +93,7 @@ TEST_F(ScreensTest, RedirectSetsUpEachScreenAsTheTableSays) {
   const SetUpCase cases[] = {
       {-1, "Framer", 10, false, false, true, false, 0},
       {1, "Titles", 5, false, true, true, false, 1},
-      {2, "Options", 10, true, true, true, false, 0},
+      {2, "Options", 5, true, true, true, false, 0},  // its menu boxes cut the lock to 5
       {6, "Crossover", 10, true, false, false, false, 0},
       {9, "Calibration", 10, true, false, true, false, 0},
       {10, "Controls", 10, true, true, false, false, 0},
@@ -123,7 +128,7 @@ TEST_F(ScreensTest, RedirectSetsUpEachScreenAsTheTableSays) {
     EXPECT_EQ(ScreenLabel(c.id), c.label);
     EXPECT_EQ(scr.screen, c.id);
     EXPECT_EQ(ShownLabels(), std::vector<std::string>{c.label});
-    ASSERT_EQ(lines.size(), 1u);
+    ASSERT_EQ(ScreenLines(), 1);
     EXPECT_EQ(lines[0], std::string("Screen: ") + c.label);
     EXPECT_NE(CurrentTickHandler(), nullptr);
     EXPECT_EQ(scr.gotim, 0);
@@ -149,10 +154,10 @@ struct WayOutCase {
 
 TEST_F(ScreensTest, EachScreenLeavesWhereTheTableLeadsAndTakesItsDrawablesAlong) {
   const WayOutCase cases[] = {
-      {-1, 0, 10, 1, 0},  {2, 0, 10, 1, 0},    {6, 0, 10, 1, 0},     {9, 0, 10, 2, 0},
-      {10, 0, 10, 2, 0},  {50, 0, 10, 1, 0},   {60, 0, 5, 61, 0},    {61, 0, 10, 1, 0},
-      {62, 0, 5, 90, 1},  {90, 62, 6, 62, 62}, {91, 50, 11, 50, 50}, {92, 0, 11, 50, 0},
-      {100, 2, 21, 2, 2},
+      {-1, 0, 10, 1, 0},    {2, 0, 6, 1, 0},  // its menu boxes cut the start lock to 5
+      {6, 0, 10, 1, 0},     {9, 0, 10, 2, 0},   {10, 0, 10, 2, 0},  {50, 0, 10, 1, 0},
+      {60, 0, 5, 61, 0},    {61, 0, 10, 1, 0},  {62, 0, 5, 90, 1},  {90, 62, 6, 62, 62},
+      {91, 50, 11, 50, 50}, {92, 0, 11, 50, 0}, {100, 2, 21, 2, 2},
   };
   for (const WayOutCase& c : cases) {
     SCOPED_TRACE(ScreenLabel(c.id));
@@ -180,8 +185,8 @@ TEST_F(ScreensTest, GameStandInGoesBackToTheTitleWithGoMinusOne) {
 TEST_F(ScreensTest, BackKeyOnTheTitleScreenEndsTheProgramWithoutARedirect) {
   Enter(ScreenId::kTitles);
   ctl.cExit = 1;
-  Tick(4);
-  EXPECT_EQ(scr.screen, ScreenId::kTitles) << "taken only once keytim has run down";
+  Tick(11);
+  EXPECT_EQ(scr.screen, ScreenId::kTitles) << "taken only once the page has shown over 10 ticks";
   Tick();
   EXPECT_EQ(scr.screen, 0);
   Tick(3);  // should the run go on for a tick or two

@@ -1,0 +1,10 @@
+// Stand-in for the conversation engine's state until it exists.
+#pragma once
+
+struct PromoState {
+  int matchPromo = 0;  // the running promo, 0 none
+  int promoFoc = 0;    // the scene person the speech bubble points at, 0 none
+};
+static_assert(sizeof(PromoState) < 1 << 20, "reset on the stack: keep it small");
+
+inline PromoState promo;

@@ -1,0 +1,8 @@
+// Stand-in for the collision step until the world's blocks and platforms exist.
+#pragma once
+
+// Walls, floor limits, platforms and items as obstacles: one collision step of the person.
+void EnforceBlocks(int person);
+// True while the person is off the ground: flying, leaping, climbing a platform, knocked flying
+// or in a flying attack.
+bool OffGround(int person);

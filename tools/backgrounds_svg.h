@@ -1,0 +1,347 @@
+// Drawing helpers of make_backgrounds: a canvas per frame, comic primitives (ink-outlined flat
+// shapes, halftone dots, block lettering) and the symbol writer. Included by make_backgrounds.cpp.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace bgart {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kInk = "#111111";
+constexpr double kOutline = 3;  // design units, the house outline
+constexpr double kThin = 1.5;   // interior lines: planks, tiles, mortar
+
+// The tool's own repeatable sequence: the same art on every run.
+struct Rng {
+  std::uint32_t state;
+  explicit Rng(std::uint32_t seed) : state(seed * 2654435761u + 7u) {}
+  double Next() {
+    state = state * 1664525u + 1013904223u;
+    return (state >> 8) / 16777216.0;
+  }
+  double Range(double lo, double hi) { return lo + (hi - lo) * Next(); }
+};
+
+inline std::string Num(double v) {
+  if (std::abs(v) < 0.05) return "0";
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.1f", v);
+  std::string s = buf;
+  if (s.size() > 2 && s.compare(s.size() - 2, 2, ".0") == 0) s.resize(s.size() - 2);
+  return s;
+}
+
+using Pts = std::vector<std::pair<double, double>>;
+
+inline std::string Path(const Pts& p, bool closed = true) {
+  std::string d;
+  for (size_t i = 0; i < p.size(); ++i) {
+    d += (i ? "L" : "M") + Num(p[i].first) + " " + Num(p[i].second);
+  }
+  if (closed) d += "Z";
+  return d;
+}
+
+// One frame. The declared box may be larger than the drawing (symbols share one box); the
+// drawing itself stays inside (0, 0)-(w, h) of the canvas.
+class Canvas {
+ public:
+  Canvas(double boxW, double boxH) : boxW_(boxW), boxH_(boxH) {}
+
+  static std::string Ink(double width = kOutline) {
+    return " stroke=\"" + std::string(kInk) + "\" stroke-width=\"" + Num(width) +
+           "\" stroke-linejoin=\"round\" stroke-linecap=\"round\"";
+  }
+  // A filled shape; ink 0 draws no outline.
+  Canvas& Shape(const std::string& d, const std::string& fill, double ink = kOutline,
+                const std::string& extra = "") {
+    s_ << "<path d=\"" << d << "\" fill=\"" << fill << "\"" << (ink > 0 ? Ink(ink) : "") << extra
+       << "/>\n";
+    return *this;
+  }
+  Canvas& Poly(const Pts& p, const std::string& fill, double ink = kOutline) {
+    return Shape(Path(p), fill, ink);
+  }
+  Canvas& Rect(double x, double y, double w, double h, const std::string& fill,
+               double ink = kOutline) {
+    return Poly({{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}, fill, ink);
+  }
+  Canvas& Round(double x, double y, double w, double h, double r, const std::string& fill,
+                double ink = kOutline) {
+    s_ << "<rect x=\"" << Num(x) << "\" y=\"" << Num(y) << "\" width=\"" << Num(w) << "\" height=\""
+       << Num(h) << "\" rx=\"" << Num(r) << "\" fill=\"" << fill << "\""
+       << (ink > 0 ? Ink(ink) : "") << "/>\n";
+    return *this;
+  }
+  Canvas& Ellipse(double cx, double cy, double rx, double ry, const std::string& fill,
+                  double ink = kOutline, const std::string& extra = "") {
+    s_ << "<ellipse cx=\"" << Num(cx) << "\" cy=\"" << Num(cy) << "\" rx=\"" << Num(rx)
+       << "\" ry=\"" << Num(ry) << "\" fill=\"" << fill << "\"" << (ink > 0 ? Ink(ink) : "")
+       << extra << "/>\n";
+    return *this;
+  }
+  // Open ink strokes.
+  Canvas& Line(const Pts& p, double width = kThin, const std::string& colour = kInk,
+               const std::string& extra = "") {
+    s_ << "<path d=\"" << Path(p, false) << "\" fill=\"none\" stroke=\"" << colour
+       << "\" stroke-width=\"" << Num(width) << "\" stroke-linecap=\"round\"" << extra << "/>\n";
+    return *this;
+  }
+  Canvas& Lines(const std::string& d, double width = kThin, const std::string& colour = kInk,
+                const std::string& extra = "") {
+    s_ << "<path d=\"" << d << "\" fill=\"none\" stroke=\"" << colour << "\" stroke-width=\""
+       << Num(width) << "\" stroke-linecap=\"round\" stroke-linejoin=\"round\"" << extra << "/>\n";
+    return *this;
+  }
+  // A vertical gradient fill over a rectangle (skies, glows).
+  Canvas& Gradient(double x, double y, double w, double h, const std::string& top,
+                   const std::string& bottom) {
+    const std::string id = "g" + std::to_string(++gradients_);
+    s_ << "<defs><linearGradient id=\"" << id << "\" x1=\"0\" y1=\"" << Num(y)
+       << "\" x2=\"0\" y2=\"" << Num(y + h)
+       << "\" gradientUnits=\"userSpaceOnUse\"><stop offset=\"0\" stop-color=\"" << top
+       << "\"/><stop offset=\"1\" stop-color=\"" << bottom << "\"/></linearGradient></defs>\n";
+    return Rect(x, y, w, h, "url(#" + id + ")", 0);
+  }
+  // Halftone dots over a rectangle, growing from the top to the bottom: the printed-page shade.
+  // One path of many small circles keeps the file small.
+  Canvas& Halftone(double x, double y, double w, double h, const std::string& colour,
+                   double opacity, double step = 12, double rTop = 0.6, double rBottom = 2.4) {
+    std::ostringstream d;
+    int row = 0;
+    for (double cy = y + step / 2; cy < y + h; cy += step, ++row) {
+      const double r = rTop + (rBottom - rTop) * (cy - y) / std::max(1.0, h);
+      for (double cx = x + (row % 2 ? step / 2 : 0) + step / 4; cx < x + w; cx += step) {
+        d << "M" << Num(cx - r) << " " << Num(cy) << "a" << Num(r) << " " << Num(r) << " 0 1 0 "
+          << Num(2 * r) << " 0a" << Num(r) << " " << Num(r) << " 0 1 0 " << Num(-2 * r) << " 0";
+      }
+    }
+    char alpha[16];
+    std::snprintf(alpha, sizeof alpha, "%.2f", opacity);
+    return Shape(d.str(), colour, 0, std::string(" fill-opacity=\"") + alpha + "\"");
+  }
+  // Block capitals drawn as strokes (the rasteriser has no text): a drop, ink, then the face.
+  Canvas& Sign(const std::string& text, double x, double y, double cell, const std::string& face,
+               const std::string& drop = "#b0122a");
+  Canvas& Raw(const std::string& text) {
+    s_ << text << "\n";
+    return *this;
+  }
+
+  std::string Text() const {
+    std::ostringstream out;
+    out << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << Num(boxW_) << "\" height=\""
+        << Num(boxH_) << "\" viewBox=\"0 0 " << Num(boxW_) << " " << Num(boxH_) << "\">\n"
+        << s_.str() << "</svg>\n";
+    return out.str();
+  }
+  double BoxW() const { return boxW_; }
+  double BoxH() const { return boxH_; }
+
+ private:
+  double boxW_, boxH_;
+  int gradients_ = 0;
+  std::ostringstream s_;
+};
+
+// Strokes of the capitals on a 4 × 6 grid.
+inline std::vector<Pts> Glyph(char c) {
+  switch (c) {
+    case 'A':
+      return {{{0, 6}, {0, 1.5}, {2, 0}, {4, 1.5}, {4, 6}}, {{0, 3.5}, {4, 3.5}}};
+    case 'B':
+      return {{{0, 0}, {0, 6}, {3, 6}, {4, 5}, {4, 4}, {3, 3}, {0, 3}},
+              {{0, 0}, {3, 0}, {3.8, 0.8}, {3.8, 2.2}, {3, 3}}};
+    case 'C':
+      return {{{4, 0.5}, {3.5, 0}, {0.5, 0}, {0, 0.5}, {0, 5.5}, {0.5, 6}, {3.5, 6}, {4, 5.5}}};
+    case 'D':
+      return {{{0, 0}, {0, 6}, {2.8, 6}, {4, 4.8}, {4, 1.2}, {2.8, 0}, {0, 0}}};
+    case 'E':
+      return {{{4, 0}, {0, 0}, {0, 6}, {4, 6}}, {{0, 3}, {3, 3}}};
+    case 'F':
+      return {{{4, 0}, {0, 0}, {0, 6}}, {{0, 3}, {3, 3}}};
+    case 'G':
+      return {{{4, 0.5},
+               {3.5, 0},
+               {0.5, 0},
+               {0, 0.5},
+               {0, 5.5},
+               {0.5, 6},
+               {4, 6},
+               {4, 3.5},
+               {2.2, 3.5}}};
+    case 'H':
+      return {{{0, 0}, {0, 6}}, {{4, 0}, {4, 6}}, {{0, 3}, {4, 3}}};
+    case 'I':
+      return {{{2, 0}, {2, 6}}, {{0.8, 0}, {3.2, 0}}, {{0.8, 6}, {3.2, 6}}};
+    case 'J':
+      return {{{4, 0}, {4, 5.4}, {3.4, 6}, {0.6, 6}, {0, 5.4}, {0, 4.5}}};
+    case 'Q':
+      return {{{0.6, 0},
+               {3.4, 0},
+               {4, 0.6},
+               {4, 5.4},
+               {3.4, 6},
+               {0.6, 6},
+               {0, 5.4},
+               {0, 0.6},
+               {0.6, 0}},
+              {{2.5, 4.5}, {4.2, 6.3}}};
+    case 'K':
+      return {{{0, 0}, {0, 6}}, {{4, 0}, {0, 3.5}}, {{1.3, 2.6}, {4, 6}}};
+    case 'L':
+      return {{{0, 0}, {0, 6}, {4, 6}}};
+    case 'M':
+      return {{{0, 6}, {0, 0}, {2, 3}, {4, 0}, {4, 6}}};
+    case 'N':
+      return {{{0, 6}, {0, 0}, {4, 6}, {4, 0}}};
+    case 'O':
+      return {{{0.6, 0},
+               {3.4, 0},
+               {4, 0.6},
+               {4, 5.4},
+               {3.4, 6},
+               {0.6, 6},
+               {0, 5.4},
+               {0, 0.6},
+               {0.6, 0}}};
+    case 'P':
+      return {{{0, 6}, {0, 0}, {3.3, 0}, {4, 0.7}, {4, 2.6}, {3.3, 3.3}, {0, 3.3}}};
+    case 'R':
+      return {{{0, 6}, {0, 0}, {3.3, 0}, {4, 0.7}, {4, 2.6}, {3.3, 3.3}, {0, 3.3}},
+              {{1.8, 3.3}, {4, 6}}};
+    case 'S':
+      return {{{4, 0.5},
+               {3.5, 0},
+               {0.5, 0},
+               {0, 0.5},
+               {0, 2.5},
+               {0.5, 3},
+               {3.5, 3},
+               {4, 3.5},
+               {4, 5.5},
+               {3.5, 6},
+               {0.5, 6},
+               {0, 5.5}}};
+    case 'T':
+      return {{{0, 0}, {4, 0}}, {{2, 0}, {2, 6}}};
+    case 'U':
+      return {{{0, 0}, {0, 5.4}, {0.6, 6}, {3.4, 6}, {4, 5.4}, {4, 0}}};
+    case 'V':
+      return {{{0, 0}, {2, 6}, {4, 0}}};
+    case 'W':
+      return {{{0, 0}, {0.8, 6}, {2, 2.5}, {3.2, 6}, {4, 0}}};
+    case 'X':
+      return {{{0, 0}, {4, 6}}, {{4, 0}, {0, 6}}};
+    case 'Y':
+      return {{{0, 0}, {2, 3}, {4, 0}}, {{2, 3}, {2, 6}}};
+    case 'Z':
+      return {{{0, 0}, {4, 0}, {0, 6}, {4, 6}}};
+    case '1':
+      return {{{1, 1}, {2, 0}, {2, 6}}, {{1, 6}, {3, 6}}};
+    case '2':
+      return {{{0, 1}, {1, 0}, {3, 0}, {4, 1}, {4, 2.5}, {0, 6}, {4, 6}}};
+    case '3':
+      return {{{0, 0.5}, {0.5, 0}, {3.5, 0}, {4, 0.5}, {4, 2.5}, {3.5, 3}, {1, 3}},
+              {{3.5, 3}, {4, 3.5}, {4, 5.5}, {3.5, 6}, {0.5, 6}, {0, 5.5}}};
+    case '4':
+      return {{{3, 6}, {3, 0}, {0, 4}, {4, 4}}};
+    case '+':
+      return {{{2, 1}, {2, 5}}, {{0, 3}, {4, 3}}};
+    case '-':
+      return {{{0.5, 3}, {3.5, 3}}};
+    default:
+      return {};
+  }
+}
+
+// Width of a sign in units, for centring.
+inline double SignWidth(const std::string& text, double cell) {
+  return text.empty() ? 0 : (static_cast<double>(text.size()) * 5.6 - 1.6) * cell;
+}
+
+inline Canvas& Canvas::Sign(const std::string& text, double x, double y, double cell,
+                            const std::string& face, const std::string& drop) {
+  auto strokes = [&](double dx, double dy) {
+    std::string d;
+    double left = x;
+    for (char c : text) {
+      for (const Pts& s : Glyph(c)) {
+        Pts p;
+        for (const auto& [gx, gy] : s) p.push_back({left + gx * cell + dx, y + gy * cell + dy});
+        d += Path(p, false);
+      }
+      left += cell * 5.6;
+    }
+    return d;
+  };
+  const double w = std::max(1.2, cell * 0.9);
+  if (!drop.empty()) Lines(strokes(cell * 0.5, cell * 0.5), w + cell * 1.2, drop);
+  Lines(strokes(0, 0), w + cell * 1.2, kInk);
+  Lines(strokes(0, 0), w, face);
+  return *this;
+}
+
+struct SubClip {
+  std::string name, className;
+  double x, y;
+  int frame;
+};
+
+inline bool WriteFile(const fs::path& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << text;
+  if (!out) std::fprintf(stderr, "make_backgrounds: could not write %s\n", path.string().c_str());
+  return static_cast<bool>(out);
+}
+
+// A frame of a symbol: its file name and drawing (empty text: the shared blank frame).
+struct Frame {
+  std::string file;
+  std::string svg;
+};
+
+// Writes the symbol's folder afresh: the manifest and each distinct frame file once.
+inline bool WriteSymbol(const fs::path& artDir, const std::string& className, double pivotX,
+                        double pivotY, double boxW, double boxH, const std::vector<Frame>& frames,
+                        const std::vector<SubClip>& subClips = {}) {
+  const fs::path dir = artDir / className;
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+  fs::create_directories(dir, ec);
+  bool ok = true;
+  std::ostringstream m;
+  m << "{\n  \"pivot\": [" << Num(pivotX) << ", " << Num(pivotY) << "],\n  \"size\": [" << Num(boxW)
+    << ", " << Num(boxH) << "],\n  \"frames\": [";
+  std::vector<std::string> written;
+  for (size_t i = 0; i < frames.size(); ++i) {
+    const Frame& f = frames[i];
+    m << (i ? ", " : "") << (i % 8 == 0 && i ? "\n    " : "") << "\"" << f.file << "\"";
+    if (std::find(written.begin(), written.end(), f.file) != written.end()) continue;
+    written.push_back(f.file);
+    ok = WriteFile(dir / f.file, f.svg) && ok;
+  }
+  m << "],\n  \"subclips\": [";
+  for (size_t i = 0; i < subClips.size(); ++i) {
+    const SubClip& s = subClips[i];
+    m << (i ? "," : "") << "\n    {\"name\": \"" << s.name << "\", \"class\": \"" << s.className
+      << "\", \"position\": [" << Num(s.x) << ", " << Num(s.y) << "], \"frame\": " << s.frame
+      << "}";
+  }
+  m << (subClips.empty() ? "" : "\n  ") << "]\n}\n";
+  return WriteFile(dir / "symbol.json", m.str()) && ok;
+}
+
+inline Frame Blank(double boxW, double boxH) { return {"empty.svg", Canvas(boxW, boxH).Text()}; }
+
+}  // namespace bgart
