@@ -10,99 +10,16 @@
 #include <utility>
 #include <vector>
 
+#include "svg_kit.h"
+
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr const char* kInk = "#111111";  // outlines
-constexpr double kOutline = 3;           // outline width, design units
-
-// The tool's own repeatable sequence for scattering stars and lit windows.
-struct Scatter {
-  std::uint32_t state;
-  double Next() {
-    state = state * 1664525u + 1013904223u;
-    return (state >> 8) / 16777216.0;
-  }
-};
-
-std::string Num(double v) {
-  std::ostringstream s;
-  s.precision(4);
-  s << v;
-  return s.str();
-}
-
-struct Svg {
-  double w, h;
-  std::ostringstream body;
-  Svg(double width, double height) : w(width), h(height) {}
-  Svg& Rect(double x, double y, double rw, double rh, const std::string& fill,
-            const std::string& extra = "") {
-    body << "<rect x=\"" << Num(x) << "\" y=\"" << Num(y) << "\" width=\"" << Num(rw)
-         << "\" height=\"" << Num(rh) << "\" fill=\"" << fill << "\" " << extra << "/>\n";
-    return *this;
-  }
-  Svg& Circle(double cx, double cy, double r, const std::string& fill,
-              const std::string& extra = "") {
-    body << "<circle cx=\"" << Num(cx) << "\" cy=\"" << Num(cy) << "\" r=\"" << Num(r)
-         << "\" fill=\"" << fill << "\" " << extra << "/>\n";
-    return *this;
-  }
-  Svg& Raw(const std::string& text) {
-    body << text << "\n";
-    return *this;
-  }
-  std::string Text() const {
-    std::ostringstream s;
-    s << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << Num(w) << "\" height=\"" << Num(h)
-      << "\" viewBox=\"0 0 " << Num(w) << " " << Num(h) << "\">\n"
-      << body.str() << "</svg>\n";
-    return s.str();
-  }
-};
+using namespace svg_kit;
 
 std::string Outline() {
   return "stroke=\"" + std::string(kInk) + "\" stroke-width=\"" + Num(kOutline) +
          "\" stroke-linejoin=\"round\"";
-}
-
-struct SubClip {
-  std::string name, className;
-  double x, y;
-  int frame;
-};
-
-bool WriteFile(const fs::path& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << text;
-  if (!out) std::fprintf(stderr, "make_art: could not write %s\n", path.string().c_str());
-  return static_cast<bool>(out);
-}
-
-bool WriteSymbol(const fs::path& artDir, const std::string& className, double pivotX, double pivotY,
-                 const std::vector<Svg*>& frames, const std::vector<SubClip>& subClips = {}) {
-  const fs::path dir = artDir / className;
-  std::error_code ec;
-  fs::create_directories(dir, ec);
-  bool ok = true;
-  std::ostringstream manifest;
-  manifest << "{\n  \"pivot\": [" << Num(pivotX) << ", " << Num(pivotY) << "],\n  \"size\": ["
-           << Num(frames[0]->w) << ", " << Num(frames[0]->h) << "],\n  \"frames\": [";
-  for (size_t i = 0; i < frames.size(); ++i) {
-    const std::string file = std::to_string(i + 1) + ".svg";
-    manifest << (i ? ", " : "") << "\"" << file << "\"";
-    ok = WriteFile(dir / file, frames[i]->Text()) && ok;
-  }
-  manifest << "],\n  \"subclips\": [";
-  for (size_t i = 0; i < subClips.size(); ++i) {
-    const SubClip& s = subClips[i];
-    manifest << (i ? "," : "") << "\n    {\"name\": \"" << s.name << "\", \"class\": \""
-             << s.className << "\", \"position\": [" << Num(s.x) << ", " << Num(s.y)
-             << "], \"frame\": " << s.frame << "}";
-  }
-  manifest << (subClips.empty() ? "" : "\n  ") << "]\n}\n";
-  return WriteFile(dir / "symbol.json", manifest.str()) && ok;
 }
 
 // Block capitals on a 4 × 6 grid, one or more strokes each, slanted for a comic title.

@@ -17,42 +17,14 @@
 #include <string>
 #include <vector>
 
+#include "svg_kit.h"
+
 namespace {
 
 namespace fs = std::filesystem;
+using namespace svg_kit;
 
-constexpr const char* kInk = "#111111";
-constexpr double kOutline = 3;
 constexpr double kBoxW = 300, kBoxH = 40;  // shared drawing box of MenuBox, design units
-
-std::string Num(double v) {
-  if (std::abs(v) < 0.005) return "0";
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.2f", v);
-  std::string s = buf;
-  while (s.back() == '0') s.pop_back();
-  if (s.back() == '.') s.pop_back();
-  return s;
-}
-
-struct Svg {
-  double w, h;
-  std::ostringstream body;
-  Svg(double width, double height) : w(width), h(height) {}
-  void Raw(const std::string& text) { body << text << "\n"; }
-  std::string Text() const {
-    std::ostringstream s;
-    s << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << Num(w) << "\" height=\"" << Num(h)
-      << "\" viewBox=\"0 0 " << Num(w) << " " << Num(h) << "\">\n"
-      << body.str() << "</svg>\n";
-    return s.str();
-  }
-};
-
-std::string Ink(double width = kOutline) {
-  return "stroke=\"" + std::string(kInk) + "\" stroke-width=\"" + Num(width) +
-         "\" stroke-linejoin=\"round\" stroke-linecap=\"round\"";
-}
 
 std::string RoundRect(double x, double y, double w, double h, double r, const std::string& fill,
                       const std::string& extra = "") {
@@ -146,47 +118,6 @@ Svg BackArrowFrame() {
   svg.Raw("<path d=\"M10 20 L21 10 L21 16 L35 16 L35 24 L21 24 L21 30 Z\" fill=\"#f2f2f2\" " +
           Ink(2.2) + "/>");
   return svg;
-}
-
-bool WriteFile(const fs::path& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << text;
-  if (!out) std::fprintf(stderr, "make_menu_art: could not write %s\n", path.string().c_str());
-  return static_cast<bool>(out);
-}
-
-struct Part {
-  const char* name;
-  const char* className;
-  double x, y;
-  int frame;
-};
-
-// frames: the file of each frame number in order (a file may serve several frames); drawings:
-// the files to write.
-bool WriteSymbol(const fs::path& artDir, const std::string& className, double pivotX, double pivotY,
-                 double w, double h, const std::vector<std::string>& frames,
-                 const std::vector<std::pair<std::string, const Svg*>>& drawings,
-                 const std::vector<Part>& parts = {}) {
-  const fs::path dir = artDir / className;
-  std::error_code ec;
-  fs::remove_all(dir, ec);
-  fs::create_directories(dir, ec);
-  bool ok = true;
-  for (const auto& [file, svg] : drawings) ok = WriteFile(dir / file, svg->Text()) && ok;
-  std::ostringstream m;
-  m << "{\n  \"pivot\": [" << Num(pivotX) << ", " << Num(pivotY) << "],\n  \"size\": [" << Num(w)
-    << ", " << Num(h) << "],\n  \"frames\": [";
-  for (std::size_t i = 0; i < frames.size(); ++i) m << (i ? ", " : "") << "\"" << frames[i] << "\"";
-  m << "],\n  \"subclips\": [";
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    const Part& p = parts[i];
-    m << (i ? "," : "") << "\n    {\"name\": \"" << p.name << "\", \"class\": \"" << p.className
-      << "\", \"position\": [" << Num(p.x) << ", " << Num(p.y) << "], \"frame\": " << p.frame
-      << "}";
-  }
-  m << (parts.empty() ? "" : "\n  ") << "]\n}\n";
-  return WriteFile(dir / "symbol.json", m.str()) && ok;
 }
 
 }  // namespace

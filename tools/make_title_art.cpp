@@ -11,56 +11,14 @@
 #include <utility>
 #include <vector>
 
+#include "svg_kit.h"
+
 namespace {
 
 namespace fs = std::filesystem;
+using namespace svg_kit;
 
-constexpr const char* kInk = "#111111";
-constexpr double kOutline = 3;
 constexpr double kPi = 3.14159265358979;
-
-// A repeatable sequence for the stars and lit windows, so the output never changes by itself.
-struct Scatter {
-  std::uint32_t state;
-  double Next() {
-    state = state * 1664525u + 1013904223u;
-    return (state >> 8) / 16777216.0;
-  }
-};
-
-std::string Num(double v) {
-  std::ostringstream s;
-  s.precision(5);
-  s << v;
-  return s.str();
-}
-
-struct Svg {
-  double w, h;
-  std::ostringstream body;
-  Svg(double width, double height) : w(width), h(height) {}
-  void Rect(double x, double y, double rw, double rh, const std::string& fill,
-            const std::string& extra = "") {
-    body << "<rect x=\"" << Num(x) << "\" y=\"" << Num(y) << "\" width=\"" << Num(rw)
-         << "\" height=\"" << Num(rh) << "\" fill=\"" << fill << "\" " << extra << "/>\n";
-  }
-  void Circle(double cx, double cy, double r, const std::string& fill,
-              const std::string& extra = "") {
-    body << "<circle cx=\"" << Num(cx) << "\" cy=\"" << Num(cy) << "\" r=\"" << Num(r)
-         << "\" fill=\"" << fill << "\" " << extra << "/>\n";
-  }
-  void Path(const std::string& d, const std::string& attributes) {
-    body << "<path d=\"" << d << "\" " << attributes << "/>\n";
-  }
-  void Raw(const std::string& text) { body << text << "\n"; }
-  std::string Text() const {
-    std::ostringstream s;
-    s << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << Num(w) << "\" height=\"" << Num(h)
-      << "\" viewBox=\"0 0 " << Num(w) << " " << Num(h) << "\">\n"
-      << body.str() << "</svg>\n";
-    return s.str();
-  }
-};
 
 std::string Outline(double width = kOutline) {
   return "stroke=\"" + std::string(kInk) + "\" stroke-width=\"" + Num(width) +
@@ -74,31 +32,6 @@ std::string Polygon(const std::vector<std::pair<double, double>>& points) {
     d << (i ? " L" : "M") << Num(points[i].first) << " " << Num(points[i].second);
   d << " Z";
   return d.str();
-}
-
-bool WriteFile(const fs::path& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << text;
-  if (!out) std::fprintf(stderr, "make_title_art: could not write %s\n", path.string().c_str());
-  return static_cast<bool>(out);
-}
-
-bool WriteSymbol(const fs::path& artDir, const std::string& className, double pivotX, double pivotY,
-                 const std::vector<const Svg*>& frames) {
-  const fs::path dir = artDir / className;
-  std::error_code ec;
-  fs::create_directories(dir, ec);
-  bool ok = true;
-  std::ostringstream manifest;
-  manifest << "{\n  \"pivot\": [" << Num(pivotX) << ", " << Num(pivotY) << "],\n  \"size\": ["
-           << Num(frames[0]->w) << ", " << Num(frames[0]->h) << "],\n  \"frames\": [";
-  for (size_t i = 0; i < frames.size(); ++i) {
-    const std::string file = std::to_string(i + 1) + ".svg";
-    manifest << (i ? ", " : "") << "\"" << file << "\"";
-    ok = WriteFile(dir / file, frames[i]->Text()) && ok;
-  }
-  manifest << "],\n  \"subclips\": []\n}\n";
-  return WriteFile(dir / "symbol.json", manifest.str()) && ok;
 }
 
 // --- Lettering ----------------------------------------------------------------------------------
