@@ -309,6 +309,7 @@ inline bool WriteFile(const fs::path& path, const std::string& text) {
 struct Frame {
   std::string file;
   std::string svg;
+  double w = 0, h = 0;  // the frame's own box; 0: the symbol's
 };
 
 // Writes the symbol's folder afresh: the manifest and each distinct frame file once.
@@ -331,7 +332,22 @@ inline bool WriteSymbol(const fs::path& artDir, const std::string& className, do
     written.push_back(f.file);
     ok = WriteFile(dir / f.file, f.svg) && ok;
   }
-  m << "],\n  \"subclips\": [";
+  m << "]";
+  const bool ownSizes =
+      std::any_of(frames.begin(), frames.end(), [](const Frame& f) { return f.w > 0; });
+  if (ownSizes) {
+    m << ",\n  \"frameSizes\": [";
+    for (size_t i = 0; i < frames.size(); ++i) {
+      m << (i ? ", " : "") << (i % 8 == 0 && i ? "\n    " : "");
+      if (frames[i].w > 0) {
+        m << "[" << Num(frames[i].w) << ", " << Num(frames[i].h) << "]";
+      } else {
+        m << "null";
+      }
+    }
+    m << "]";
+  }
+  m << ",\n  \"subclips\": [";
   for (size_t i = 0; i < subClips.size(); ++i) {
     const SubClip& s = subClips[i];
     m << (i ? "," : "") << "\n    {\"name\": \"" << s.name << "\", \"class\": \"" << s.className

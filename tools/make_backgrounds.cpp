@@ -35,7 +35,10 @@ bool Backgrounds(const fs::path& art) {
   std::vector<Frame> frames;
   for (int n = 1; n <= kLastDistrict; ++n) {
     const LocationRow& row = kLocationTable[size_t(n)];
-    Canvas c(bw, bh);
+    // Each frame is its own floor's size: the symbol's box cut to it, drawn from the top left.
+    const double fw = row.width > 0 ? std::min(bw, double(row.width)) : bw,
+                 fh = std::min(bh, std::max(400.0, double(row.height)));
+    Canvas c(fw, fh);
     Place p{c,
             n,
             double(row.width),
@@ -43,7 +46,7 @@ bool Backgrounds(const fs::path& art) {
             double(row.horizon),
             Rng(std::uint32_t(n))};
     Places().at(n)(p);
-    frames.push_back({Two(n) + ".svg", c.Text()});
+    frames.push_back({Two(n) + ".svg", c.Text(), fw, fh});
   }
   return WriteSymbol(art, "BGClip", 0, 0, bw, bh, frames);
 }

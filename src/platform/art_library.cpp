@@ -114,6 +114,25 @@ std::optional<Symbol> LoadSymbol(const std::string& className) {
       }
     }
   }
+  if (j.contains("frameSizes")) {
+    const auto& sizes = j["frameSizes"];
+    if (!sizes.is_array()) {
+      LogError(path + ": \"frameSizes\" must be a list of [width, height] pairs");
+    } else {
+      for (size_t i = 0; i < sizes.size() && i < s.frameFiles.size(); ++i) {
+        const auto& v = sizes[i];
+        std::pair<double, double> box{0, 0};
+        if (v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number() &&
+            v[0].get<double>() > 0 && v[1].get<double>() > 0) {
+          box = {v[0].get<double>(), v[1].get<double>()};
+        } else if (!v.is_null()) {
+          LogError(path + ": the size of frame " + std::to_string(i + 1) +
+                   " is not a positive [width, height]; it takes the symbol's");
+        }
+        s.frameSizes.push_back(box);
+      }
+    }
+  }
   if (j.contains("subclips")) {
     if (!j["subclips"].is_array()) {
       LogError(path + ": \"subclips\" must be a list");
@@ -177,15 +196,16 @@ void ReportOnce(const std::string& path, const std::string& problem) {
   if (g_reportedFiles.insert(path).second) LogError("art: " + path + ": " + problem);
 }
 
-Raster Rasterise(SDL_Renderer* renderer, const Symbol& symbol, const std::string& file, int bucket,
-                 RasterKind kind) {
+Raster Rasterise(SDL_Renderer* renderer, const Symbol& symbol, int frame, const std::string& file,
+                 int bucket, RasterKind kind) {
   Raster raster;
   const std::string path = SymbolDir(symbol.className) + "/" + file;
+  const auto [boxW, boxH] = FrameBox(symbol, frame);
   double scale = std::pow(2.0, bucket / 2.0);
-  const double longest = std::max(symbol.width, symbol.height);
+  const double longest = std::max(boxW, boxH);
   if (longest * scale > kMaxTexture - 2) scale = (kMaxTexture - 2) / longest;
-  const int w = std::max(1, ToWhole(std::ceil(symbol.width * scale)));
-  const int h = std::max(1, ToWhole(std::ceil(symbol.height * scale)));
+  const int w = std::max(1, ToWhole(std::ceil(boxW * scale)));
+  const int h = std::max(1, ToWhole(std::ceil(boxH * scale)));
   SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
   if (!rw) {
     ReportOnce(path, "missing; the frame draws empty");
@@ -225,12 +245,20 @@ Raster Rasterise(SDL_Renderer* renderer, const Symbol& symbol, const std::string
   raster.texture = SDL_CreateTextureFromSurface(renderer, padded);
   SDL_FreeSurface(padded);
   if (raster.texture) SDL_SetTextureScaleMode(raster.texture, SDL_ScaleModeLinear);
-  raster.scaleX = symbol.width > 0 ? w / symbol.width : 1;
-  raster.scaleY = symbol.height > 0 ? h / symbol.height : 1;
+  raster.scaleX = boxW > 0 ? w / boxW : 1;
+  raster.scaleY = boxH > 0 ? h / boxH : 1;
   return raster;
 }
 
 }  // namespace
+
+std::pair<double, double> FrameBox(const Symbol& symbol, int frame) {
+  const auto i = static_cast<size_t>(frame - 1);
+  if (frame >= 1 && i < symbol.frameSizes.size() && symbol.frameSizes[i].first > 0) {
+    return symbol.frameSizes[i];
+  }
+  return {symbol.width, symbol.height};
+}
 
 const Symbol* FindSymbol(const std::string& className) {
   if (g_artDir != ArtDir()) {
@@ -255,7 +283,8 @@ FrameRaster FrameTexture(SDL_Renderer* renderer, const Symbol& symbol, int frame
   FrameRaster out;
   if (!renderer || frame < 1 || frame > static_cast<int>(symbol.frameFiles.size())) return out;
   const std::string& file = symbol.frameFiles[static_cast<size_t>(frame - 1)];
-  if (file.empty() || symbol.width <= 0 || symbol.height <= 0) return out;
+  const auto [boxW, boxH] = FrameBox(symbol, frame);
+  if (file.empty() || boxW <= 0 || boxH <= 0) return out;
   if (g_rasterGeneration != RendererGeneration()) {
     g_rasters.clear();  // made for a renderer that has gone
     g_rasterGeneration = RendererGeneration();
@@ -263,15 +292,15 @@ FrameRaster FrameTexture(SDL_Renderer* renderer, const Symbol& symbol, int frame
   const RasterKey key{symbol.className, frame, BucketFor(pixelScale), kind};
   auto it = g_rasters.find(key);
   if (it == g_rasters.end()) {
-    it = g_rasters.emplace(key, Rasterise(renderer, symbol, file, key.bucket, kind)).first;
+    it = g_rasters.emplace(key, Rasterise(renderer, symbol, frame, file, key.bucket, kind)).first;
   }
   const Raster& r = it->second;
   if (!r.texture) return out;
   out.texture = r.texture;
   out.left = -symbol.pivotX - 1 / r.scaleX;
   out.top = -symbol.pivotY - 1 / r.scaleY;
-  out.width = symbol.width + 2 / r.scaleX;
-  out.height = symbol.height + 2 / r.scaleY;
+  out.width = boxW + 2 / r.scaleX;
+  out.height = boxH + 2 / r.scaleY;
   return out;
 }
 

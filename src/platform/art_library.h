@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 struct SDL_Renderer;
@@ -24,8 +25,14 @@ struct Symbol {
   double pivotX = 0, pivotY = 0;        // the drawing's point that sits at the clip's origin
   double width = 0, height = 0;         // the drawing's box, design units
   std::vector<std::string> frameFiles;  // frame n is frameFiles[n - 1], relative to the folder
-  std::vector<SubClipSpec> subClips;    // bottom to top
+  // A frame's own box where it differs from the symbol's (0 × 0: the symbol's box); frames
+  // share the pivot, so a frame of its own size is the symbol's box cut to it.
+  std::vector<std::pair<double, double>> frameSizes;
+  std::vector<SubClipSpec> subClips;  // bottom to top
 };
+
+// The box of frame n (1-based): its own size if the manifest gives one, else the symbol's.
+std::pair<double, double> FrameBox(const Symbol& symbol, int frame);
 
 // The class's symbol, read on first request; null (and one log line) when missing or broken.
 const Symbol* FindSymbol(const std::string& className);

@@ -66,11 +66,11 @@ struct Raster {
   }
 };
 
-void Rasterise(const std::string& path, const platform::Symbol& s, double scale, Raster* out) {
+void Rasterise(const std::string& path, double boxW, double boxH, double scale, Raster* out) {
   SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
   ASSERT_NE(rw, nullptr) << path;
-  SDL_Surface* drawn = IMG_LoadSizedSVG_RW(rw, static_cast<int>(s.width * scale),
-                                           static_cast<int>(s.height * scale));
+  SDL_Surface* drawn =
+      IMG_LoadSizedSVG_RW(rw, static_cast<int>(boxW * scale), static_cast<int>(boxH * scale));
   SDL_RWclose(rw);
   ASSERT_NE(drawn, nullptr) << path << ": " << IMG_GetError();
   out->surface = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);
@@ -88,16 +88,17 @@ TEST_F(BackgroundArtTest, EveryLocationHasAFrameCoveringItsFloor) {
     SCOPED_TRACE("location " + std::to_string(n));
     const LocationRow& row = kLocationTable[static_cast<size_t>(n)];
     const double w = row.width, h = std::max(400, row.height);  // the floor the camera shows
-    ASSERT_GE(bg->width, w);
-    ASSERT_GE(bg->height, h);
+    const auto [boxW, boxH] = platform::FrameBox(*bg, n);
+    ASSERT_GE(boxW, w);
+    ASSERT_GE(boxH, h);
     const std::string path = ArtPath(*bg, bg->frameFiles[static_cast<size_t>(n - 1)]);
-    // A frame declaring another size than the symbol's box would be squeezed into it.
+    // A frame declaring another size than the box the manifest gives it would be squeezed.
     double dw = 0, dh = 0;
     ASSERT_TRUE(DeclaredSize(ReadFile(path), &dw, &dh)) << path;
-    EXPECT_EQ(dw, bg->width);
-    EXPECT_EQ(dh, bg->height);
+    EXPECT_EQ(dw, boxW);
+    EXPECT_EQ(dh, boxH);
     Raster r;
-    Rasterise(path, *bg, 0.25, &r);
+    Rasterise(path, boxW, boxH, 0.25, &r);
     // Opaque just inside each corner of the floor and at its back-wall line.
     const double in = 12;
     for (const auto& [x, y] : {std::pair{in, in}, std::pair{w - in, in}, std::pair{in, h - in},
