@@ -134,10 +134,20 @@ inline std::vector<Pt> FaceOutline(const HeadLook& h) {
   return p;
 }
 
+// The base fill of a head: skin, except where the head is a material (a robot's metal, stone) or
+// covered by a mask; an eye mask (105) leaves the face bare.
+inline const char* FaceFill(const HeadLook& h) {
+  if (h.special == Special::kRobot) return kPale;
+  if (h.special == Special::kStone) return kLight;
+  if (h.special == Special::kMask && h.mask != 105) return kLight;
+  return kSkin;
+}
+
 inline void Ear(Canvas& c, const HeadLook& h, double x) {
+  const char* skin = FaceFill(h);
   if (h.ear == 2) {
     c.Fill(Smooth({{x - 2.2, -10}, {x - 2.6, -15}, S(x - 5.5, -23), {x + 2, -15}, {x + 1.6, -10}}),
-           kLight, kFine);
+           skin, kFine);
   } else {
     const double r = h.ear == 1 ? 3.4 : 2.6;
     c.Fill(Smooth({{x + 1, -11 - r * 1.3},
@@ -145,19 +155,20 @@ inline void Ear(Canvas& c, const HeadLook& h, double x) {
                    {x - r, -11},
                    {x - r * 0.5, -11 + r * 1.1},
                    {x + 1.2, -11 + r * 1.2}}),
-           kLight, kFine);
+           skin, kFine);
   }
-  c.Line(Smooth({{x + 0.4, -13.4}, {x - 1, -11.6}, {x + 0.2, -9.8}}, false), 1, kDeep);
+  c.Line(Smooth({{x + 0.4, -13.4}, {x - 1, -11.6}, {x + 0.2, -9.8}}, false), 1, DeepOf(skin));
 }
 
 inline void Eyes(Canvas& c, const HeadLook& h, bool shut) {
+  const char* skin = FaceFill(h);
   const double nearX = 5.4, farX = 10.2, y = -14.2;
   if (h.special == Special::kRobot) return;
   if (h.special == Special::kAlien) {
     c.Fill(
         Smooth(
             {{nearX - 3, y - 1.6}, {nearX + 1, y - 2.8}, {nearX + 3, y - 0.6}, {nearX, y + 1.8}}),
-        shut ? kShade : kDark, 1.2);
+        shut ? ShadeOf(skin) : kDark, 1.2);
     if (!shut) c.Dot(nearX + 0.6, y - 1, 0.7, kWhite);
     return;
   }
@@ -179,7 +190,7 @@ inline void Eyes(Canvas& c, const HeadLook& h, bool shut) {
   }
   if (h.eyes == 3) c.Line(Smooth({{nearX - 2, y - 0.8}, {nearX + 2.1, y - 1.2}}, false), 1.2);
   if (h.wrinkles)
-    c.Line(Smooth({{nearX - 3.6, y + 0.5}, {nearX - 4.2, y + 1.8}}, false), 0.8, kDeep);
+    c.Line(Smooth({{nearX - 3.6, y + 0.5}, {nearX - 4.2, y + 1.8}}, false), 0.8, DeepOf(skin));
 }
 
 inline void Nose(Canvas& c, const HeadLook& h) {
@@ -193,6 +204,7 @@ inline void Nose(Canvas& c, const HeadLook& h) {
 
 inline Canvas HeadFace(int v, bool shut) {
   const HeadLook h = HeadStyle(v);
+  const char* skin = FaceFill(h);
   Canvas c;
   if (h.special == Special::kRobot) {
     c.Fill(Poly({{-5, 3}, {5, 3}, {5, -2}, {-5, -2}}), kPale, kOutline);
@@ -208,45 +220,45 @@ inline Canvas HeadFace(int v, bool shut) {
            kPale);
     c.Fill(Poly({S(4, -17), S(13, -17), S(13, -11.5), S(4, -11.5)}), kDark, kFine);
     c.Fill(Poly({S(5, -16), S(9, -16), S(8, -14.5), S(5, -14.5)}), shut ? kDark : kWhite, 0);
-    c.Line(Smooth({{-1, -26}, {-1, -3}}, false), 1.2, kDeep);
+    c.Line(Smooth({{-1, -26}, {-1, -3}}, false), 1.2, DeepOf(skin));
     for (double y : {-8.0, -6.0, -4.0}) c.Line(Smooth({{7, y}, {12, y}}, false), 1);
     for (double y : {-22.0, -6.0}) c.Dot(-6, y, 0.9, kDark);
     c.Fill(Smooth({{-2, -23}, {4, -25}, {3, -20}}), kWhite, 0);
     return c;
   }
   const auto outline = FaceOutline(h);
-  c.Fill(Poly({{-4.6, 3.5}, {4.2, 3.5}, {4.2, -4}, {-4.6, -4}}), kLight, kOutline);  // neck
-  c.Fill(Smooth(outline), kLight);
+  c.Fill(Poly({{-4.6, 3.5}, {4.2, 3.5}, {4.2, -4}, {-4.6, -4}}), skin, kOutline);  // neck
+  c.Fill(Smooth(outline), skin);
   // Shade under the jaw and at the back of the skull.
-  c.Fill(Smooth({{-8.6, -10}, {-9.2, -18}, {-6.2, -23.5}, {-7, -15}}), kShade, 0);
-  c.Line(Smooth({{-1, -4.5}, {3.5, -2.5}, {8, -2}}, false), 1, kDeep);
+  c.Fill(Smooth({{-8.6, -10}, {-9.2, -18}, {-6.2, -23.5}, {-7, -15}}), ShadeOf(skin), 0);
+  c.Line(Smooth({{-1, -4.5}, {3.5, -2.5}, {8, -2}}, false), 1, DeepOf(skin));
   if (h.special != Special::kMask || h.mask == 105) Ear(c, h, -2.4);
   Eyes(c, h, shut);
   Nose(c, h);
   if (h.cheekLines) c.Line(Smooth({{9.2, -10}, {8.4, -7.6}}, false), 1);
-  if (h.gaunt) c.Line(Smooth({{5, -10.5}, {6, -6}}, false), 1, kDeep);
+  if (h.gaunt) c.Line(Smooth({{5, -10.5}, {6, -6}}, false), 1, DeepOf(skin));
   if (h.wrinkles)
-    c.Line(Smooth({{5, -20.5}, {10, -21}}, false), 0.9, kDeep),
+    c.Line(Smooth({{5, -20.5}, {10, -21}}, false), 0.9, DeepOf(skin)),
         c.Line(Smooth({{9.2, -9.6}, {8, -6.4}}, false), 1);
   if (h.freckles) {
-    for (double x : {7.6, 8.8, 10.0}) c.Dot(x, -10.4 + (x - 8.8) * 0.3, 0.45, kDeep);
+    for (double x : {7.6, 8.8, 10.0}) c.Dot(x, -10.4 + (x - 8.8) * 0.3, 0.45, DeepOf(skin));
   }
   if (h.scar)
-    c.Line(Smooth({{3, -19}, {5.5, -12}}, false), 1.4, kDeep),
+    c.Line(Smooth({{3, -19}, {5.5, -12}}, false), 1.4, DeepOf(skin)),
         c.Line(Smooth({{3.2, -16}, {5.2, -16.6}}, false), 0.8);
   if (h.cleft) c.Line(Smooth({{10.6, -2.6}, {10.4, -1.4}}, false), 1);
   switch (h.special) {
     case Special::kStone:
       c.Line(Smooth({{-6, -22}, {-2, -17}, {-4, -10}}, false), 1.2)
           .Line(Smooth({{2, -25}, {4, -21}}, false), 1.2);
-      c.Fill(Smooth({{2, -19.5}, {12, -19.5}, {12.6, -17}, {2.6, -16.8}}), kShade, kFine);
+      c.Fill(Smooth({{2, -19.5}, {12, -19.5}, {12.6, -17}, {2.6, -16.8}}), ShadeOf(skin), kFine);
       break;
     case Special::kBeast:
-      c.Fill(Smooth({{-7, -22}, S(-7, -33), {-1, -25.5}}), kLight, kFine);
+      c.Fill(Smooth({{-7, -22}, S(-7, -33), {-1, -25.5}}), skin, kFine);
       c.Line(Smooth({{-6, -16}, {-8, -13}}, false), 1).Line(Smooth({{-4, -8}, {-6, -5}}, false), 1);
       break;
     case Special::kAlien:
-      c.Line(Smooth({{-2, -24}, {2, -26}}, false), 1, kDeep);
+      c.Line(Smooth({{-2, -24}, {2, -26}}, false), 1, DeepOf(skin));
       break;
     case Special::kGoblin:
       c.Fill(Poly({{9.6, -4.8}, {11, -4.8}, S(10.6, -8)}), kWhite, 1);
@@ -255,31 +267,31 @@ inline Canvas HeadFace(int v, bool shut) {
     case Special::kMask: {
       // Seams, eye surrounds and patterns of wrestling masks, hoods and full masks.
       const int m = h.mask;
-      c.Line(Smooth({{OnSkull(95, 0).x, OnSkull(95, 0).y}, {0, -4}}, false), 1, kDeep);
+      c.Line(Smooth({{OnSkull(95, 0).x, OnSkull(95, 0).y}, {0, -4}}, false), 1, DeepOf(skin));
       if (m == 97 || m == 98 || m == 102) {
         c.Fill(Smooth({{3, -17.5}, {8.4, -18}, {9.6, -13.8}, {8, -11}, {3.2, -12}}), kWhite, 1.2);
         Eyes(c, h, shut);
-        c.Fill(Smooth({{2, -22}, {8, -24}, {11, -19.5}, {6, -19.6}}), kShade, 1.2);
-        if (m == 98) c.Fill(Poly({{-4, -28}, {0, -20}, {-6, -16}}), kShade, 1.2);
+        c.Fill(Smooth({{2, -22}, {8, -24}, {11, -19.5}, {6, -19.6}}), ShadeOf(skin), 1.2);
+        if (m == 98) c.Fill(Poly({{-4, -28}, {0, -20}, {-6, -16}}), ShadeOf(skin), 1.2);
         if (m == 102) {
           for (double y = -24; y < -4; y += 4) c.Line(Smooth({{-6, y}, {-3, y + 1.5}}, false), 1);
         }
       }
       if (m == 99 || m == 104) {  // a hood with an eye slit
-        c.Fill(Smooth({{3, -16.5}, {12, -17.5}, {12, -11}, {3, -11.5}}), kLight, 1.2);
+        c.Fill(Smooth({{3, -16.5}, {12, -17.5}, {12, -11}, {3, -11.5}}), kSkin, 1.2);  // the slit
         Eyes(c, h, shut);
-        c.Line(Smooth({{-9, -6}, {-2, -2}}, false), 1, kDeep);
+        c.Line(Smooth({{-9, -6}, {-2, -2}}, false), 1, DeepOf(skin));
       }
       if (m == 100) {
         c.Fill(Poly({S(2, -19), S(12.4, -19.5), S(12.6, -11.5), S(2.5, -11)}), kDark, kFine);
-        c.Fill(Poly({S(4, -18), S(8, -18), S(7, -16.4), S(4, -16.4)}), kShade, 0);
+        c.Fill(Poly({S(4, -18), S(8, -18), S(7, -16.4), S(4, -16.4)}), ShadeOf(skin), 0);
       }
       if (m == 103) {  // a skull
         c.Fill(Smooth(EllipsePts(6.6, -14, 2.6, 2.8)), kDark, 1);
         c.Fill(Smooth(EllipsePts(11, -14, 1.2, 2.4)), kDark, 1);
         for (double x = 6; x <= 11; x += 1.6) c.Line(Smooth({{x, -6.5}, {x, -3.5}}, false), 0.9);
       }
-      if (m == 105)
+      if (m == 105)  // an eye mask on a bare face
         c.Fill(Smooth({{2.6, -16.8}, {12.4, -17.5}, {12.4, -11.4}, {2.8, -11.6}}), kShade, kFine),
             Eyes(c, h, shut);
       if (m == 115) {  // a gas mask
@@ -288,7 +300,7 @@ inline Canvas HeadFace(int v, bool shut) {
         c.Fill(Smooth({{8, -9}, {14.5, -8.5}, {15, -4}, {9, -3}}), kPale, kFine);
         c.Dot(14.6, -6.3, 1, kDark);
       }
-      if (m == 116) c.Line(Smooth({{4, -16}, {12, -16}}, false), 1, kDeep);  // featureless
+      if (m == 116) c.Line(Smooth({{4, -16}, {12, -16}}, false), 1, DeepOf(skin));  // featureless
       if (m == 101) break;
       break;
     }
@@ -303,14 +315,14 @@ inline Canvas HeadFace(int v, bool shut) {
 
 inline Canvas HeadBack(int v) {
   const HeadLook h = HeadStyle(v);
+  const char* skin = FaceFill(h);
   Canvas c;
-  c.Fill(Poly({{-4.6, 3.5}, {4.2, 3.5}, {4.2, -4}, {-4.6, -4}}),
-         h.special == Special::kRobot ? kPale : kLight, kOutline);
+  c.Fill(Poly({{-4.6, 3.5}, {4.2, 3.5}, {4.2, -4}, {-4.6, -4}}), skin, kOutline);
   if (h.special == Special::kRobot) {
     c.Fill(
         Smooth({S(-11, -4), {-11.5, -16}, {-6, -26}, {3, -28}, {10, -24}, S(12, -16), S(11, -4)}),
         kPale);
-    c.Line(Smooth({{0, -27}, {0, -4}}, false), 1.2, kDeep);
+    c.Line(Smooth({{0, -27}, {0, -4}}, false), 1.2, DeepOf(skin));
     for (double y : {-20.0, -12.0}) c.Dot(-5, y, 0.9, kDark).Dot(6, y, 0.9, kDark);
     return c;
   }
@@ -323,15 +335,15 @@ inline Canvas HeadBack(int v) {
                  OnSkull(0, 0),
                  {10.4, -7},
                  {6, -2}}),
-         kLight);
-  c.Fill(Smooth({{6.4, -22}, {10.4, -16}, {9.6, -8}, {7.6, -14}}), kShade, 0);
+         skin);
+  c.Fill(Smooth({{6.4, -22}, {10.4, -16}, {9.6, -8}, {7.6, -14}}), ShadeOf(skin), 0);
   if (h.special != Special::kMask) Ear(c, h, 10.6);
   if (h.special == Special::kMask) {
-    c.Line(Smooth({{1, -26}, {1, -3}}, false), 1.2, kDeep);
-    c.Line(Smooth({{-3, -10}, {0, -6}, {4, -10}}, false), 1, kDeep);  // the lacing
+    c.Line(Smooth({{1, -26}, {1, -3}}, false), 1.2, DeepOf(skin));
+    c.Line(Smooth({{-3, -10}, {0, -6}, {4, -10}}, false), 1, DeepOf(skin));  // the lacing
   }
-  if (h.special == Special::kBeast) c.Fill(Smooth({{4, -22}, S(5, -33), {10, -24}}), kLight, kFine);
-  c.Line(Smooth({{-3, -4}, {1, -2.6}, {5, -4}}, false), 1, kDeep);
+  if (h.special == Special::kBeast) c.Fill(Smooth({{4, -22}, S(5, -33), {10, -24}}), skin, kFine);
+  c.Line(Smooth({{-3, -4}, {1, -2.6}, {5, -4}}, false), 1, DeepOf(skin));
   return c;
 }
 
@@ -345,7 +357,7 @@ inline Canvas Mouth(const std::string& kind, int frame) {
   if (open == 0) {
     if (lips)
       c.Fill(Smooth({{x - 3, y}, {x, y - 1}, {x + 2.4, y - 0.6}, {x + 2.6, y + 0.4}, {x, y + 1.4}}),
-             kShade, 1);
+             kSkinShade, 1);
     c.Line(Smooth({{x - 3, y}, {x, y + 0.4}, {x + 2.6, y - 0.2}}, false), 1.2);
     if (fangs) c.Fill(Poly({{x - 1.2, y + 0.2}, {x, y + 0.2}, S(x - 0.5, y + 2.2)}), kWhite, 0.8);
     return c;
@@ -718,7 +730,7 @@ inline Canvas Hat(int v, bool back) {
                    S(back ? 12 : -6, -25),
                    {back ? 12.0 : 2.0, -15},
                    {back ? 11.6 : 1.6, -10}}),
-           kLight, kFine);
+           kSkin, kFine);
     return c;
   }
   if (HatHidesHair(v)) {

@@ -6,9 +6,21 @@
 #include <array>
 #include <functional>
 
+#include "characters/costume_rules.h"
 #include "limb_art_svg.h"
 
 namespace limbart {
+
+// Whether the game shows this limb variant as bare skin (tinted to match the face): the game's
+// own rule, asked through the scratch character's civilian look.
+inline bool BareSkin(int limb, int variant) {
+  SetCostumeVariant(0, kCivilian, limb, variant);
+  return FindFlesh(0, kCivilian, limb) == 1;
+}
+// The base fill of a limb drawing: skin for a bare variant, else the look's cloth tone.
+inline const char* LimbFill(int limb, int variant, const char* clothFill) {
+  return BareSkin(limb, variant) ? kSkin : clothFill;
+}
 
 // Boxes in each limb's own space: the joint it hangs from is the origin, the limb runs down +y
 // and the figure faces +x. Sub-clips share their limb's box and sit at its origin.
@@ -231,10 +243,11 @@ inline Canvas Thigh(int variant, int view) {
   const LimbLook& look = kThighLooks[static_cast<size_t>(variant)];
   Rng rng(static_cast<std::uint32_t>(variant * 31 + view));
   const auto shape = ThighShape(view, look.width);
+  const char* fill = LimbFill(kRightThigh, variant, look.fill);
   Canvas c;
-  c.Fill(Smooth(shape), look.fill);
+  c.Fill(Smooth(shape), fill);
   if (view == 1)
-    c.Fill(Smooth({{-6.2, 0}, {-4.6, 4}, {-4.4, 26}, {-5.6, 22}, {-6.5, 10}}), kShade, 0);
+    c.Fill(Smooth({{-6.2, 0}, {-4.6, 4}, {-4.4, 26}, {-5.6, 22}, {-6.5, 10}}), ShadeOf(fill), 0);
   Decorate(c, shape, look.surface, -4, 28, view == 1, rng);
   if (look.surface == Surface::kSkin || look.surface == Surface::kMuscle) {
     c.Line(
@@ -273,12 +286,13 @@ inline Canvas Shin(int variant, int view) {
   const LimbLook& look = kShinLooks[static_cast<size_t>(variant)];
   Rng rng(static_cast<std::uint32_t>(variant * 37 + view));
   const auto shape = ShinShape(view, look.width);
+  const char* fill = LimbFill(kRightShin, variant, look.fill);
   Canvas c;
   if (ShinHasOwnFoot(variant)) {
     // The foot is part of the drawing: a woman's pointed foot, metal, or built-in boots.
     const int kind = variant == 2 ? 3 : 2;
     const double grow = variant == 2 ? 0 : 0.8;
-    c.Fill(Smooth(FootShape(view, kind, grow)), variant == 2 ? kLight : look.fill, kOutline);
+    c.Fill(Smooth(FootShape(view, kind, grow)), fill, kOutline);
     if (variant == 15) c.Line(Across(FootShape(view, kind, grow), 46, 0.5), kDetail);
     if (variant == 16 || variant == 21)
       c.Fill(Poly(FootShape(view, kind, grow).size() > 6 && view == 1
@@ -286,8 +300,9 @@ inline Canvas Shin(int variant, int view) {
                       : std::vector<Pt>{{-5.6, 50}, {5.6, 50}, {5.6, 52}, {-5.6, 52}}),
              kDark, 1);
   }
-  c.Fill(Smooth(shape), look.fill);
-  if (view == 1) c.Fill(Smooth({{-5.8, 6}, {-4.2, 12}, {-3, 38}, {-4.6, 30}, {-6, 16}}), kShade, 0);
+  c.Fill(Smooth(shape), fill);
+  if (view == 1)
+    c.Fill(Smooth({{-5.8, 6}, {-4.2, 12}, {-3, 38}, {-4.6, 30}, {-6, 16}}), ShadeOf(fill), 0);
   Decorate(c, shape, look.surface, -1, 42, view == 1, rng);
   if (variant == 9 || variant == 18 || variant == 22) {
     c.Fill(Smooth({{-4.5, -1}, {5, -1.5}, {5.2, 12}, {0, 14}, {-4.8, 12}}), kPale,
@@ -306,7 +321,7 @@ inline Canvas Foot(int kind, int view) {
   Canvas c;
   if (kind < 2 || kind > 4) return c;
   const auto shape = FootShape(view, kind == 4 ? 2 : kind, kind == 4 ? 0.6 : 0);
-  c.Fill(Smooth(shape), kLight, kFine + 0.5);
+  c.Fill(Smooth(shape), kSkin, kFine + 0.5);  // the bare foot takes the skin's tint
   if (view == 1) {
     if (kind == 2)
       c.Line(Smooth({{9.5, 46.5}, {10.2, 49}}, false), 1),
@@ -356,10 +371,12 @@ inline Canvas Bicep(int variant, int view) {
   const LimbLook& look = kBicepLooks[static_cast<size_t>(variant)];
   Rng rng(static_cast<std::uint32_t>(variant * 41 + view));
   const auto shape = BicepShape(view, look.width);
+  const char* fill = LimbFill(kRightShoulder, variant, look.fill);
   Canvas c;
-  c.Fill(Smooth(shape), look.fill);
-  if (view == 1) c.Fill(Smooth({{-5.8, 2}, {-4.2, 6}, {-3.6, 23}, {-5, 17}, {-6, 8}}), kShade, 0);
-  c.Line(Smooth({{-4.6, -1}, {0, 1.8}, {4.8, -0.6}}, false), 1, kDeep);  // the shoulder cap
+  c.Fill(Smooth(shape), fill);
+  if (view == 1)
+    c.Fill(Smooth({{-5.8, 2}, {-4.2, 6}, {-3.6, 23}, {-5, 17}, {-6, 8}}), ShadeOf(fill), 0);
+  c.Line(Smooth({{-4.6, -1}, {0, 1.8}, {4.8, -0.6}}, false), 1, DeepOf(fill));  // the shoulder cap
   Decorate(c, shape, look.surface, 2, 24, view == 1, rng);
   if (variant == 8 || variant == 14) c.Fill(Smooth(EllipsePts(0, -1.5, 7.6, 6.6)), kPale, kOutline);
   if (variant == 8) c.Dot(-3, -2, 0.8, kDark).Dot(3, -2, 0.8, kDark).Dot(0, 2.5, 0.8, kDark);
@@ -384,9 +401,10 @@ inline Canvas Forearm(int variant) {
   const LimbLook& look = kForearmLooks[static_cast<size_t>(variant)];
   Rng rng(static_cast<std::uint32_t>(variant * 43));
   const auto shape = ForearmShape(look.width);
+  const char* fill = LimbFill(kRightForearm, variant, look.fill);
   Canvas c;
-  c.Fill(Smooth(shape), look.fill);
-  c.Fill(Smooth({{-4.4, 2}, {-3.2, 6}, {-2.6, 20}, {-3.6, 15}, {-4.6, 8}}), kShade, 0);
+  c.Fill(Smooth(shape), fill);
+  c.Fill(Smooth({{-4.4, 2}, {-3.2, 6}, {-2.6, 20}, {-3.6, 15}, {-4.6, 8}}), ShadeOf(fill), 0);
   Decorate(c, shape, look.surface, 1, 21, true, rng);
   if (variant == 4)
     c.Fill(Smooth(Wrap(shape, 4, 20, 1.2, 0, 0)), kPale, kFine),
@@ -854,7 +872,7 @@ inline void DrawHandParts(Canvas& c, const HandPose& h, double scale, const char
 inline Canvas Hand(int variant, int d) {
   const HandPose h = HandShape(d);
   const double scale = variant == 3 ? 1.18 : variant == 8 ? 0.96 : variant == 7 ? 1.06 : 1;
-  const char* fill = variant == 5 ? kPale : kLight;
+  const char* fill = LimbFill(kRightHand, variant, variant == 5 ? kPale : kLight);
   Canvas c;
   if (variant == 6) {  // blades run past the knuckles, behind the fingers
     for (double x : {-2.6, 0.0, 2.6}) {

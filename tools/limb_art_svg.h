@@ -11,23 +11,32 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace limbart {
 
 namespace fs = std::filesystem;
 
-// Palette (docs/art.md): ink outlines, neutral light tones that the game's tints colour.
+// Palette (docs/art.md): ink outlines, neutral light tones that the game's tints colour, and a
+// light skin tone for bare skin, so that a skin tint of (1, 1, 1) already reads as skin.
 constexpr const char* kInk = "#111111";
-constexpr const char* kLight = "#f2f2f2";  // skin and cloth base
-constexpr const char* kPale = "#e0e0e0";   // a second cloth tone
-constexpr const char* kShade = "#cfcfcf";  // shading
-constexpr const char* kDeep = "#b4b4b4";   // deep shading, metal bands
-constexpr const char* kWhite = "#ffffff";  // highlights, eye whites
-constexpr const char* kDark = "#3a3a3a";   // irises, mouth insides
-constexpr double kOutline = 3;             // silhouettes
-constexpr double kFine = 2;                // small parts: hands, faces
-constexpr double kDetail = 1.3;            // interior lines
+constexpr const char* kLight = "#f2f2f2";      // cloth base
+constexpr const char* kPale = "#e0e0e0";       // a second cloth tone
+constexpr const char* kShade = "#cfcfcf";      // shading
+constexpr const char* kDeep = "#b4b4b4";       // deep shading, metal bands
+constexpr const char* kWhite = "#ffffff";      // highlights, eye whites
+constexpr const char* kDark = "#3a3a3a";       // irises, mouth insides
+constexpr const char* kSkin = "#f2ceb2";       // bare skin base
+constexpr const char* kSkinShade = "#cfae96";  // shading on skin, in kShade's ratio to kLight
+constexpr const char* kSkinDeep = "#b39883";   // creases on skin, in kDeep's ratio to kLight
+constexpr double kOutline = 3;                 // silhouettes
+constexpr double kFine = 2;                    // small parts: hands, faces
+constexpr double kDetail = 1.3;                // interior lines
+
+// The shading and crease tones that go with a base fill, so skin shades stay warm.
+inline const char* ShadeOf(std::string_view fill) { return fill == kSkin ? kSkinShade : kShade; }
+inline const char* DeepOf(std::string_view fill) { return fill == kSkin ? kSkinDeep : kDeep; }
 
 struct Pt {
   double x = 0, y = 0;

@@ -117,12 +117,13 @@ inline Canvas Hips(int variant, int view) {
     c.Line(Across(shape, -2.5, 0.5), kDetail);
     return c;
   }
-  c.Fill(Smooth(shape), look.surface == Surface::kMetal ? kPale : kLight);
+  const char* fill = LimbFill(kHips, variant, look.surface == Surface::kMetal ? kPale : kLight);
+  c.Fill(Smooth(shape), fill);
   // Shade the far side.
   c.Fill(Smooth(Xf({{-11.5, -3}, {-8, 0}, {-7.5, 10}, {-10.5, 7.5}}, 0, 0, front * look.width, 1)),
-         kShade, 0);
+         ShadeOf(fill), 0);
   if (variant == 1 || variant == 16) {
-    c.Line(Smooth(Xf({{6, -1}, {4, 4}, {1.5, 7}}, 0, 0, front, 1), false), 1, kDeep);
+    c.Line(Smooth(Xf({{6, -1}, {4, 4}, {1.5, 7}}, 0, 0, front, 1), false), 1, DeepOf(fill));
     return c;
   }
   switch (look.kind) {
@@ -280,10 +281,10 @@ inline const std::array<BodyLook, 16> kBodyLooks = {{
     {Surface::kMuscle, 1.1, false, 0, 1},
 }};
 
-inline void ChestMarks(Canvas& c, int view, const BodyLook& look) {
+inline void ChestMarks(Canvas& c, int view, const BodyLook& look, const char* deep) {
   const double cx = ChestX(view);
   if (view == 3) {  // the back: spine and shoulder blades
-    c.Line(Smooth({{-1.5, -44}, {-2, -28}, {-1.5, -10}}, false), 1, kDeep);
+    c.Line(Smooth({{-1.5, -44}, {-2, -28}, {-1.5, -10}}, false), 1, deep);
     c.Line(Smooth({{-12, -36}, {-8, -28}, {-4, -30}}, false), 1);
     c.Line(Smooth({{10, -36}, {6, -28}, {2, -30}}, false), 1);
     return;
@@ -298,15 +299,15 @@ inline void ChestMarks(Canvas& c, int view, const BodyLook& look) {
   if (look.woman) {
     c.Line(Smooth({{-4, -28}, {0, -22}, {4, -24}}, false), 1.2);
     c.Line(Smooth({{8, -28}, {12, -21}, {16, -24}}, false), 1.2);
-    c.Line(Smooth({{cx, -16}, {cx + 0.2, -12}}, false), 1, kDeep);
+    c.Line(Smooth({{cx, -16}, {cx + 0.2, -12}}, false), 1, deep);
     return;
   }
   c.Line(Smooth({{-6, -28}, {-1, -24.5}, {cx - 1, -25.5}}, false), 1.2);
   c.Line(Smooth({{cx + 1.5, -25.5}, {10, -24}, {15, -27}}, false), 1.2);
   if (look.kind != 3 && look.belly < 2) {
     for (double y : {-19.0, -14.0})
-      c.Line(Smooth({{cx - 4, y}, {cx + 4, y + 0.4}}, false), 1, kDeep);
-    c.Line(Smooth({{cx, -22}, {cx, -10}}, false), 1, kDeep);
+      c.Line(Smooth({{cx - 4, y}, {cx + 4, y + 0.4}}, false), 1, deep);
+    c.Line(Smooth({{cx, -22}, {cx, -10}}, false), 1, deep);
   }
 }
 
@@ -315,15 +316,17 @@ inline Canvas Body(int variant, int view) {
   const auto shape = TorsoShape(view, look.width, look.woman, look.belly);
   Rng rng(static_cast<std::uint32_t>(variant * 79 + view));
   Canvas c;
-  c.Fill(Smooth(shape), look.surface == Surface::kMetal ? kPale : kLight);
+  const char* fill = LimbFill(kBody, variant, look.surface == Surface::kMetal ? kPale : kLight);
+  c.Fill(Smooth(shape), fill);
   const double back = view == 3 ? 1 : -1;
   c.Fill(Smooth(Xf({{14, -38}, {10, -30}, {10, -4}, {12, 4}, {12.5, -12}, {17, -28}}, 0, 0,
                    back * look.width, 1)),
-         kShade, 0);
+         ShadeOf(fill), 0);
+  const char* deep = DeepOf(fill);
   const double cx = ChestX(view);
   switch (look.kind) {
     case 2:
-      ChestMarks(c, view, look);
+      ChestMarks(c, view, look, deep);
       if (view != 3) {
         for (int i = 0; i < 9; ++i) {
           const double x = cx + rng.Range(-6, 6), y = rng.Range(-30, -10);
@@ -332,16 +335,16 @@ inline Canvas Body(int variant, int view) {
       }
       break;
     case 3:
-      ChestMarks(c, view, look);
+      ChestMarks(c, view, look, deep);
       if (view == 1) {
         for (double y : {-24.0, -20.0, -16.0})
-          c.Line(Smooth({{8, y}, {12, y + 1}}, false), 0.9, kDeep);
+          c.Line(Smooth({{8, y}, {12, y + 1}}, false), 0.9, deep);
       }
       break;
     case 4:
-      if (view != 3) c.Line(Smooth({{-10, -40}, {cx, -30}, {17, -38}}, false), 1, kDeep);
-      c.Line(Smooth({{-11, -6}, {0, -4}, {12, -6}}, false), 1, kDeep);
-      ChestMarks(c, view, look);
+      if (view != 3) c.Line(Smooth({{-10, -40}, {cx, -30}, {17, -38}}, false), 1, deep);
+      c.Line(Smooth({{-11, -6}, {0, -4}, {12, -6}}, false), 1, deep);
+      ChestMarks(c, view, look, deep);
       break;
     case 5:  // a jacket's front edge and lapels
       if (view != 3) {
@@ -349,7 +352,7 @@ inline Canvas Body(int variant, int view) {
         c.Line(Smooth({{cx + 1, -24}, {cx + 1.5, -10}, {cx + 1, 6}}, false), 1.4);
         for (double y : {-18.0, -8.0}) c.Dot(cx + 3, y, 1, kDark);
       } else {
-        c.Line(Smooth({{-1.5, -46}, {-1.5, 6}}, false), 1, kDeep);
+        c.Line(Smooth({{-1.5, -46}, {-1.5, 6}}, false), 1, deep);
       }
       break;
     case 6: {  // plates and rivets
@@ -366,7 +369,7 @@ inline Canvas Body(int variant, int view) {
       break;
     }
     case 7:
-      ChestMarks(c, view, look);
+      ChestMarks(c, view, look, deep);
       if (view != 3) {
         c.Line(Smooth({{cx + 1, -50}, {cx + 1, 6}}, false), 1.4);
         c.Fill(Poly({{cx - 0.2, -44}, {cx + 2.2, -44}, {cx + 2.2, -40}, {cx - 0.2, -40}}), kWhite,
@@ -374,7 +377,7 @@ inline Canvas Body(int variant, int view) {
       }
       break;
     default:
-      ChestMarks(c, view, look);
+      ChestMarks(c, view, look, deep);
       if (look.surface == Surface::kFur) Decorate(c, shape, Surface::kFur, -44, 0, true, rng);
       if (look.belly > 2 && view != 3)
         c.Line(Smooth({{cx + 6, -16}, {cx + 12, -8}, {cx + 6, -1}}, false), 1.2);
@@ -384,7 +387,7 @@ inline Canvas Body(int variant, int view) {
     c.Fill(Smooth({{cx + 8, -40}, {cx + 11, -34}, {cx + 9, -30}, {cx + 6.5, -35}}), kWhite, 0);
   }
   if (view != 3 && look.surface != Surface::kMetal && look.kind != 5 && look.kind != 7)
-    c.Dot(cx, -6, 0.8, kDeep);
+    c.Dot(cx, -6, 0.8, deep);
   return c;
 }
 
