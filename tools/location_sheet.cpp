@@ -1,6 +1,6 @@
 // Renders every location in play with the game's renderer (headless) into a labelled contact
-// sheet PNG: the background with its fixed scene clips, optionally under the light overlay of
-// an hour. Usage:
+// sheet PNG: each location as the game's scene assembly builds it and as its lighting lights it
+// at an hour, with the camera undone so that the whole floor shows. Usage:
 //   location_sheet --out FILE.png [--cols N] [--cell UNITS] [--px PIXELS] [--hour H]...
 //                  [--all] [LOCATION]...
 // Each --hour adds a row of the same locations lit for that hour (12 is daylight, 21 night);
@@ -14,27 +14,23 @@
 #include <string>
 #include <vector>
 
+#include "bodies/draw_list.h"
+#include "characters/character_record.h"
+#include "core/game_state.h"
 #include "core/whole_number.h"
 #include "platform/app_files.h"
 #include "platform/display.h"
 #include "platform/renderer.h"
 #include "platform/text_field.h"
+#include "world/arena.h"
+#include "world/camera.h"
+#include "world/lighting.h"
 #include "world/locations.h"
+#include "world/scene_assembly.h"
 
 namespace {
 
 using platform::Clip;
-
-// The light overlay of the hour in a location with natural light: opacity, red, green, blue.
-struct Light {
-  double alpha, r, g, b;
-};
-Light HourLight(int hour) {
-  if (hour >= 8 && hour <= 18) return {0, 1, 1, 1};
-  if (hour == 7 || hour == 19 || hour == 20) return {0.3, 0.5, 0.2, 0.1};
-  if (hour == 6 || hour == 21 || hour == 22) return {0.4, 0.1, 0.25, 0.5};
-  return {0.5, 0.1, 0.2, 0.3};
-}
 
 std::unique_ptr<platform::TextField> Label(const std::string& text, double x, double y,
                                            double width) {
@@ -51,41 +47,56 @@ std::unique_ptr<platform::TextField> Label(const std::string& text, double x, do
   return label;
 }
 
-// The location's scene clips at their world points inside one scaled holder.
+// The location's scene as the game assembles and lights it, moved into one scaled holder with
+// the camera undone, so the cell shows the whole floor.
 void AddScene(Clip* root, int n, double left, double top, double scale, int hour) {
-  auto holder = platform::CreateContainer();
+  auto holderOwner = platform::CreateContainer();
+  Clip* holder = holderOwner.get();
   holder->x = left;
   holder->y = top;
   holder->scaleX = holder->scaleY = scale;
-  auto add = [&](const std::string& cls, double x, double y, int frame) {
-    auto clip = platform::CreateClip(cls);
-    clip->x = x;
-    clip->y = y;
-    clip->GotoFrame(frame);
-    holder->AddChild(std::move(clip));
-  };
-  add("BGClip", 0, 0, n);
-  if (n == 14) add("UpperCells", 0, 0, 1);
-  if (n == 5) add("ShowerWater", 148, 190, 1);
-  if (n == 7) add("BasketballNet", 624, 60, 1);
-  if (n == 16) add("BasketballNet", 882, 38, 1);
-  if (n == 25 || n == 39) add("FGClip", 0, 0, n);
+  root->AddChild(std::move(holderOwner));
+
+  arena = {};
+  drawList = {};
+  gam.gamMode = 1;  // story: the hour's light
+  gam.gamLocation = n;
+  gam.gamHours = hour;
+  gam.gamChar = 1;
   const LocationRow& row = kLocationTable[static_cast<size_t>(n)];
-  const Light light = n == 37 ? Light{0, 1, 1, 1} : HourLight(hour);  // the Bar has no daylight
-  if (light.alpha > 0) {
-    auto overlay = platform::CreateClip("LightOverlay");
-    overlay->scaleX = row.width / platform::kStageWidth;
-    overlay->scaleY = std::max(400, row.height) / platform::kStageHeight;
-    platform::ColourTransform tint;
-    tint.redMultiplier = light.r;
-    tint.greenMultiplier = light.g;
-    tint.blueMultiplier = light.b;
-    tint.alphaMultiplier = light.alpha;
-    overlay->SetColourTransform(tint);
-    overlay->blendMode = platform::BlendMode::kMultiply;
-    holder->AddChild(std::move(overlay));
+  roster.charX[1] = row.width / 2.0;
+  roster.charY[1] = row.horizon;
+  roster.charScale[1][0][0] = 0;
+  roster.charCostume[1] = 0;
+  cam.camOldZoom = 1;
+  LoadWorld();
+  DepthSorting();
+  InstantLighting();
+  LoadLighting();
+  // What LoadWorld and LoadLighting put on the stage, in the order the depth sort stacked it.
+  std::vector<Clip*> made;
+  for (Clip* c : {arena.gBGClip, arena.gFGClip, arena.gUpperCells, arena.gShower, arena.gBasket})
+    if (c != nullptr) made.push_back(c);
+  std::sort(made.begin(), made.end(), [](const Clip* a, const Clip* b) {
+    return platform::Stage().GetChildIndex(a) < platform::Stage().GetChildIndex(b);
+  });
+  made.push_back(arena.gLighting);
+  for (Clip* clip : made) {
+    std::unique_ptr<Clip> owned = platform::Stage().RemoveChild(clip);
+    if (clip == arena.gLighting) {
+      // The overlay covers the screen; here it covers the whole floor.
+      owned->scaleX = row.width / platform::kStageWidth;
+      owned->scaleY = std::max(400, row.height) / platform::kStageHeight;
+    } else {
+      owned->x = ZoomedX(owned->x);
+      owned->y = ZoomedY(owned->y);
+      owned->scaleX /= cam.camZoom;
+      owned->scaleY /= cam.camZoom;
+    }
+    holder->AddChild(std::move(owned));
   }
-  root->AddChild(std::move(holder));
+  arena = {};
+  drawList = {};
 }
 
 }  // namespace

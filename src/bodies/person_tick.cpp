@@ -20,7 +20,7 @@
 #include "objects/scene_objects_standin.h"
 #include "platform/display.h"
 #include "storylines/storylines_standin.h"
-#include "ui/sound_effects_standin.h"
+#include "ui/sound_effects.h"
 #include "ui/sound_table.h"
 #include "world/blocks_standin.h"
 #include "world/camera.h"
@@ -54,7 +54,7 @@ void HandOffControl(int person) {
   }
   if (heir == 0 || heir == person) return;
   const size_t h = Row(heir);
-  ProduceSound(sounds.sSwing, p.pX[h], 1);
+  ProduceSound(sounds.sSwing, p.pX[h], p.pY[h], 1);
   p.pGamepad[h] = p.pGamepad[n];
   p.pControl[h] = p.pControl[n];
   p.pControl[n] = 0;
@@ -96,7 +96,7 @@ void FloorLine(int person) {
   } else if (p.pSink[n] != 0) {
     p.pY[n] += std::max(ToWhole((p.pGround[n] - p.pY[n]) / 6), 8);
     if (p.pY[n] >= p.pGround[n]) {
-      ProduceSound(sounds.sHardFall, p.pX[n], 1);
+      ProduceSound(sounds.sHardFall, p.pX[n], p.pY[n], 1);
       p.pY[n] = ToWhole(p.pGround[n]);
       p.pSink[n] = 0;
       p.pBounceTarget[n] = 10;

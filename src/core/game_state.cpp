@@ -24,9 +24,11 @@
 #include "ui/online_notice_state.h"
 #include "ui/sound_table.h"
 #include "ui/text_slots.h"
+#include "world/arena.h"
 #include "world/camera.h"
+#include "world/door_table.h"
+#include "world/lighting.h"
 #include "world/locations.h"
-#include "world/scene_standin.h"
 #include "world/tunnel_stock.h"
 
 void ResetGameState() {
@@ -61,6 +63,8 @@ void ResetGameState() {
   fightCasts = {};
   tunnels = {};
   title = {};
+  doors = {};
+  light = {};
 
   // A start value that is a draw: a default member initialiser cannot draw, so it is made here.
   gam.gamChar = Rnd(1, 100);

@@ -61,3 +61,11 @@ int CountTerritory(int team) {
   }
   return count;
 }
+
+int BossTerritory(int char_) {
+  int count = 0;
+  for (int area = kFirstDistrict; area <= kLastDistrict; ++area) {
+    if (ActiveArea(area) == 1 && ToWhole(locations.mapBoss[At(area)]) == char_) ++count;
+  }
+  return count;
+}

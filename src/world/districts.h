@@ -14,3 +14,6 @@ void AssignBosses();
 
 // Districts in play whose ruler is of `team` (0 counts those ruled by independents).
 int CountTerritory(int team);
+
+// Districts in play ruled by the character.
+int BossTerritory(int char_);

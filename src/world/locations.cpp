@@ -1,9 +1,14 @@
 #include "world/locations.h"
 
+#include <cctype>
 #include <cstddef>
 
 #include "characters/character_record.h"
+#include "core/options.h"
 #include "core/random.h"
+#include "core/utilities.h"
+#include "core/whole_number.h"
+#include "platform/log.h"
 
 namespace locations_detail {
 
@@ -19,9 +24,27 @@ std::vector<double> Column(int LocationRow::*field) {
   return column;
 }
 
+std::vector<double> Capacities() {
+  std::vector<double> column(kLocationTable.size(), 0);
+  for (int area = kFirstDistrict; area <= kLastDistrict; ++area) {
+    const auto a = static_cast<std::size_t>(area);
+    column[a] = RoundHalfUp(kLocationTable[a].width / 100.0);
+  }
+  return column;
+}
+
+std::vector<double> SeatColours() {
+  std::vector<double> column(kLocationTable.size(), 0);
+  column[kClassroom] = 2;
+  column[kCafeteria] = 2;
+  return column;
+}
+
 }  // namespace locations_detail
 
 namespace {
+
+bool KnownRow(int area) { return area >= 0 && area <= no_locations; }
 
 std::size_t Row(int area) { return static_cast<std::size_t>(area); }
 
@@ -34,7 +57,11 @@ constexpr std::array<int, 15> kTrainStops = {1,  3,  7,  15, 22, 23, 24, 26,
 
 void LoadLocations() {
   locations.mapFormation[Row(kClassroom)] = RndOr(1, 3);
+  locations.mapSeatColour = locations_detail::SeatColours();
+  locations.mapPopulation = locations_detail::Capacities();
   for (int area = kFirstDistrict; area <= kLastDistrict; ++area) {
+    locations.mapBoard[Row(area)] = Rnd(0, 2) == 0 ? 2 : 1;
+    locations.mapKeeper[Row(area)] = 0;
     const int boss = Rnd(1, no_chars);
     locations.mapBoss[Row(area)] = boss;
     locations.mapOldBoss[Row(area)] = boss;
@@ -43,8 +70,37 @@ void LoadLocations() {
 }
 
 int ActiveArea(int area) {
-  if (area < 0 || area > no_locations) return 1;
+  if (!KnownRow(area)) return 1;
   return kLocationTable[Row(area)].inPlay ? 1 : 0;
+}
+
+double LocationCapacity(int area) {
+  if (area < kFirstDistrict || area > kLastDistrict) return std::numeric_limits<double>::infinity();
+  return PercentOf(locations.mapPopulation[Row(area)], opt.optPopulation);
+}
+
+std::string DescribeLocation(int room) {
+  if (!KnownRow(room)) {
+    platform::LogError("DescribeLocation: no location " + std::to_string(room));
+    return "";
+  }
+  const std::string& name = locations.mapName[Row(room)];
+  if (room == kChinatown || room == kPartsUnknown) return name;
+  std::string lowered = "the ";
+  for (const char c : name) {
+    lowered += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  return lowered;
+}
+
+int CountPopulation(int /*role*/, int area) {
+  if (area < -1) return 0;
+  int count = 0;
+  for (int c = 1; c <= no_chars; ++c) {
+    const int at = ToWhole(roster.charLocation[Row(c)]);
+    if (area == -1 ? at > 0 : at == area) ++count;
+  }
+  return count;
 }
 
 // Stand-in: every character is sent as the roster's own operations send one (char 0); the

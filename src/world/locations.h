@@ -12,6 +12,8 @@ inline constexpr int kFirstDistrict = 1, kLastDistrict = 40;
 inline constexpr int no_areas = 33;  // districts in play, the territory the teams fight over
 
 inline constexpr int kClassroom = 2;  // the one row with a desk formation
+inline constexpr int kCafeteria = 8;
+inline constexpr int kChinatown = 33, kPartsUnknown = 41;  // keep their capitals in sentences
 
 // One fixed row of the table.
 struct LocationRow {
@@ -71,6 +73,8 @@ inline constexpr std::array<LocationRow, no_locations + 1> kLocationTable = {{
 namespace locations_detail {
 std::vector<std::string> Names();
 std::vector<double> Column(int LocationRow::*field);
+std::vector<double> Capacities();
+std::vector<double> SeatColours();
 }  // namespace locations_detail
 
 struct Locations {
@@ -79,6 +83,12 @@ struct Locations {
   std::vector<double> mapHeight = locations_detail::Column(&LocationRow::height);
   std::vector<double> mapHorizon = locations_detail::Column(&LocationRow::horizon);
   std::vector<double> mapAtmos = locations_detail::Column(&LocationRow::atmos);
+  // Head count of the city rows at full population: width / 100, halves upward; 0 in the two
+  // rows that have no capacity (see LocationCapacity).
+  std::vector<double> mapPopulation = locations_detail::Capacities();
+  std::vector<double> mapBoard = std::vector<double>(no_locations + 1, 1);  // Board frame, 1-2
+  std::vector<double> mapSeatColour = locations_detail::SeatColours();      // tint of new chairs
+  std::vector<double> mapKeeper = std::vector<double>(no_locations + 1, 0);
   // The Classroom's desk layout, 1 or 3, drawn at start-up; absent (NaN) in every other row.
   std::vector<double> mapFormation =
       std::vector<double>(no_locations + 1, std::numeric_limits<double>::quiet_NaN());
@@ -90,13 +100,26 @@ static_assert(sizeof(Locations) < 1 << 20, "reset on the stack: keep it small");
 
 inline Locations locations;
 
-// Start-up's fill of what is drawn afresh every run: the Classroom's formation, and a
-// placeholder ruler for every district (one random character, also the previous ruler, no
-// challenger) until the roster has loaded and AssignBosses replaces them.
+// Start-up's fill of what is drawn afresh every run: the Classroom's formation, and per district
+// its board picture (2 one time in four) and a placeholder ruler (one random character, also
+// the previous ruler, no challenger) until the roster has loaded and AssignBosses replaces them.
 void LoadLocations();
 
 // 0 for the seven city rows out of play, 1 for every other number (0 and 41 included).
 int ActiveArea(int area);
+
+// How many characters the location holds at the chosen population (optPopulation percent of
+// mapPopulation). Infinite for the rows without a capacity (0, 41 and unknown numbers), so that
+// no capacity test ever refuses them.
+double LocationCapacity(int area);
+
+// The location's name inside a sentence: "the " and the name in small letters, except Chinatown
+// and Parts Unknown, which keep theirs. An unknown number gives "" and a log line.
+std::string DescribeLocation(int room);
+
+// Characters in `area` (0 counts the dead and the absent); -1 counts everyone in the world
+// (location above 0); any other negative area 0. The role is not used.
+int CountPopulation(int role, int area);
 
 // A location in play for a character sent somewhere at random. Drawn among 1-40 until in play,
 // at most 100 draws (the last one stands).

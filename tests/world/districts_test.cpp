@@ -96,4 +96,14 @@ TEST_F(DistrictsTest, TerritoryCountsOnlyDistrictsInPlayRuledByTheTeam) {
   EXPECT_EQ(CountTerritory(1), no_areas - 4);
 }
 
+TEST_F(DistrictsTest, BossTerritoryCountsOnlyTheCharactersDistrictsInPlay) {
+  for (int area = kFirstDistrict; area <= kLastDistrict; ++area) locations.mapBoss[area] = 1;
+  for (int area : {3, 7, 30, 35}) locations.mapBoss[area] = 9;  // 30 and 35 are out of play
+  locations.mapBoss[0] = 9;                                     // rows outside the city count
+  locations.mapBoss[41] = 9;                                    // for nobody
+  EXPECT_EQ(BossTerritory(9), 2);
+  EXPECT_EQ(BossTerritory(1), no_areas - 2);
+  EXPECT_EQ(BossTerritory(5), 0);
+}
+
 }  // namespace

@@ -6,9 +6,14 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "characters/character_record.h"
+#include "core/options.h"
 #include "core/random.h"
+#include "platform/log.h"
 #include "test_support.h"
 
 namespace {
@@ -59,6 +64,80 @@ TEST_F(LocationsTest, StartUpDrawsTheFormationAndAPlaceholderRulerForEveryDistri
     EXPECT_EQ(locations.mapOldBoss[a], locations.mapBoss[a]) << area;
     EXPECT_EQ(locations.mapThreat[a], 0) << area;
   }
+}
+
+TEST_F(LocationsTest, StartUpDrawsBoardsAndKeepsTheFixedColumns) {
+  SeedRandom(13);
+  LoadLocations();
+  int boards2 = 0;
+  for (int area = kFirstDistrict; area <= kLastDistrict; ++area) {
+    const auto a = static_cast<std::size_t>(area);
+    const double board = locations.mapBoard[a];
+    EXPECT_TRUE(board == 1 || board == 2) << area;
+    boards2 += board == 2 ? 1 : 0;
+    EXPECT_EQ(locations.mapSeatColour[a], area == 2 || area == 8 ? 2 : 0) << area;
+    EXPECT_EQ(locations.mapKeeper[a], 0) << area;
+  }
+  // One chance in four each: some districts show the second board, most the first.
+  EXPECT_GT(boards2, 0);
+  EXPECT_LT(boards2, 20);
+}
+
+TEST_F(LocationsTest, CapacityRoundsHalvesUpAndFollowsThePopulationOption) {
+  struct Case {
+    int area;
+    int population;  // optPopulation, percent
+    double capacity;
+  };
+  const Case cases[] = {
+      {2, 100, 9},    // 850 wide: the half goes upward
+      {27, 100, 9},   // the Furniture Store, likewise
+      {20, 100, 8},   // 800
+      {25, 100, 27},  // 2723
+      {10, 50, 3},    // 600 at half the population
+      {14, 150, 36},  // 2400 at one and a half
+      {12, 0, 0},
+  };
+  for (const Case& c : cases) {
+    opt.optPopulation = c.population;
+    EXPECT_DOUBLE_EQ(LocationCapacity(c.area), c.capacity) << c.area << " at " << c.population;
+  }
+  // The rows without a capacity (and unknown numbers) never refuse anyone, whatever the count.
+  opt.optPopulation = 100;
+  for (int area : {0, 41, -1, 42}) {
+    EXPECT_FALSE(1000 > LocationCapacity(area)) << area;
+    EXPECT_TRUE(1000 < LocationCapacity(area)) << area;
+  }
+}
+
+TEST_F(LocationsTest, DescribeLocationLowersAllButTwoNames) {
+  const std::pair<int, const char*> cases[] = {
+      {14, "the prison block"}, {0, "the afterlife"},  {7, "the school yard"},
+      {33, "Chinatown"},        {41, "Parts Unknown"}, {34, "the electronics store"},
+  };
+  for (const auto& [room, text] : cases) EXPECT_EQ(DescribeLocation(room), text) << room;
+
+  std::vector<std::string> lines;
+  platform::SetLogSink([&](platform::LogLevel, const std::string& line) { lines.push_back(line); });
+  EXPECT_EQ(DescribeLocation(42), "");
+  EXPECT_EQ(DescribeLocation(-5), "");
+  platform::SetLogSink(nullptr);
+  EXPECT_EQ(lines.size(), 2u);
+}
+
+TEST_F(LocationsTest, CountPopulationCountsByLocationOrTheWholeWorld) {
+  for (int c = 1; c <= no_chars; ++c) roster.charLocation[static_cast<std::size_t>(c)] = 1;
+  roster.charLocation[1] = 0;
+  roster.charLocation[2] = 0;
+  roster.charLocation[3] = 41;
+  roster.charLocation[4] = 12;
+  struct Case {
+    int area, count;
+  };
+  const Case cases[] = {
+      {0, 2}, {41, 1}, {12, 1}, {1, no_chars - 4}, {-1, no_chars - 2}, {-2, 0}, {5, 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CountPopulation(7, c.area), c.count) << c.area;
 }
 
 TEST_F(LocationsTest, RandomDestinationsStayInPlayAndOnTheLine) {
