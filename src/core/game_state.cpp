@@ -19,6 +19,7 @@
 #include "frontend/title_screen.h"
 #include "objects/stocks.h"
 #include "storylines/storylines_standin.h"
+#include "ui/ad_service.h"
 #include "ui/menu_boxes.h"
 #include "ui/music.h"
 #include "ui/online_notice_state.h"
@@ -65,6 +66,7 @@ void ResetGameState() {
   title = {};
   doors = {};
   light = {};
+  ads = {};
 
   // A start value that is a draw: a default member initialiser cannot draw, so it is made here.
   gam.gamChar = Rnd(1, 100);

@@ -13,6 +13,8 @@
 #include "frontend/editor_state.h"
 #include "objects/stocks.h"
 #include "platform/device.h"
+#include "ui/ad_service.h"
+#include "ui/online_notice.h"
 #include "ui/sound_table.h"
 #include "ui/text_slots.h"
 #include "world/locations.h"
@@ -70,7 +72,9 @@ void StartUp() {
 
   if (opt.optRestore == 1) LoadSystem();
 
-  // The online notice fetch and the ad service start here once they exist.
+  // The online notice and the ad service start; nothing waits for either.
+  RequestOnlineNotice();
+  StartAdService();
 
   // Sounds; then the text pool (the fonts are shared formats, the name and label tables fixed
   // data).
