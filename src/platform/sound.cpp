@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <cstdio>
 #include <map>
 #include <set>
 #include <vector>
@@ -27,6 +28,7 @@ struct SoundState {
   bool silent = false;     // Start found no device: nothing plays
   bool ownsAudio = false;  // Start initialised SDL's audio and Stop must quit it
   bool paused = false;
+  bool logPlays = false;   // headless: every start is logged, so runs show what they would play
   std::string dir;         // set by SetSoundDir; empty: <application folder>/sounds
   std::string loadedFrom;  // the folder the kept sounds came from
   std::map<std::string, Mix_Chunk*> chunks;
@@ -162,6 +164,7 @@ bool Start(bool headless) {
   SoundState& s = S();
   if (s.open || s.silent) return s.open;
   if (headless) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  s.logPlays = headless;
   bool opened = OpenDevice();
   if (!opened && !headless) {
     LogError(std::string("sound: no audio device (") + SDL_GetError() + "); mixing without output");
@@ -213,6 +216,11 @@ Channel PlaySound(const std::string& name, int loops, double volume, double pan)
   }
   Mix_Chunk* chunk = Chunk(name);
   if (!chunk || !s.open) return kNoChannel;
+  if (s.logPlays) {
+    char level[16];
+    std::snprintf(level, sizeof level, "%.2f", volume);
+    Log("Sound " + name + (loops != 0 ? " looped" : "") + " at volume " + level);
+  }
   if (loops < -1) loops = 0;  // only -1 means forever
   const int ch = Mix_GroupAvailable(-1);
   if (ch < 0) return kNoChannel;  // every channel busy: the start is dropped
