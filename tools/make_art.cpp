@@ -211,6 +211,11 @@ int main(int argc, char** argv) {
       ok;
   Svg b1 = Badge(1), b2 = Badge(2), b3 = Badge(3);
   ok = WriteSymbol(artDir, "Badge", 10, 10, {&b1, &b2, &b3}) && ok;
+
+  // The game scene's fade to black: the whole stage, pivot at its top left.
+  Svg black(600, 400);
+  black.Rect(0, 0, 600, 400, "#000000");
+  ok = WriteSymbol(artDir, "Blackout", 0, 0, {&black}) && ok;
   std::printf("make_art: wrote %s\n", artDir.string().c_str());
   return ok ? 0 : 1;
 }

@@ -1,25 +1,114 @@
 #include "bodies/condition_standin.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "bodies/player.h"
 #include "bodies/step_trace.h"
 #include "characters/character_record.h"
+#include "core/random.h"
+#include "core/whole_number.h"
+#include "ui/sound_effects.h"
+#include "ui/sound_table.h"
 
-void MonitorStatus(int person) { TraceStep("MonitorStatus", person); }
+namespace {
+
+size_t Row(int person) { return static_cast<size_t>(person); }
+
+bool Person(int person) {
+  return person >= 1 && person <= players.no_plays && person < kPlayerRows;
+}
+
+int CharOf(int person) {
+  if (!Person(person)) return 0;
+  const int c = players.pChar[Row(person)];
+  return c >= 0 && c <= no_chars ? c : 0;
+}
+
+}  // namespace
+
 void ManageTransformations(int person) { TraceStep("ManageTransformations", person); }
 
-void ExhaustStats(int person) {
-  auto& p = players;
-  const size_t n = static_cast<size_t>(person);
-  const int c = p.pChar[n];
-  if (c < 0 || c > no_chars) return;
-  const double health = p.pHealth[n];
-  const bool super = p.pCostume[n] == kSuper;
-  for (int s = 1; s <= 4; ++s) {
-    double stored = roster.charStat[static_cast<size_t>(c)][static_cast<size_t>(super ? s + 4 : s)];
-    if (std::isnan(stored)) stored = 0;
-    p.pStat[n][static_cast<size_t>(s)] =
-        super ? stored * (0.8 + 0.2 * health / 10000) : stored * (0.9 + 0.1 * health / 10000);
+int LinkAt(const std::vector<int>& table, int row) {
+  if (row <= 0 || static_cast<size_t>(row) >= table.size()) return 0;
+  return table[static_cast<size_t>(row)];
+}
+
+int CollapseViable(int person) {
+  if (!Person(person)) return 0;
+  const int a = players.pAnim[Row(person)];
+  return a == 0 || a == 10 || a == 41 ? 1 : 0;
+}
+
+int AttackViable(int person) {
+  if (!Person(person)) return 0;
+  const size_t n = Row(person);
+  if (players.pDead[n] > 0 || players.pDT[n] > 0 || players.pHP[n] <= 0) return 3;
+  return 1;
+}
+
+void ChangeAnim(int person, int anim) {
+  if (!Person(person)) return;
+  players.pOldAnim[Row(person)] = players.pAnim[Row(person)];
+  players.pAnim[Row(person)] = anim;
+  players.pAnimTim[Row(person)] = 0;
+}
+
+void GetDT(int person, int base) {
+  if (Person(person)) players.pDT[Row(person)] = base;
+}
+
+void DropWeapon(int person, int chance) {
+  if (!Person(person)) return;
+  if (chance >= 9999 || Rnd(0, 10000) < chance) players.pHolding[Row(person)] = 0;
+}
+
+int ShowerViable(double, double) { return 0; }
+void SpurtFromLimb(int, int, int, int, double) {}
+void ImpactSpurt(int, int) {}
+
+void PlayTransformSound(int person) {
+  if (Person(person))
+    ProduceSound(sounds.sTransformation, players.pX[Row(person)], players.pGround[Row(person)], 1);
+}
+
+int GetTransformCode(int person) {
+  return ToWhole(roster.charTransform[static_cast<size_t>(CharOf(person))]);
+}
+
+void LoseMindControl(int controller, int person) {
+  if (Person(controller)) players.pControlling[Row(controller)] = 0;
+  if (Person(person)) players.pController[Row(person)] = 0;
+}
+
+void AlertOthers(int, int) {}
+
+int TeamMates(int a, int b) {
+  const int ta = ToWhole(roster.charTeam[static_cast<size_t>(CharOf(a))]);
+  const int tb = ToWhole(roster.charTeam[static_cast<size_t>(CharOf(b))]);
+  return CharOf(a) > 0 && CharOf(b) > 0 && ta > 0 && ta == tb ? 1 : 0;
+}
+
+void CheckMission(int) {}
+
+void LeaveWar(int person) {
+  const int c = CharOf(person);
+  if (c <= 0) return;
+  auto& r = roster.charRelationship;
+  for (int v = 1; v <= no_chars; ++v) {
+    auto& there = r[static_cast<size_t>(c)][static_cast<size_t>(v)];
+    auto& back = r[static_cast<size_t>(v)][static_cast<size_t>(c)];
+    if (there <= -21) there += 20;
+    if (back <= -21) back += 20;
   }
+}
+
+void LoadPortrait(int slot, int char_, int costume, double x, double y, double alpha) {
+  if (slot != 1) return;
+  portraitOne.char_ = char_;
+  portraitOne.costume = costume;
+  portraitOne.x = x;
+  portraitOne.y = y;
+  portraitOne.alpha = alpha;
+  ++portraitOne.loads;
 }

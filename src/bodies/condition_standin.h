@@ -1,10 +1,62 @@
-// Stand-ins for the condition and identity-change steps until they exist, and the live stats.
+// Stand-ins for what the condition and the write-back ask of other subsystems until those exist:
+// the identity-change step, the scene objects' stock links and fires, a few animation queries,
+// the war, mission and alert hooks, the blood effects and the conversation portrait. Each does
+// the least that keeps its callers sound.
 #pragma once
 
-// One sub-step of the person's condition.
-void MonitorStatus(int person);
+#include <vector>
+
+#include "bodies/condition.h"  // the old home of MonitorStatus and ExhaustStats
+
 // One sub-step of the person's identity change.
 void ManageTransformations(int person);
-// pStat 1-4 from the worn identity's stored stats, scaled by health: civilian 90 % to 100 %,
-// super 80 % to 100 % from health 0 to 10000.
-void ExhaustStats(int person);
+
+// The scene's items and props as the condition and write-back read them, rows 1..count.
+struct SceneObjectLinks {
+  std::vector<int> iStockID = {0};     // scene item -> item stock row, 0 none
+  std::vector<int> weapStockID = {0};  // scene prop -> prop stock row, 0 none
+  std::vector<int> iFire = {0};        // above 0 while the item burns
+  std::vector<int> weapFire = {0};     // above 0 while the prop burns
+  std::vector<int> weapType = {0};     // prop type of a scene prop
+};
+static_assert(sizeof(SceneObjectLinks) < 1 << 20, "reset on the stack: keep it small");
+
+inline SceneObjectLinks sceneLinks;
+
+// The entry of a link table, 0 for a row outside it (no thing, or one the table never saw).
+int LinkAt(const std::vector<int>& table, int row);
+
+// Animation engine: 1 when a collapse may start (standing, walking or carrying); a down class,
+// 3 or more while the person is down; a state change.
+int CollapseViable(int person);
+int AttackViable(int person);
+void ChangeAnim(int person, int anim);
+// Down time for a knock-down of the given base.
+void GetDT(int person, int base);
+// Scene objects: the held prop falls with the given chance in 10000 (9999 and above: surely).
+void DropWeapon(int person, int chance);
+int ShowerViable(double x, double y);
+void SpurtFromLimb(int person, int limb, int direction, int style, double size);
+void ImpactSpurt(int person, int limb);
+// Identity change.
+void PlayTransformSound(int person);
+int GetTransformCode(int person);
+// Control and perception.
+void LoseMindControl(int controller, int person);
+void AlertOthers(int attacker, int person);
+// Storylines.
+int TeamMates(int a, int b);
+void CheckMission(int person);
+void LeaveWar(int person);
+
+// Conversation portrait slot 1, as the health meter uses it.
+struct PortraitStandin {
+  int char_ = 0;
+  int costume = 0;
+  double x = 0, y = 0;
+  double alpha = 1;
+  int loads = 0;  // times it was drawn anew
+};
+static_assert(sizeof(PortraitStandin) < 1 << 20, "reset on the stack: keep it small");
+inline PortraitStandin portraitOne;
+void LoadPortrait(int slot, int char_, int costume, double x, double y, double alpha);

@@ -22,9 +22,9 @@
 #include "storylines/storylines_standin.h"
 #include "ui/sound_effects.h"
 #include "ui/sound_table.h"
+#include "world/arena.h"
 #include "world/blocks_standin.h"
 #include "world/camera.h"
-#include "world/scene_standin.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "frontend/editor_state.h"
 #include "platform/display.h"
 #include "platform/log.h"
+#include "world/arena.h"
 #include "world/camera.h"
-#include "world/scene_standin.h"
 
 namespace {
 

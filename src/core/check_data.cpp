@@ -22,8 +22,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // Every clip class the game creates by name; each must be a symbol of the art folder.
-constexpr std::array<const char*, 5> kNamedClips = {"IntroBG", "LoadFrame", "LoadMeter", "MenuBox",
-                                                    "BackArrow"};
+constexpr std::array<const char*, 7> kNamedClips = {
+    "IntroBG", "LoadFrame", "LoadMeter", "MenuBox", "BackArrow", "Blackout", "MeterClip"};
 
 using Problems = std::vector<std::string>;
 

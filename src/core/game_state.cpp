@@ -1,6 +1,8 @@
 #include "core/game_state.h"
 
+#include "bodies/condition_standin.h"
 #include "bodies/draw_list.h"
+#include "bodies/health_meter.h"
 #include "bodies/person_tick.h"
 #include "bodies/player.h"
 #include "bodies/pose_library.h"
@@ -12,12 +14,16 @@
 #include "control/input_devices.h"
 #include "control/menu_input.h"
 #include "conversations/promo_standin.h"
+#include "core/game_clock.h"
+#include "core/game_screen.h"
 #include "core/load_status.h"
 #include "core/random.h"
 #include "core/screen_state.h"
 #include "frontend/editor_state.h"
 #include "frontend/title_screen.h"
+#include "objects/scene_items_standin.h"
 #include "objects/stocks.h"
+#include "storylines/story_services_standin.h"
 #include "storylines/storylines_standin.h"
 #include "ui/ad_service.h"
 #include "ui/menu_boxes.h"
@@ -31,6 +37,7 @@
 #include "world/lighting.h"
 #include "world/locations.h"
 #include "world/tunnel_stock.h"
+#include "world/world_services_standin.h"
 
 void ResetGameState() {
   opt = {};
@@ -67,6 +74,14 @@ void ResetGameState() {
   doors = {};
   light = {};
   ads = {};
+  gameScene = {};
+  clockRate = {};
+  sceneObjects = {};
+  storyServices = {};
+  worldServices = {};
+  meter = {};
+  sceneLinks = {};
+  portraitOne = {};
 
   // A start value that is a draw: a default member initialiser cannot draw, so it is made here.
   gam.gamChar = Rnd(1, 100);

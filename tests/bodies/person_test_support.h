@@ -21,8 +21,8 @@
 #include "platform/log.h"
 #include "storylines/storylines_standin.h"
 #include "test_support.h"
+#include "world/arena.h"
 #include "world/camera.h"
-#include "world/scene_standin.h"
 
 namespace hallowmere_test {
 

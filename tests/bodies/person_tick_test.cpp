@@ -119,9 +119,15 @@ TEST_F(PersonTickTest, SuperSpeedBySpeedScreenAndHold) {
 
 TEST_F(PersonTickTest, FastWalkerTakesEverySubStepButAStrikeChangesPoseOncePerTick) {
   Scene(2);
-  players.pStat[1][4] = 150;  // 4 sub-steps
-  players.pGrappler[2] = 1;   // held by person 1: one sub-step
-  players.pStat[2][4] = 190;
+  // Condition recomputes the live stats from the character every sub-step, so speed is set there.
+  auto setSpeed = [](int person, double speed) {
+    const auto c = static_cast<size_t>(players.pChar[static_cast<size_t>(person)]);
+    roster.charStat[c][4] = roster.charStat[c][8] = speed;
+    players.pStat[static_cast<size_t>(person)][4] = speed;
+  };
+  setSpeed(1, 150);          // 4 sub-steps
+  players.pGrappler[2] = 1;  // held by person 1: one sub-step
+  setSpeed(2, 190);
   stepTrace.on = true;
   PlayerCycle(0);
   EXPECT_EQ(Count("GetInput 1"), 4);

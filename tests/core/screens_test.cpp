@@ -97,7 +97,6 @@ TEST_F(ScreensTest, RedirectSetsUpEachScreenAsTheTableSays) {
       {6, "Crossover", 10, true, false, false, false, 0},
       {9, "Calibration", 10, true, false, true, false, 0},
       {10, "Controls", 10, true, true, false, false, 0},
-      {50, "Game", 10, true, true, false, false, 0},
       {60, "Editor", 5, true, true, true, true, 0},
       {61, "Edit Select", 10, true, true, true, true, 1},
       {62, "Match Setup", 5, true, true, true, true, 1},
@@ -106,7 +105,8 @@ TEST_F(ScreensTest, RedirectSetsUpEachScreenAsTheTableSays) {
       {92, "Time Machine", 10, true, false, true, false, 0},
       {100, "Commercial Break", 10, true, false, true, false, 0},
   };
-  EXPECT_EQ(ScreenTable().size(), std::size(cases)) << "a screen without a case here";
+  // The Game screen builds a whole scene (camera, people, meter); its set-up has tests of its own.
+  EXPECT_EQ(ScreenTable().size(), std::size(cases) + 1) << "a screen without a case here";
   for (const SetUpCase& c : cases) {
     SCOPED_TRACE(c.label);
     ResetGameState();
@@ -154,10 +154,10 @@ struct WayOutCase {
 
 TEST_F(ScreensTest, EachScreenLeavesWhereTheTableLeadsAndTakesItsDrawablesAlong) {
   const WayOutCase cases[] = {
-      {-1, 0, 10, 1, 0},    {2, 0, 6, 1, 0},  // its menu boxes cut the start lock to 5
-      {6, 0, 10, 1, 0},     {9, 0, 10, 2, 0},   {10, 0, 10, 2, 0},  {50, 0, 10, 1, 0},
-      {60, 0, 5, 61, 0},    {61, 0, 10, 1, 0},  {62, 0, 5, 90, 1},  {90, 62, 6, 62, 62},
-      {91, 50, 11, 50, 50}, {92, 0, 11, 50, 0}, {100, 2, 21, 2, 2},
+      {-1, 0, 10, 1, 0},  {2, 0, 6, 1, 0},  // its menu boxes cut the start lock to 5
+      {6, 0, 10, 1, 0},   {9, 0, 10, 2, 0},   {10, 0, 10, 2, 0},   {60, 0, 5, 61, 0},
+      {61, 0, 10, 1, 0},  {62, 0, 5, 90, 1},  {90, 62, 6, 62, 62}, {91, 50, 11, 50, 50},
+      {92, 0, 11, 50, 0}, {100, 2, 21, 2, 2},
   };
   for (const WayOutCase& c : cases) {
     SCOPED_TRACE(ScreenLabel(c.id));
@@ -169,17 +169,12 @@ TEST_F(ScreensTest, EachScreenLeavesWhereTheTableLeadsAndTakesItsDrawablesAlong)
     EXPECT_EQ(TickUntilScreenChanges(30), c.leavesOn);
     EXPECT_EQ(scr.screen, c.next);
     EXPECT_EQ(scr.newScreen, c.nextNewScreen);
-    EXPECT_EQ(ShownLabels(), std::vector<std::string>{ScreenLabel(c.next)});
+    // The Game screen builds a scene rather than a screen layer.
+    if (c.next != ScreenId::kGame) {
+      EXPECT_EQ(ShownLabels(), std::vector<std::string>{ScreenLabel(c.next)});
+    }
     EXPECT_EQ(scr.gotim, 0) << "the next screen's set-up ran in the same tick";
   }
-}
-
-TEST_F(ScreensTest, GameStandInGoesBackToTheTitleWithGoMinusOne) {
-  Enter(ScreenId::kGame);
-  ctl.cExit = 1;
-  Tick(10);
-  EXPECT_EQ(scr.screen, ScreenId::kTitles);
-  EXPECT_EQ(scr.go, -1) << "the title screen does not clear go";
 }
 
 TEST_F(ScreensTest, BackKeyOnTheTitleScreenEndsTheProgramWithoutARedirect) {
@@ -197,7 +192,7 @@ TEST_F(ScreensTest, BackKeyOnTheTitleScreenEndsTheProgramWithoutARedirect) {
 
 TEST_F(ScreensTest, ClosingTheWindowEndsTheProgramFromAnyScreen) {
   LoadInputDevices();
-  for (int id : {ScreenId::kOptions, ScreenId::kGame, ScreenId::kMap}) {
+  for (int id : {ScreenId::kOptions, ScreenId::kControls, ScreenId::kMap}) {
     SCOPED_TRACE(ScreenLabel(id));
     lines.clear();
     Enter(id);
@@ -275,6 +270,7 @@ TEST_F(ScreensTest, InTheBackgroundNoScreenButThePoseEditorMoves) {
     EXPECT_EQ(scr.go, before.go);
     EXPECT_EQ(ctl.cExit, 1);
     EXPECT_EQ(ScreenLines(), setUps);
+    if (c.id == ScreenId::kGame) continue;  // on phones the back key acts in its pause menu only
     scr.screenPaused = 0;
     Tick(30);
     EXPECT_NE(scr.screen, before.screen) << "back from the background it carries on";

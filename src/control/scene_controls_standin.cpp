@@ -1,0 +1,4 @@
+#include "control/scene_controls_standin.h"
+
+void LoadVirtualControls() {}
+void FindGestures() {}
