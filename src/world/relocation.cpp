@@ -4,11 +4,12 @@
 
 #include "characters/character_record.h"
 #include "core/game_state.h"
+#include "core/random.h"
 #include "core/whole_number.h"
 #include "world/locations.h"
 
-// Stand-in: the spawn point is the middle of the destination's floor, and held props, bags and
-// seats are not yet carried along in their stocks; the world's spawn rules come later.
+// Stand-in: the spawn point is a random point of the destination's floor, and held props, bags
+// and seats are not yet carried along in their stocks; the world's spawn rules come later.
 void RelocateChar(int char_, int destination, int x, int y) {
   if (!ValidCharacterRow(char_, "RelocateChar")) return;
   Roster& r = roster;
@@ -17,8 +18,10 @@ void RelocateChar(int char_, int destination, int x, int y) {
   if (y <= 0) {
     const bool known = destination >= 0 && destination <= no_locations;
     const auto d = static_cast<std::size_t>(known ? destination : 0);
-    x = ToWhole(locations.mapWidth[d] / 2);
-    y = ToWhole((locations.mapHorizon[d] + locations.mapHeight[d]) / 2);
+    const double w = locations.mapWidth[d], back = locations.mapHorizon[d],
+                 front = locations.mapHeight[d];
+    x = w > 100 ? Rnd(50, w - 50) : ToWhole(w / 2);
+    y = front - back > 20 ? Rnd(back + 10, front - 10) : ToWhole((back + front) / 2);
   }
   r.charX[c] = x;
   r.charY[c] = y;
