@@ -31,42 +31,13 @@
 #include "platform/display.h"
 #include "platform/renderer.h"
 #include "platform/text_field.h"
+#include "sheet_kit.h"
 #include "world/camera.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// The art folder seen through a temporary one that adds a light backdrop symbol.
-struct SheetFolder {
-  fs::path dir;
-  explicit SheetFolder(const fs::path& realArt) {
-    std::string pattern = (fs::temp_directory_path() / "roster-sheet-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) return;
-    dir = pattern;
-    std::error_code ec;
-    fs::create_directories(dir / "art" / "SheetBackdrop", ec);
-    for (const auto& entry : fs::directory_iterator(realArt, ec))
-      fs::create_directory_symlink(fs::absolute(entry.path()),
-                                   dir / "art" / entry.path().filename(), ec);
-    std::ofstream(dir / "art" / "SheetBackdrop" / "symbol.json")
-        << "{\"pivot\": [0, 0], \"size\": [600, 400], \"frames\": [\"1.svg\"]}\n";
-    std::ofstream(dir / "art" / "SheetBackdrop" / "1.svg")
-        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"600\" height=\"400\" "
-           "viewBox=\"0 0 600 400\"><rect width=\"600\" height=\"400\" fill=\"#f4f1ea\"/></svg>\n";
-  }
-  ~SheetFolder() {
-    std::error_code ec;
-    if (!dir.empty()) fs::remove_all(dir, ec);
-  }
-};
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using namespace sheet_kit;
 
 }  // namespace
 
@@ -104,22 +75,16 @@ int main(int argc, char** argv) {
   ResetGameState();
   SeedRandom(1);
   const std::string data = std::string(HALLOWMERE_SOURCE_DIR) + "/data";
-  SheetFolder folder(data + "/art");
+  SheetFolder folder(data + "/art", "roster-sheet");
   if (folder.dir.empty()) {
     std::fprintf(stderr, "roster_sheet: could not make a temporary folder\n");
     return 1;
   }
   platform::SetDataDir(folder.dir.string());
-  RosterReport report;
-  const int rows =
-      ParseDefaultChars(ReadFile(data + "/Characters.txt"), MoveArsenalLists(), report);
-  for (const std::string& line : report) std::fprintf(stderr, "%s\n", line.c_str());
+  const int rows = LoadSheetData("roster_sheet", data);
+  if (rows < 0) return 1;
   if (rows < first) {
     std::fprintf(stderr, "roster_sheet: data/Characters.txt holds %d characters\n", rows);
-    return 1;
-  }
-  if (!FramesLoaded(ReadFile(data + "/Frames.txt"))) {
-    std::fprintf(stderr, "roster_sheet: data/Frames.txt could not be read\n");
     return 1;
   }
 
@@ -147,36 +112,10 @@ int main(int argc, char** argv) {
     const int person = k + 1;
     const int c = first + k / 2;
     const int coz = k % 2 ? kSuper : kCivilian;
-    const auto n = static_cast<size_t>(person);
-    players.pChar[n] = c;
-    players.pCostume[n] = coz;
-    players.pAnimFrame[n] = 1;
-    players.pTransition[n] = 1;
-    players.pDir[n] = 1;
-    players.pEyes[n] = ToWhole(roster.charEyes[static_cast<size_t>(c)][static_cast<size_t>(coz)]);
     const int col = k % cols, row = k / cols;
-    players.pX[n] = cellW * (col + 0.5);
-    players.pY[n] = cellH * (row + 1) - 10;
-    players.pFilterZ[n] = players.pY[n];
-    UpdateCostume(person, c, coz, 1);
-    // The sheet fits the figures to their cells.
-    players.pScale[n] = players.pScale[n] * figureScale / 100;
-    for (int limb = 1; limb <= no_limbs; ++limb) {
-      const auto l = static_cast<size_t>(limb);
-      players.pLimbWidth[n][l] *= figureScale / 100;
-      LogEntity(players.pLimb[n][l], 0);
-      players.pLimbID[n][l] = drawList.no_entities;
-    }
-    RenderFrame(person);
-    FacialExpressions(person);
-
-    auto label = platform::CreateTextField();
-    label->SetFormat({"plain", 5, 0x222222, platform::TextAlign::kCentre, false});
-    label->SetBox(cellW, 8);
-    label->SetText(roster.charName[static_cast<size_t>(c)][static_cast<size_t>(coz)]);
-    label->x = cellW * col;
-    label->y = cellH * (row + 1) - 8;
-    stage.AddChild(std::move(label));
+    StandFigure(person, c, coz, 1, cellW * (col + 0.5), cellH * (row + 1) - 10, figureScale);
+    AddLabel(roster.charName[static_cast<size_t>(c)][static_cast<size_t>(coz)], 5, cellW * col,
+             cellH * (row + 1) - 8, cellW);
   }
   DepthSorting();
   platform::DrawFrame();

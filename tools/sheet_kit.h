@@ -1,0 +1,113 @@
+// What the contact-sheet programs share: the art folder with a light backdrop, loading the roster
+// and the poses, and standing a dressed figure on the sheet with a label under it.
+#pragma once
+
+#include <stdlib.h>
+
+#include <cstddef>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "bodies/draw_list.h"
+#include "bodies/dressing.h"
+#include "bodies/facial_expressions.h"
+#include "bodies/player.h"
+#include "bodies/pose_library.h"
+#include "bodies/puppet_renderer.h"
+#include "characters/character_record.h"
+#include "characters/roster_file.h"
+#include "combat/move_lists.h"
+#include "core/whole_number.h"
+#include "platform/app_files.h"
+#include "platform/display.h"
+#include "platform/text_field.h"
+
+namespace sheet_kit {
+
+namespace fs = std::filesystem;
+
+// The art folder seen through a temporary one that adds a light backdrop symbol.
+struct SheetFolder {
+  fs::path dir;
+  SheetFolder(const fs::path& realArt, const std::string& tag) {
+    std::string pattern = (fs::temp_directory_path() / (tag + "-XXXXXX")).string();
+    if (!mkdtemp(pattern.data())) return;
+    dir = pattern;
+    std::error_code ec;
+    fs::create_directories(dir / "art" / "SheetBackdrop", ec);
+    for (const auto& entry : fs::directory_iterator(realArt, ec))
+      fs::create_directory_symlink(fs::absolute(entry.path()),
+                                   dir / "art" / entry.path().filename(), ec);
+    std::ofstream(dir / "art" / "SheetBackdrop" / "symbol.json")
+        << "{\"pivot\": [0, 0], \"size\": [600, 400], \"frames\": [\"1.svg\"]}\n";
+    std::ofstream(dir / "art" / "SheetBackdrop" / "1.svg")
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"600\" height=\"400\" "
+           "viewBox=\"0 0 600 400\"><rect width=\"600\" height=\"400\" fill=\"#f4f1ea\"/></svg>\n";
+  }
+  ~SheetFolder() {
+    std::error_code ec;
+    if (!dir.empty()) fs::remove_all(dir, ec);
+  }
+};
+
+inline std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Reads the shipped roster and poses; the number of characters read, or -1 (said on stderr).
+inline int LoadSheetData(const std::string& tool, const std::string& data) {
+  RosterReport report;
+  const int rows =
+      ParseDefaultChars(ReadFile(data + "/Characters.txt"), MoveArsenalLists(), report);
+  for (const std::string& line : report) std::fprintf(stderr, "%s\n", line.c_str());
+  if (!FramesLoaded(ReadFile(data + "/Frames.txt"))) {
+    std::fprintf(stderr, "%s: data/Frames.txt could not be read\n", tool.c_str());
+    return -1;
+  }
+  return rows;
+}
+
+// Person `person` as character c in identity coz, pose `pose`, standing at (x, y), scaled to
+// `scale` percent of its size, registered in the draw list and drawn once.
+inline void StandFigure(int person, int c, int coz, int pose, double x, double y, double scale) {
+  const auto n = static_cast<std::size_t>(person);
+  players.pChar[n] = c;
+  players.pCostume[n] = coz;
+  players.pAnimFrame[n] = pose;
+  players.pTransition[n] = 1;
+  players.pDir[n] = 1;
+  players.pEyes[n] =
+      ToWhole(roster.charEyes[static_cast<std::size_t>(c)][static_cast<std::size_t>(coz)]);
+  players.pX[n] = x;
+  players.pY[n] = y;
+  players.pFilterZ[n] = y;
+  UpdateCostume(person, c, coz, 1);
+  players.pScale[n] = players.pScale[n] * scale / 100;
+  for (int limb = 1; limb <= no_limbs; ++limb) {
+    const auto l = static_cast<std::size_t>(limb);
+    players.pLimbWidth[n][l] *= scale / 100;
+    LogEntity(players.pLimb[n][l], 0);
+    players.pLimbID[n][l] = drawList.no_entities;
+  }
+  RenderFrame(person);
+  FacialExpressions(person);
+}
+
+// A centred caption in a box of the cell's width.
+inline void AddLabel(const std::string& text, double size, double x, double y, double width) {
+  auto label = platform::CreateTextField();
+  label->SetFormat({"plain", size, 0x222222, platform::TextAlign::kCentre, false});
+  label->SetBox(width, size + 3);
+  label->SetText(text);
+  label->x = x;
+  label->y = y;
+  platform::Stage().AddChild(std::move(label));
+}
+
+}  // namespace sheet_kit
