@@ -127,20 +127,7 @@ int main(int argc, char** argv) {
   const double cellW = platform::kStageWidth / cols;
   const double cellH = platform::kStageHeight / sheetRows;
   const double figureScale = std::min(cellW / 1.1, (cellH - 10) / 2.0);  // percent
-  const int pw = std::max(1, ToWhole(platform::kStageWidth * pixels));
-  const int ph = std::max(1, ToWhole(platform::kStageHeight * pixels));
-  if (!platform::OpenHeadlessRenderer(pw, ph)) {
-    std::fprintf(stderr, "pose_sheet: no headless renderer\n");
-    return 1;
-  }
-  platform::Clip& stage = platform::Stage();
-  platform::Clip* backdrop = stage.AddChild(platform::CreateClip("SheetBackdrop"));
-  drawList = {};
-  LogEntity(backdrop, -1);  // the sort stacks the listed drawables, so the backdrop joins them
-  cam = {};
-  scr.screen = ScreenId::kTitles;  // a screen that draws each figure once, at the design scale
-  players = {};
-  players.no_plays = figures;
+  if (!OpenSheet("pose_sheet", pixels, figures)) return 1;
   for (int k = 0; k < figures; ++k) {
     const int person = k + 1;
     const int pose = firstPose + k;

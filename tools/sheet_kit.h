@@ -4,6 +4,7 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <filesystem>
@@ -20,10 +21,13 @@
 #include "characters/character_record.h"
 #include "characters/roster_file.h"
 #include "combat/move_lists.h"
+#include "core/screen_state.h"
 #include "core/whole_number.h"
 #include "platform/app_files.h"
 #include "platform/display.h"
+#include "platform/renderer.h"
 #include "platform/text_field.h"
+#include "world/camera.h"
 
 namespace sheet_kit {
 
@@ -97,6 +101,25 @@ inline void StandFigure(int person, int c, int coz, int pose, double x, double y
   }
   RenderFrame(person);
   FacialExpressions(person);
+}
+
+// The sheet's stage at `pixels` per design unit with its backdrop, ready for `figures` persons;
+// false (said on stderr) without a renderer.
+inline bool OpenSheet(const std::string& tool, double pixels, int figures) {
+  const int pw = std::max(1, ToWhole(platform::kStageWidth * pixels));
+  const int ph = std::max(1, ToWhole(platform::kStageHeight * pixels));
+  if (!platform::OpenHeadlessRenderer(pw, ph)) {
+    std::fprintf(stderr, "%s: no headless renderer\n", tool.c_str());
+    return false;
+  }
+  platform::Clip* backdrop = platform::Stage().AddChild(platform::CreateClip("SheetBackdrop"));
+  drawList = {};
+  LogEntity(backdrop, -1);  // the sort stacks the listed drawables, so the backdrop joins them
+  cam = {};
+  scr.screen = ScreenId::kTitles;  // a screen that draws each figure once, at the design scale
+  players = {};
+  players.no_plays = figures;
+  return true;
 }
 
 // A centred caption in a box of the cell's width.
