@@ -6,8 +6,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/game_state.h"
+#include "platform/log.h"
+#include "platform/store.h"
 
 namespace hallowmere_test {
 
@@ -47,6 +50,28 @@ class TempDir {
 
  private:
   std::filesystem::path path_;
+};
+
+// A game test whose stores live in a fresh folder of their own, with every log line kept in log_.
+class StoresFolderTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    ASSERT_TRUE(temp_.ok());
+    platform::SetStoreDir(temp_.path().string());
+    platform::CloseAllStores();
+    platform::SetFlushFailpointForTests(false);
+    platform::SetLogSink(
+        [this](platform::LogLevel, const std::string& line) { log_.push_back(line); });
+  }
+  void TearDown() override {
+    platform::SetFlushFailpointForTests(false);
+    platform::CloseAllStores();
+    platform::SetLogSink(nullptr);
+  }
+
+  TempDir temp_{"stores"};
+  std::vector<std::string> log_;
 };
 
 inline std::string SourceDir() { return HALLOWMERE_SOURCE_DIR; }

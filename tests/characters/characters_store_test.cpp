@@ -112,22 +112,8 @@ void ExpectCharacter(int c, double offset) {
   EXPECT_EQ(roster.charName[c][2], "Super " + std::to_string(c) + std::to_string(offset));
 }
 
-class CharactersStoreTest : public hallowmere_test::GameTest {
+class CharactersStoreTest : public hallowmere_test::StoresFolderTest {
  protected:
-  void SetUp() override {
-    GameTest::SetUp();
-    ASSERT_TRUE(temp_.ok());
-    platform::SetStoreDir(temp_.path().string());
-    platform::CloseAllStores();
-    platform::SetFlushFailpointForTests(false);
-    platform::SetLogSink(
-        [this](platform::LogLevel, const std::string& line) { log_.push_back(line); });
-  }
-  void TearDown() override {
-    platform::SetFlushFailpointForTests(false);
-    platform::CloseAllStores();
-    platform::SetLogSink(nullptr);
-  }
   // A new run: the in-memory images go, the roster starts afresh, the files stay.
   void Restart() {
     platform::CloseAllStores();
@@ -137,9 +123,6 @@ class CharactersStoreTest : public hallowmere_test::GameTest {
     for (int c = 1; c <= no_chars; ++c) FillCharacter(c, offset);
     ASSERT_TRUE(SaveDeviceChars(0));
   }
-
-  hallowmere_test::TempDir temp_{"characters-store"};
-  std::vector<std::string> log_;
 };
 
 TEST_F(CharactersStoreTest, RoundTripReproducesEveryStoredField) {

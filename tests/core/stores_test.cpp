@@ -27,21 +27,10 @@ namespace {
 using platform::OpenStore;
 using platform::StoreValue;
 
-class StoresTest : public hallowmere_test::GameTest {
+class StoresTest : public hallowmere_test::StoresFolderTest {
  protected:
-  void SetUp() override {
-    GameTest::SetUp();
-    ASSERT_TRUE(temp_.ok());
-    platform::SetStoreDir(temp_.path().string());
-    platform::CloseAllStores();
-    platform::SetFlushFailpointForTests(false);
-    platform::SetLogSink(
-        [this](platform::LogLevel, const std::string& line) { log_.push_back(line); });
-  }
   void TearDown() override {
-    platform::SetFlushFailpointForTests(false);
-    platform::CloseAllStores();
-    platform::SetLogSink(nullptr);
+    StoresFolderTest::TearDown();
     platform::SetFullscreenHook(nullptr);
     platform::SetFitMode(0);
   }
@@ -61,9 +50,6 @@ class StoresTest : public hallowmere_test::GameTest {
   size_t LogIndex(const std::string& line) const {
     return static_cast<size_t>(std::find(log_.begin(), log_.end(), line) - log_.begin());
   }
-
-  hallowmere_test::TempDir temp_{"stores"};
-  std::vector<std::string> log_;
 };
 
 // Every whole field of the Progress store.
