@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -326,8 +327,10 @@ TEST_F(GameScreenTest, LostSceneFadesToBlackInAHundredTicksThenEnds) {
   stepTrace = {};
   stepTrace.on = true;
   GameScreen();
-  EXPECT_EQ(scr.go, -4);
-  EXPECT_EQ(stepTrace.steps.back(), "EndScene 0");
+  // The scene ended as a defeat; in story mode the next scene is set up at once (which clears go).
+  EXPECT_NE(std::find(stepTrace.steps.begin(), stepTrace.steps.end(), "EndScene 0"),
+            stepTrace.steps.end());
+  EXPECT_EQ(scr.screen, ScreenId::kGame);
 }
 
 }  // namespace

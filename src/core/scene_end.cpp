@@ -1,0 +1,239 @@
+#include "core/scene_end.h"
+
+#include <string>
+
+#include "bodies/draw_list.h"
+#include "bodies/health_meter.h"
+#include "bodies/player.h"
+#include "bodies/preserve_player.h"
+#include "characters/character_record.h"
+#include "core/game_screen.h"
+#include "core/game_state.h"
+#include "core/screen_state.h"
+#include "core/screen_table.h"
+#include "core/whole_number.h"
+#include "frontend/editor_state.h"
+#include "objects/scene_items_standin.h"
+#include "platform/app.h"
+#include "platform/display.h"
+#include "platform/log.h"
+#include "platform/sound.h"
+#include "ui/menu_boxes.h"
+#include "ui/music.h"
+#include "ui/sound_effects.h"
+#include "ui/sound_table.h"
+#include "ui/text_slots.h"
+#include "world/arena.h"
+#include "world/camera.h"
+#include "world/door_table.h"
+#include "world/lighting.h"
+#include "world/locations.h"
+#include "world/relocation.h"
+#include "world/scene_assembly.h"
+#include "world/tunnel_stock.h"
+#include "world/world_services_standin.h"
+
+namespace {
+
+constexpr int kAfterlife = 0, kHall = 12, kTrain = 13;
+constexpr int kTunnelBase = 100;
+constexpr int kClimbOutOfTunnel = 113, kClimbOutPose = 78;
+constexpr int kMenuTickRate = 15;
+
+// Stand-ins until the scene objects write themselves back: the marked calls keep the order
+// (items, then props, then persons) so a carried or mounted thing is let go before its holder.
+void PreserveItemStandin(int /*item*/) {}
+void PreserveWeaponStandin(int /*prop*/) {}
+
+// Stand-in until defeats are judged: the reports may turn -4 into -5, the outcome wakes the
+// user elsewhere. For now the user wakes where the scene was.
+void DefeatReportsStandin() {}
+void DefeatOutcomeStandin() {}
+
+void StopLoop(platform::sound::Channel& channel) {
+  if (channel != platform::sound::kNoChannel) platform::sound::StopChannel(channel);
+  channel = platform::sound::kNoChannel;
+}
+
+bool IsLocation(int l) { return l >= 0 && l <= no_locations; }
+
+void WriteBackScene() {
+  for (int i = 1; i <= sceneObjects.no_items; ++i) PreserveItemStandin(i);
+  for (int w = 1; w <= sceneObjects.no_weaps; ++w) PreserveWeaponStandin(w);
+  for (int p = 1; p <= players.no_plays && p <= kMaxPlays; ++p) PreservePlayer(p);
+}
+
+void RemoveSceneDrawables() {
+  RemoveMenuBoxes();
+  LoadTextFields(0);
+  RemoveWorld();
+  // Everything else the scene made hangs from the stage; no pointer into it may outlive it.
+  platform::ClearStage();
+  drawList = {};
+  for (int p = 0; p <= kMaxPlays; ++p) {
+    players.pLimb[static_cast<size_t>(p)].fill(nullptr);
+    players.pShadow[static_cast<size_t>(p)] = nullptr;
+  }
+  arena.gLighting = arena.gMap = arena.gMapHighlightSmall = arena.gMapHighlightLarge = nullptr;
+  arena.mapSegment.fill(nullptr);
+  arena.gScreenBorder = nullptr;
+  music.gBlackout = nullptr;
+  meter.meterClip = nullptr;
+  gameScene.menuArrow = nullptr;
+}
+
+// Stand-in until the tunnel stock keeps its far ends: with no place to climb out at, the user
+// climbs out where the scene was.
+void TunnelMove(int n) {
+  ProduceSound(sounds.sFall, 0, 0, 0.25);
+  if (n < 1 || n > tunnels.tunnelStock) {
+    platform::LogError("Scene end: no tunnel end " + std::to_string(n) + "; nobody moves");
+    return;
+  }
+  const int c = gam.gamChar;
+  if (c < 1 || c > no_chars) return;
+  roster.charAnim[static_cast<size_t>(c)] = kClimbOutOfTunnel;
+  roster.charAnimFrame[static_cast<size_t>(c)] = kClimbOutPose;
+}
+
+void MenuMusic() {
+  const double volume = opt.optMusicVol / 100.0;
+  if (music.chThemePlaying == 1) {
+    ChangeMusicVol(volume);
+  } else {
+    PlayTheme(1, 0, volume);
+  }
+}
+
+}  // namespace
+
+void DoorMove(int n) {
+  if (n < 1 || n > doors.no_doors || n >= static_cast<int>(doors.doorDestination.size())) {
+    platform::LogError("Scene end: location " + std::to_string(gam.gamLocation) + " has no door " +
+                       std::to_string(n) + "; nobody moves");
+    return;
+  }
+  const auto d = static_cast<size_t>(n);
+  ProduceSound(doors.doorSound[d], 0, 0, 1);
+  DoorRow door;
+  door.destination = doors.doorDestination[d];
+  door.destinX = doors.doorDestinX[d];
+  door.destinY = doors.doorDestinY[d];
+  door.destinDir = doors.doorDestinDir[d];
+  const int here = gam.gamLocation;
+  if (here == kHall && ToWhole(door.destination) == kClassroom) {
+    // The Classroom's door side moves with its desk layout.
+    door.destinX = ToWhole(locations.mapFormation[kClassroom]) == 3 ? 700 : 150;
+  }
+  if (here == kTrain && n != 1) {
+    const int dest = GetTrainDestination();
+    door.destination = dest;
+    if (IsLocation(dest)) {
+      const auto to = static_cast<size_t>(dest);
+      if (n == 2) {
+        door.destinX = 25, door.destinY = 0;
+      } else if (n == 3) {
+        door.destinX = locations.mapWidth[to] - 25, door.destinY = 0;
+      } else {
+        door.destinX = locations.mapWidth[to] / 2, door.destinY = locations.mapHeight[to];
+      }
+    }
+  }
+  const int c = gam.gamChar;
+  if (c < 1 || c > no_chars) return;
+  const auto row = static_cast<size_t>(c);
+  const int dest = ToWhole(door.destination);
+  if (dest < kFirstDistrict || dest > kLastDistrict) {
+    platform::LogError("Scene end: door " + std::to_string(n) + " leads to no location (" +
+                       std::to_string(dest) + "); nobody moves");
+    return;
+  }
+  const DoorArrivalPoint at =
+      DoorArrival(door, here, roster.charX[row], roster.charY[row], ToWhole(roster.charDir[row]));
+  RelocateChar(c, dest, ToWhole(at.x), ToWhole(at.y));
+  roster.charDir[row] = at.facing;
+}
+
+void ApplySceneOutcome() {
+  const int here = gam.gamLocation;
+  const bool story = gam.gamMode == 1;
+  // Defeat reports move rulers and challengers: only a story scene has real sides to judge.
+  if (scr.go == -4 && story) DefeatReportsStandin();
+  if (IsLocation(here) && locations.mapThreat[static_cast<size_t>(here)] < 0) {
+    locations.mapThreat[static_cast<size_t>(here)] = 0;
+  }
+  gam.gamCamX = ToWhole(cam.camX);
+  gam.gamCamY = ToWhole(cam.camY);
+  gam.gamOldLocation = here;
+
+  const int go = scr.go;
+  if (go > 0) {
+    if (go > kTunnelBase) {
+      TunnelMove(go - kTunnelBase);
+    } else {
+      DoorMove(go);
+    }
+    scr.screen = ScreenId::kGame;
+    if (opt.optSaving == 1) {
+      scr.screen = ScreenId::kMap;
+      scr.newScreen = ScreenId::kGame;
+    }
+  }
+  if (go == -3) {
+    ProduceSound(sounds.sDoor, 0, 0, 1);
+    editor.editChar = gam.gamChar;
+    scr.screen = ScreenId::kEditor;
+    scr.screenAgenda = 0;
+  }
+  if ((go == -4 || go == -5) && story) {
+    DefeatOutcomeStandin();
+    scr.screen = ScreenId::kGame;
+  }
+  if (opt.optLighting > 0 && (NaturalLight(gam.gamLocation) == 0 || NaturalLight(here) == 0)) {
+    InstantLighting();
+  }
+  if (go == -6) {
+    ProduceSound(sounds.sPage, 0, 0, 1);
+    scr.screen = ScreenId::kEditSelect;
+    scr.screenAgenda = 0;
+  }
+  if (go == -100 || go == -101) {
+    ProduceSound(sounds.sTransformation, 0, 0, 1);
+    scr.screen = ScreenId::kTimeMachine;
+    scr.screenAgenda = -go;  // 100 record, 101 go back
+  }
+  if (go == -1 && story) {
+    const int c = gam.gamChar;
+    const bool dead = c >= 1 && c <= no_chars && roster.charDead[static_cast<size_t>(c)] > 0;
+    if (dead || gam.gamActive == 0) {
+      if (c >= 1 && c <= no_chars) RelocateChar(c, kAfterlife, 0, 0);
+      gam.gamActive = 0;
+    }
+    scr.screen = ScreenId::kSave;
+    scr.newScreen = ScreenId::kTitles;
+  }
+  if (!story) {
+    scr.screen = ScreenId::kMatchSetup;
+    scr.screenAgenda = 2;
+    for (int c = 1; c <= no_chars; ++c) {
+      roster.charTeam[static_cast<size_t>(c)] = roster.charOldTeam[static_cast<size_t>(c)];
+    }
+  }
+  const int next = scr.screen;
+  if (next == ScreenId::kSave || next == ScreenId::kMatchSetup || next == ScreenId::kTitles) {
+    platform::SetTickRate(kMenuTickRate);
+    MenuMusic();
+  }
+  if (next != ScreenId::kMap) {
+    StopLoop(music.chAtmos);
+    StopLoop(music.chFire);
+  }
+  StopLoop(music.chPhone);
+}
+
+void EndScene() {
+  WriteBackScene();
+  RemoveSceneDrawables();
+  ApplySceneOutcome();
+  LeaveScreen();
+}
