@@ -29,6 +29,7 @@
 #include "platform/display.h"
 #include "platform/renderer.h"
 #include "platform/text_field.h"
+#include "sheet_kit.h"
 
 namespace {
 
@@ -274,19 +275,9 @@ int main(int argc, char** argv) {
   const int rows = columns ? (static_cast<int>(cells.size()) + columns - 1) / columns : 0;
   const double width = std::max(columns * cellSize, figures.size() * figureW);
   const double height = figureH + rows * (cellSize + labelHeight);
-  const int pw = std::max(1, ToWhole(std::ceil(width * pixels)));
-  const int ph = std::max(1, ToWhole(std::ceil(height * pixels)));
-  if (!platform::OpenHeadlessRenderer(pw, ph)) {
-    std::fprintf(stderr, "art_sheet: no headless renderer\n");
-    return 1;
-  }
-  platform::ClearStage();
-  auto rootOwner = platform::CreateContainer();
-  Clip* root = rootOwner.get();
-  // The stage is 600 × 400 design units stretched over the surface: undo that.
-  root->scaleX = pixels / (pw / platform::kStageWidth);
-  root->scaleY = pixels / (ph / platform::kStageHeight);
-  platform::Stage().AddChild(std::move(rootOwner));
+  int pw = 0, ph = 0;
+  Clip* root = sheet_kit::OpenSheetSurface("art_sheet", width, height, pixels, &pw, &ph);
+  if (!root) return 1;
 
   auto backdrop = platform::CreateClip("SheetBackdrop");
   backdrop->scaleX = width / 10;

@@ -22,6 +22,7 @@
 #include "platform/display.h"
 #include "platform/renderer.h"
 #include "platform/text_field.h"
+#include "sheet_kit.h"
 #include "world/arena.h"
 #include "world/camera.h"
 #include "world/lighting.h"
@@ -147,19 +148,10 @@ int main(int argc, char** argv) {
   const int columns = std::min<int>(cols, static_cast<int>(cells.size()));
   const int rows = (static_cast<int>(cells.size()) + columns - 1) / columns;
   const double width = columns * cell, height = rows * cellH;
-  const int pw = std::max(1, ToWhole(std::ceil(width * pixels)));
-  const int ph = std::max(1, ToWhole(std::ceil(height * pixels)));
   platform::SetDataDir(std::string(HALLOWMERE_SOURCE_DIR) + "/data");
-  if (!platform::OpenHeadlessRenderer(pw, ph)) {
-    std::fprintf(stderr, "location_sheet: no headless renderer\n");
-    return 1;
-  }
-  platform::ClearStage();
-  auto rootOwner = platform::CreateContainer();
-  Clip* root = rootOwner.get();
-  root->scaleX = pixels / (pw / platform::kStageWidth);
-  root->scaleY = pixels / (ph / platform::kStageHeight);
-  platform::Stage().AddChild(std::move(rootOwner));
+  int pw = 0, ph = 0;
+  Clip* root = sheet_kit::OpenSheetSurface("location_sheet", width, height, pixels, &pw, &ph);
+  if (!root) return 1;
   for (size_t i = 0; i < cells.size(); ++i) {
     const auto [n, hour] = cells[i];
     const int c = static_cast<int>(i) % columns, r = static_cast<int>(i) / columns;

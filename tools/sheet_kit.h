@@ -5,6 +5,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdio>
 #include <filesystem>
@@ -120,6 +121,26 @@ inline bool OpenSheet(const std::string& tool, double pixels, int figures) {
   players = {};
   players.no_plays = figures;
   return true;
+}
+
+// A headless surface of width × height design units at `pixels` per unit, and a root clip on the
+// emptied stage in which one unit is one design unit again (the stage is stretched over the
+// surface); null (said on stderr) without a renderer.
+inline platform::Clip* OpenSheetSurface(const std::string& tool, double width, double height,
+                                        double pixels, int* pixelW, int* pixelH) {
+  const int pw = std::max(1, ToWhole(std::ceil(width * pixels)));
+  const int ph = std::max(1, ToWhole(std::ceil(height * pixels)));
+  *pixelW = pw;
+  *pixelH = ph;
+  if (!platform::OpenHeadlessRenderer(pw, ph)) {
+    std::fprintf(stderr, "%s: no headless renderer\n", tool.c_str());
+    return nullptr;
+  }
+  platform::ClearStage();
+  auto root = platform::CreateContainer();
+  root->scaleX = pixels / (pw / platform::kStageWidth);
+  root->scaleY = pixels / (ph / platform::kStageHeight);
+  return platform::Stage().AddChild(std::move(root));
 }
 
 // A centred caption in a box of the cell's width.
