@@ -1,5 +1,4 @@
-#include "animation/animation_standin.h"
-
+#include "animation/animation_frame.h"
 #include "bodies/player.h"
 #include "bodies/step_trace.h"
 
@@ -20,4 +19,12 @@ int GrimaceViable(int person) {
     default:
       return 1;
   }
+}
+
+void ChangeAnim(int person, int anim) {
+  if (!ValidPersonRow(person, "ChangeAnim")) return;
+  const size_t n = static_cast<size_t>(person);
+  players.pOldAnim[n] = players.pAnim[n];
+  players.pAnim[n] = anim;
+  players.pAnimTim[n] = 0;
 }

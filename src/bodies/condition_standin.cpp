@@ -34,26 +34,6 @@ int LinkAt(const std::vector<int>& table, int row) {
   return table[static_cast<size_t>(row)];
 }
 
-int CollapseViable(int person) {
-  if (!Person(person)) return 0;
-  const int a = players.pAnim[Row(person)];
-  return a == 0 || a == 10 || a == 41 ? 1 : 0;
-}
-
-int AttackViable(int person) {
-  if (!Person(person)) return 0;
-  const size_t n = Row(person);
-  if (players.pDead[n] > 0 || players.pDT[n] > 0 || players.pHP[n] <= 0) return 3;
-  return 1;
-}
-
-void ChangeAnim(int person, int anim) {
-  if (!Person(person)) return;
-  players.pOldAnim[Row(person)] = players.pAnim[Row(person)];
-  players.pAnim[Row(person)] = anim;
-  players.pAnimTim[Row(person)] = 0;
-}
-
 void GetDT(int person, int base) {
   if (Person(person)) players.pDT[Row(person)] = base;
 }
@@ -63,7 +43,6 @@ void DropWeapon(int person, int chance) {
   if (chance >= 9999 || Rnd(0, 10000) < chance) players.pHolding[Row(person)] = 0;
 }
 
-int ShowerViable(double, double) { return 0; }
 void SpurtFromLimb(int, int, int, int, double) {}
 void ImpactSpurt(int, int) {}
 
@@ -74,11 +53,6 @@ void PlayTransformSound(int person) {
 
 int GetTransformCode(int person) {
   return ToWhole(roster.charTransform[static_cast<size_t>(CharOf(person))]);
-}
-
-void LoseMindControl(int controller, int person) {
-  if (Person(controller)) players.pControlling[Row(controller)] = 0;
-  if (Person(person)) players.pController[Row(person)] = 0;
 }
 
 void AlertOthers(int, int) {}

@@ -6,7 +6,11 @@
 
 #include <vector>
 
+#include "animation/animation_frame.h"
+#include "animation/state_predicates.h"
 #include "bodies/condition.h"  // the old home of MonitorStatus and ExhaustStats
+#include "control/control_queries.h"
+#include "world/fixtures.h"
 
 // One sub-step of the person's identity change.
 void ManageTransformations(int person);
@@ -26,23 +30,16 @@ inline SceneObjectLinks sceneLinks;
 // The entry of a link table, 0 for a row outside it (no thing, or one the table never saw).
 int LinkAt(const std::vector<int>& table, int row);
 
-// Animation engine: 1 when a collapse may start (standing, walking or carrying); a down class,
-// 3 or more while the person is down; a state change.
-int CollapseViable(int person);
-int AttackViable(int person);
-void ChangeAnim(int person, int anim);
 // Down time for a knock-down of the given base.
 void GetDT(int person, int base);
 // Scene objects: the held prop falls with the given chance in 10000 (9999 and above: surely).
 void DropWeapon(int person, int chance);
-int ShowerViable(double x, double y);
 void SpurtFromLimb(int person, int limb, int direction, int style, double size);
 void ImpactSpurt(int person, int limb);
 // Identity change.
 void PlayTransformSound(int person);
 int GetTransformCode(int person);
 // Control and perception.
-void LoseMindControl(int controller, int person);
 void AlertOthers(int attacker, int person);
 // Storylines.
 int TeamMates(int a, int b);

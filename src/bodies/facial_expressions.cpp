@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "animation/animation_standin.h"
+#include "animation/animation_frame.h"
 #include "bodies/player.h"
 #include "bodies/pose_library.h"
 #include "characters/character_record.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "animation/animation_standin.h"
+#include "animation/animation_frame.h"
 #include "bodies/condition_standin.h"
 #include "bodies/draw_list.h"
 #include "bodies/facial_expressions.h"
@@ -11,7 +11,7 @@
 #include "bodies/player.h"
 #include "bodies/puppet_renderer.h"
 #include "characters/character_record.h"
-#include "control/input_step_standin.h"
+#include "control/person_input.h"
 #include "conversations/promo_standin.h"
 #include "core/game_state.h"
 #include "core/options.h"
@@ -23,7 +23,7 @@
 #include "ui/sound_effects.h"
 #include "ui/sound_table.h"
 #include "world/arena.h"
-#include "world/blocks_standin.h"
+#include "world/blocks.h"
 #include "world/camera.h"
 
 namespace {

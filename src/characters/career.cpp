@@ -15,7 +15,7 @@
 #include "world/districts.h"
 #include "world/lighting.h"
 #include "world/locations.h"
-#include "world/tunnel_stock.h"
+#include "world/tunnels.h"
 
 namespace {
 

@@ -12,7 +12,7 @@ namespace {
 
 PadPort* PortOf(int instance) {
   for (int p = 1; p <= kPadPorts; ++p) {
-    if (pads.port[p].instance == instance && pads.padConnected[p] > 0) return &pads.port[p];
+    if (pads.padInstance[p] == instance && pads.padConnected[p] > 0) return &pads.port[p];
   }
   return nullptr;
 }
@@ -23,7 +23,7 @@ void Connect(int instance, const std::string& name) {
   for (int p = 1; p <= kPadPorts; ++p) {
     if (pads.padConnected[p] > 0) continue;
     pads.port[p] = {};
-    pads.port[p].instance = instance;
+    pads.padInstance[p] = instance;
     pads.padConnected[p] = 1;
     opt.optGamepad = 1;
     platform::Log("Controller " + name + " on port " + std::to_string(p));
@@ -34,8 +34,9 @@ void Connect(int instance, const std::string& name) {
 
 void Disconnect(int instance) {
   for (int p = 1; p <= kPadPorts; ++p) {
-    if (pads.padConnected[p] > 0 && pads.port[p].instance == instance) {
+    if (pads.padConnected[p] > 0 && pads.padInstance[p] == instance) {
       pads.port[p] = {};
+      pads.padInstance[p] = 0;
       pads.padConnected[p] = 0;
       pads.padUp[p] = pads.padDown[p] = pads.padLeft[p] = pads.padRight[p] = 0;
     }
@@ -122,4 +123,18 @@ void ReconcileDirectionInput(int port) {
   pads.padDown[port] = down;
   pads.padLeft[port] = left;
   pads.padRight[port] = right;
+}
+
+void MapKeysToGamepad(int /*port*/) {
+  pads.padUp[0] = ctl.cUp;
+  pads.padDown[0] = ctl.cDown;
+  pads.padLeft[0] = ctl.cLeft;
+  pads.padRight[0] = ctl.cRight;
+  pads.padButtonA[0] = ctl.keyA;
+  pads.padButtonS[0] = ctl.keyS;
+  pads.padButtonZ[0] = ctl.keyZ;
+  pads.padButtonX[0] = ctl.keyX;
+  pads.padRightStickX[0] = ctl.keySpace;
+  pads.padRightShoulder[0] = ctl.keyShift;
+  pads.padLeftStickPress[0] = ctl.keyCtrl;
 }

@@ -6,32 +6,11 @@
 //   A "a" (south), S "x" (west), Z "y" (north), X "b" (east, the back button), start "start".
 #pragma once
 
-#include <array>
-
 namespace platform {
 struct InputEvent;
 }
 
-inline constexpr int kPadPorts = 4;  // ports 1..4; index 0 unused
-
-struct PadPort {
-  int instance = 0;  // the platform's controller id, 0 when the port is free
-  bool buttonA = false, buttonS = false, buttonZ = false, buttonX = false, buttonStart = false;
-  double dpadUp = 0, dpadDown = 0, dpadLeft = 0, dpadRight = 0;  // 0 or 1
-  double stickX = 0, stickY = 0;                                 // left stick, -1..1, +y down
-};
-
-struct MenuInput {
-  std::array<PadPort, kPadPorts + 1> port{};
-  std::array<int, kPadPorts + 1> padConnected{};  // above 0 while a controller holds the port
-  // Direction strengths 0..1 as ReconcileDirectionInput last set them.
-  std::array<double, kPadPorts + 1> padUp{}, padDown{}, padLeft{}, padRight{};
-  // Where the pointer is now, design units (the press start is ctl.cMouseSX, cMouseSY).
-  double cMouseX = 0, cMouseY = 0;
-};
-static_assert(sizeof(MenuInput) < 1 << 20, "reset on the stack: keep it small");
-
-inline MenuInput pads;
+#include "control/control_state.h"
 
 // A stick this far off centre (either axis) replaces the d-pad.
 inline constexpr double kStickDeadZone = 0.2;
@@ -47,3 +26,5 @@ int ButtonPressed(int port);
 // Sets padUp/padDown/padLeft/padRight of the port from its d-pad, or from the left stick's
 // deflection when the stick is off centre.
 void ReconcileDirectionInput(int port);
+// Copies the key-state fields into port 0, the way every person driven from port 0 reads them.
+void MapKeysToGamepad(int port);

@@ -1,4 +1,4 @@
-#include "control/scene_controls_standin.h"
+#include "control/virtual_controls.h"
 
 void LoadVirtualControls() {}
 void FindGestures() {}

@@ -13,7 +13,7 @@
 #include "characters/roster_queries.h"
 #include "control/input_devices.h"
 #include "control/menu_input.h"
-#include "control/scene_controls_standin.h"
+#include "control/virtual_controls.h"
 #include "conversations/conversation_services_standin.h"
 #include "conversations/promo_standin.h"
 #include "core/game_clock.h"
@@ -41,10 +41,12 @@
 #include "world/camera.h"
 #include "world/city_map.h"
 #include "world/districts.h"
+#include "world/fixtures.h"
 #include "world/lighting.h"
 #include "world/locations.h"
+#include "world/offscreen_world.h"
 #include "world/scene_assembly.h"
-#include "world/world_services_standin.h"
+#include "world/tunnels.h"
 
 namespace {
 
@@ -176,12 +178,12 @@ void LoadCityMap() {
 
 bool Always() { return true; }
 bool LightingOn() { return opt.optLighting > 0; }
-bool HasCages() { return worldServices.no_cages > 0; }
-bool HasCells() { return worldServices.no_cells > 0; }
+bool HasCages() { return fixtures.no_cages > 0; }
+bool HasCells() { return fixtures.no_cells > 0; }
 bool InTimeMachine() { return gam.gamLocation == kTimeMachine; }
 bool HasItems() { return sceneObjects.no_items > 0; }
 bool HasProps() { return sceneObjects.no_weaps > 0; }
-bool HasTunnels() { return worldServices.no_tunnels > 0; }
+bool HasTunnels() { return tunnels.no_tunnels > 0; }
 bool HasBullets() { return sceneObjects.no_bullets > 0; }
 bool HasExplosions() { return sceneObjects.no_explosions > 0; }
 bool HasSpurts() { return sceneObjects.no_spurts > 0; }
@@ -344,7 +346,7 @@ void SetUpGame() {
   LoadItems();
   LoadWeapons();
   RestoreItemInteraction();
-  worldServices.tunnelGo = 0;
+  tunnels.tunnelGo = 0;
   LoadTunnels();
   LoadEffectRings();
 

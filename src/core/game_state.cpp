@@ -34,10 +34,10 @@
 #include "world/arena.h"
 #include "world/camera.h"
 #include "world/door_table.h"
+#include "world/fixtures.h"
 #include "world/lighting.h"
 #include "world/locations.h"
-#include "world/tunnel_stock.h"
-#include "world/world_services_standin.h"
+#include "world/tunnels.h"
 
 void ResetGameState() {
   opt = {};
@@ -78,7 +78,7 @@ void ResetGameState() {
   clockRate = {};
   sceneObjects = {};
   storyServices = {};
-  worldServices = {};
+  fixtures = {};
   meter = {};
   sceneLinks = {};
   portraitOne = {};

@@ -30,8 +30,7 @@
 #include "world/locations.h"
 #include "world/relocation.h"
 #include "world/scene_assembly.h"
-#include "world/tunnel_stock.h"
-#include "world/world_services_standin.h"
+#include "world/tunnels.h"
 
 namespace {
 

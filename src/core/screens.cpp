@@ -3,11 +3,14 @@
 #include <array>
 #include <memory>
 
+#include "control/calibration_screen.h"
 #include "control/input_devices.h"
 #include "core/game_screen.h"
 #include "core/screen_state.h"
 #include "core/screen_table.h"
 #include "frontend/options_screen.h"
+#include "frontend/roster_screens.h"
+#include "frontend/save_screens.h"
 #include "frontend/standin_screens.h"
 #include "frontend/title_screen.h"
 #include "platform/display.h"

@@ -76,22 +76,8 @@ void SetUpFramer() { StandInSetUp(ScreenId::kFramer); }
 void FramerScreen() { StandInTick(ScreenId::kFramer); }
 void SetUpCrossover() { StandInSetUp(ScreenId::kCrossover); }
 void CrossoverScreen() { StandInTick(ScreenId::kCrossover); }
-void SetUpCalibration() { StandInSetUp(ScreenId::kCalibration); }
-void CalibrationScreen() { StandInTick(ScreenId::kCalibration); }
 void SetUpControls() { StandInSetUp(ScreenId::kControls); }
 void ControlsScreen() { StandInTick(ScreenId::kControls); }
 void SetUpEditor() { StandInSetUp(ScreenId::kEditor); }
 void EditScreen() { StandInTick(ScreenId::kEditor); }
-void SetUpEditSelect() { StandInSetUp(ScreenId::kEditSelect); }
-void EditSelectScreen() { StandInTick(ScreenId::kEditSelect); }
-void SetUpMatchSetup() { StandInSetUp(ScreenId::kMatchSetup); }
-void MatchSetupScreen() { StandInTick(ScreenId::kMatchSetup); }
-void SetUpSave() { StandInSetUp(ScreenId::kSave); }
-void SaveScreen() { StandInTick(ScreenId::kSave); }
-void SetUpMap() { StandInSetUp(ScreenId::kMap); }
-void MapScreen() { StandInTick(ScreenId::kMap); }
-void SetUpTimeMachine() { StandInSetUp(ScreenId::kTimeMachine); }
-void TimeScreen() { StandInTick(ScreenId::kTimeMachine); }
-void SetUpCommercialBreak() { StandInSetUp(ScreenId::kCommercialBreak); }
-void CommercialScreen() { StandInTick(ScreenId::kCommercialBreak); }
 // clang-format on

@@ -1,7 +1,6 @@
-#include "world/blocks_standin.h"
-
 #include "bodies/player.h"
 #include "bodies/step_trace.h"
+#include "world/blocks.h"
 
 void EnforceBlocks(int person) {
   TraceStep("EnforceBlocks", person);

@@ -22,7 +22,7 @@
 #include "storylines/storylines_standin.h"
 #include "test_support.h"
 #include "world/locations.h"
-#include "world/tunnel_stock.h"
+#include "world/tunnels.h"
 
 namespace {
 

@@ -17,8 +17,9 @@
 #include "ui/music.h"
 #include "ui/text_slots.h"
 #include "world/arena.h"
+#include "world/fixtures.h"
 #include "world/locations.h"
-#include "world/world_services_standin.h"
+#include "world/tunnels.h"
 
 namespace {
 
@@ -30,7 +31,8 @@ class GameScreenTest : public hallowmere_test::PersonTest {
     clockRate = {};
     sceneObjects = {};
     storyServices = {};
-    worldServices = {};
+    fixtures = {};
+    tunnels = {};
     meter = {};
   }
   void TearDown() override {
@@ -74,7 +76,8 @@ TEST_F(GameScreenTest, TickRunsItsStepsInTheFixedOrder) {
   locations.mapThreat[18] = 5;
   sceneObjects = {
       .no_items = 1, .no_weaps = 1, .no_explosions = 6, .no_spurts = 30, .no_pools = 10};
-  worldServices = {.no_cages = 1, .no_cells = 1, .no_tunnels = 1};
+  fixtures = {.no_cages = 1, .no_cells = 1};
+  tunnels.no_tunnels = 1;
   const std::vector<std::string> all = {
       "PauseProcess",      "ManageMusic",    "ResetText",    "ManageTime",
       "ManageCamera",      "ManageLighting", "CageCycle",    "ManageCells",

@@ -26,7 +26,7 @@
 #include "world/door_table.h"
 #include "world/lighting.h"
 #include "world/locations.h"
-#include "world/tunnel_stock.h"
+#include "world/tunnels.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-// Stand-ins for the scene's touch controls until they exist.
+// The on-screen controls of the game scene.
 #pragma once
 
 // Adds the on-screen direction pad and six buttons.

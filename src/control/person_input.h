@@ -1,4 +1,4 @@
-// Stand-in for the person input step and command resolution until control exists.
+// The person input step and command resolution, once per sub-step of every present person.
 #pragma once
 
 // A controller, the keyboard, the on-screen buttons or the computer writes the person's intents.

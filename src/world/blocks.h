@@ -1,4 +1,4 @@
-// Stand-in for the collision step until the world's blocks and platforms exist.
+// The collision step: walls, floor limits, platforms and items as obstacles.
 #pragma once
 
 // Walls, floor limits, platforms and items as obstacles: one collision step of the person.

@@ -1,0 +1,5 @@
+// The controller calibration screen.
+#pragma once
+
+void SetUpCalibration();
+void CalibrationScreen();

@@ -1,0 +1,4 @@
+#include "world/offscreen_world.h"
+
+// Nobody moves off screen yet.
+void RelocateChars() {}
