@@ -7,6 +7,7 @@
 #include "bodies/player.h"
 #include "bodies/preserve_player.h"
 #include "characters/character_record.h"
+#include "core/defeat_outcomes.h"
 #include "core/game_screen.h"
 #include "core/game_state.h"
 #include "core/screen_state.h"
@@ -43,11 +44,6 @@ constexpr int kMenuTickRate = 15;
 // (items, then props, then persons) so a carried or mounted thing is let go before its holder.
 void PreserveItemStandin(int /*item*/) {}
 void PreserveWeaponStandin(int /*prop*/) {}
-
-// Stand-in until defeats are judged: the reports may turn -4 into -5, the outcome wakes the
-// user elsewhere. For now the user wakes where the scene was.
-void DefeatReportsStandin() {}
-void DefeatOutcomeStandin() {}
 
 void StopLoop(platform::sound::Channel& channel) {
   if (channel != platform::sound::kNoChannel) platform::sound::StopChannel(channel);
@@ -157,7 +153,7 @@ void ApplySceneOutcome() {
   const int here = gam.gamLocation;
   const bool story = gam.gamMode == 1;
   // Defeat reports move rulers and challengers: only a story scene has real sides to judge.
-  if (scr.go == -4 && story) DefeatReportsStandin();
+  const int reporter = scr.go == -4 && story ? DefeatReports() : 0;
   if (IsLocation(here) && locations.mapThreat[static_cast<size_t>(here)] < 0) {
     locations.mapThreat[static_cast<size_t>(here)] = 0;
   }
@@ -185,7 +181,7 @@ void ApplySceneOutcome() {
     scr.screenAgenda = 0;
   }
   if ((go == -4 || go == -5) && story) {
-    DefeatOutcomeStandin();
+    DefeatOutcome(reporter);
     scr.screen = ScreenId::kGame;
   }
   if (opt.optLighting > 0 && (NaturalLight(gam.gamLocation) == 0 || NaturalLight(here) == 0)) {
