@@ -28,6 +28,7 @@
 #include "platform/ads.h"
 #include "platform/app.h"
 #include "platform/display.h"
+#include "storylines/clock_display.h"
 #include "storylines/story_services_standin.h"
 #include "storylines/storylines_standin.h"
 #include "ui/menu_boxes.h"

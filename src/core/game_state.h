@@ -61,6 +61,7 @@ struct Mission {
   int missionDeadline = 0;
   int missionReward = 0;
   int missionContext = 0;
+  int missionDisplay = 0;  // banner ticks: 25 after a success, -25 after a failure; not stored
 };
 static_assert(sizeof(Mission) < 1 << 20, "Mission is reset on the stack: keep it small");
 

@@ -7,5 +7,3 @@ void EndMission(int result) {
   gam.gamOldMission = gam.gamMission;
   gam.gamMission = 0;
 }
-
-void DisplayClock() {}

@@ -1,5 +1,5 @@
 // Stand-ins for the storylines' scene services until they exist: the fighters still standing
-// per team, the mission's end and the head-up clock.
+// per team and the mission's end.
 #pragma once
 
 #include <array>
@@ -18,5 +18,3 @@ inline StoryServices storyServices;
 // Ends the running mission: 1 success, -1 failure. The stand-in records the result and clears
 // the mission.
 void EndMission(int result);
-// Draws the game clock on the scene (story mode); the stand-in draws nothing.
-void DisplayClock();
