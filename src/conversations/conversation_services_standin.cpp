@@ -6,3 +6,5 @@ void ManagePromos() {}
 // No conversation runs yet, so nobody acts in one; the bubble's person stands in as the actor.
 int FindActor(int person) { return promo.matchPromo > 0 && person == promo.promoFoc ? 1 : 0; }
 void LoadSpeechBubble() {}
+
+void DisplayPromo() {}

@@ -7,3 +7,5 @@ void ManagePromos();
 int FindActor(int person);
 // Builds the speech bubble of the scene.
 void LoadSpeechBubble();
+// Draws the running conversation's bubble and lines again.
+void DisplayPromo();

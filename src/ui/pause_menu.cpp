@@ -7,6 +7,7 @@
 #include "bodies/player.h"
 #include "control/input_devices.h"
 #include "control/menu_input.h"
+#include "conversations/conversation_services_standin.h"
 #include "conversations/promo_standin.h"
 #include "core/game_state.h"
 #include "core/options.h"
@@ -97,8 +98,9 @@ bool ToggleAsked() {
     ctl.cPause = 0;
     asked = true;
   }
-  // The spot only pauses.
-  if (gam.matchPaused == 0 && ctl.cClick > 0 && OnPauseSpot()) asked = true;
+  // The spot only pauses, and not while a conversation's two answers are picked there.
+  const bool answering = promo.negStage == 1 && promo.matchPromo != 0;
+  if (gam.matchPaused == 0 && !answering && ctl.cClick > 0 && OnPauseSpot()) asked = true;
   return asked;
 }
 
@@ -195,6 +197,10 @@ void TogglePauseMenu() {
     scr.screenPage = kPauseBoxes;
     ChangeMenu();
     menu.foc = 1;
+    // Words on show stay readable under the overlay.
+    if (promo.matchPromo != 0 && promo.promoTim > 0 &&
+        (!promo.promoLineA.empty() || !promo.promoLineB.empty()))
+      DisplayPromo();
     if (blackout != nullptr) {
       blackout->visible = true;
       blackout->SetAlpha(0.5);

@@ -8,6 +8,7 @@
 #include "bodies/player.h"
 #include "control/input_devices.h"
 #include "control/menu_input.h"
+#include "conversations/promo_standin.h"
 #include "core/game_state.h"
 #include "core/options.h"
 #include "core/screen_state.h"
@@ -161,6 +162,17 @@ TEST_F(PauseMenuTest, PauseSpotOnlyPauses) {
   ctl.cClick = 1;
   Tick();
   EXPECT_EQ(gam.matchPaused, 0);
+  // While a conversation asks a question its answers are picked there, so the spot is ignored.
+  ctl.cMouseSX = kPauseSpotX;
+  promo.matchPromo = 40;
+  promo.negStage = 1;
+  ctl.cClick = 1;
+  Tick();
+  EXPECT_EQ(gam.matchPaused, 0);
+  promo.negStage = 0;
+  ctl.cClick = 1;
+  Tick();
+  EXPECT_EQ(gam.matchPaused, 1);
 }
 
 TEST_F(PauseMenuTest, ExitLeavesTheSceneByTheUsersState) {
