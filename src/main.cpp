@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
   config.headless = cl.headless;
   config.ticks = cl.ticks;
   config.shotPath = cl.shotPath;
+  config.shotsFrom = cl.shotsFrom;
   config.dataDir = dataDir;
   config.storeDir = cl.storeDir;
   // The script is loaded below, so that a missing one is a clear error.

@@ -28,7 +28,8 @@ bool ParseSeedArg(const std::string& text, std::uint64_t* out) {
 }  // namespace
 
 std::string CommandLineUsage() {
-  return "usage: hallowmere [--headless] [--ticks N] [--shot FILE.png] [--seed S]\n"
+  return "usage: hallowmere [--headless] [--ticks N] [--shot FILE.png] [--shots-from T] [--seed "
+         "S]\n"
          "                  [--clock \"YYYY-MM-DD HH:MM\"] [--store-dir DIR] [--data-dir DIR]\n"
          "                  [--input FILE] [--check-data]\n";
 }
@@ -68,6 +69,12 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine* out, std::
       cl.seed = seed;
     } else if (arg == "--shot") {
       if (!value(&cl.shotPath)) return false;
+    } else if (arg == "--shots-from") {
+      if (!value(&v)) return false;
+      if (!ParseWholeArg(v, 0, &cl.shotsFrom)) {
+        *error = "--shots-from needs a whole number of 0 or more, not \"" + v + "\"";
+        return false;
+      }
     } else if (arg == "--clock") {
       if (!value(&cl.clock)) return false;
     } else if (arg == "--store-dir") {
@@ -80,6 +87,10 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine* out, std::
       *error = "unknown option \"" + arg + "\"";
       return false;
     }
+  }
+  if (cl.shotsFrom >= 0 && cl.shotPath.empty()) {
+    *error = "--shots-from needs --shot to name the pictures";
+    return false;
   }
   if (cl.headless && cl.seed && cl.clock.empty()) cl.clock = kSeededHeadlessClock;
   *out = cl;

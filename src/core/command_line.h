@@ -9,6 +9,7 @@ struct CommandLine {
   bool headless = false;
   long long ticks = -1;  // -1: until quit
   std::string shotPath;
+  long long shotsFrom = -1;  // with shotPath: also one picture per tick from this tick on
   std::optional<std::uint64_t> seed;
   std::string clock;  // "YYYY-MM-DD HH:MM"; empty = the real clock
   std::string storeDir;

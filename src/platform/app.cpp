@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/app_files.h"
@@ -100,6 +101,17 @@ void PumpEvents() {
   }
 }
 
+// FILE.png of --shot becomes FILE-TICK.png, the tick zero-padded so the pictures sort.
+void SaveTickShot(long long tick) {
+  std::string stem = g_config.shotPath;
+  if (stem.size() > 4 && stem.compare(stem.size() - 4, 4, ".png") == 0)
+    stem.resize(stem.size() - 4);
+  char number[32];
+  std::snprintf(number, sizeof number, "-%05lld.png", tick);
+  if (!WriteScreenshot(stem + number))
+    LogError("could not write the picture of tick " + std::to_string(tick));
+}
+
 }  // namespace
 
 bool Init(const AppConfig& config) {
@@ -168,6 +180,7 @@ int Run(const std::function<void()>& onTick) {
     DrawFrame();
     PresentFrame();
     ++g_ticks;
+    if (g_config.shotsFrom >= 0 && g_ticks >= g_config.shotsFrom) SaveTickShot(g_ticks);
     if (g_config.headless) continue;
     // Pace to the tick rate; after a long stall start afresh rather than race to catch up.
     const Uint64 period = frequency / static_cast<Uint64>(g_tickRate);

@@ -8,13 +8,14 @@
 namespace platform {
 
 struct AppConfig {
-  bool headless = false;    // software renderer on a surface, dummy video and audio drivers
-  long long ticks = -1;     // stop after this many ticks; -1 runs until quit
-  std::string shotPath;     // PNG of the last picture, written when the run ends
-  std::string dataDir;      // the application folder (Characters.txt, Frames.txt, art, sounds)
-  std::string storeDir;     // where the stores live; empty = SDL_GetPrefPath
-  std::string inputScript;  // scripted input events, replayed through the real input path
-  int windowWidth = 1200;   // initial window size in pixels (window mode)
+  bool headless = false;     // software renderer on a surface, dummy video and audio drivers
+  long long ticks = -1;      // stop after this many ticks; -1 runs until quit
+  std::string shotPath;      // PNG of the last picture, written when the run ends
+  long long shotsFrom = -1;  // from this tick on, also FILE-TICK.png after every tick; -1 none
+  std::string dataDir;       // the application folder (Characters.txt, Frames.txt, art, sounds)
+  std::string storeDir;      // where the stores live; empty = SDL_GetPrefPath
+  std::string inputScript;   // scripted input events, replayed through the real input path
+  int windowWidth = 1200;    // initial window size in pixels (window mode)
   int windowHeight = 800;
   int surfaceWidth = 600;  // headless drawing surface in pixels
   int surfaceHeight = 400;

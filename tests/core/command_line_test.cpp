@@ -20,13 +20,14 @@ Parsed Parse(std::vector<const char*> args) {
 }
 
 TEST(CommandLine, HeadlessRunWithEveryOption) {
-  Parsed p =
-      Parse({"--headless", "--ticks", "30", "--shot", "s.png", "--seed", "7", "--store-dir",
-             "saves", "--data-dir", "d", "--input", "in.txt", "--clock", "2020-02-03 04:05"});
+  Parsed p = Parse({"--headless", "--ticks", "30", "--shot", "s.png", "--seed", "7", "--store-dir",
+                    "saves", "--data-dir", "d", "--input", "in.txt", "--clock", "2020-02-03 04:05",
+                    "--shots-from", "12"});
   ASSERT_TRUE(p.ok) << p.error;
   EXPECT_TRUE(p.cl.headless);
   EXPECT_EQ(p.cl.ticks, 30);
   EXPECT_EQ(p.cl.shotPath, "s.png");
+  EXPECT_EQ(p.cl.shotsFrom, 12);
   EXPECT_EQ(p.cl.seed, 7u);
   EXPECT_EQ(p.cl.storeDir, "saves");
   EXPECT_EQ(p.cl.dataDir, "d");
@@ -41,12 +42,15 @@ TEST(CommandLine, SeededHeadlessRunGetsAFixedClock) {
 }
 
 TEST(CommandLine, BadCommandLinesAreRefusedWithAReason) {
-  for (auto args : std::vector<std::vector<const char*>>{{"--ticks"},
-                                                         {"--ticks", "-3"},
-                                                         {"--ticks", "ten"},
-                                                         {"--seed", "-1"},
-                                                         {"--frobnicate"},
-                                                         {"--shot"}}) {
+  for (auto args :
+       std::vector<std::vector<const char*>>{{"--ticks"},
+                                             {"--ticks", "-3"},
+                                             {"--ticks", "ten"},
+                                             {"--seed", "-1"},
+                                             {"--frobnicate"},
+                                             {"--shot"},
+                                             {"--shots-from", "3"},
+                                             {"--shot", "s.png", "--shots-from", "x"}}) {
     Parsed p = Parse(args);
     EXPECT_FALSE(p.ok) << args[0];
     EXPECT_FALSE(p.error.empty());
