@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "bodies/pose_library.h"
+#include "test_support.h"
 
 namespace {
 
@@ -114,6 +119,107 @@ TEST(PoseSource, ErrorsAreAllListedAndBadHeadersStillCheckTheirLines) {
   EXPECT_EQ(out.errors[1].rfind("m.txt:2: depth", 0), 0u);
   EXPECT_EQ(out.errors[2].rfind("m.txt:3: pose number", 0), 0u);
   EXPECT_EQ(out.errors[3].rfind("m.txt:4: unknown limb", 0), 0u);
+}
+
+// The shipped source, every file of data/poses.
+std::vector<PoseSource> ShippedSource() {
+  std::vector<PoseSource> sources;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(hallowmere_test::SourceDir() + "/data/poses")) {
+    if (entry.path().extension() != ".txt") continue;
+    std::ifstream file(entry.path(), std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    sources.push_back({entry.path().filename().string(), text.str()});
+  }
+  return sources;
+}
+
+bool IsNeutralPose(const PoseLibrary& library, int f) {
+  for (int limb = 1; limb <= no_limbs; ++limb) {
+    if (!(GetLimbPose(library, f, limb) == NeutralLimb(limb))) return false;
+  }
+  return true;
+}
+
+// The poses the animation frame, the state predicates and the standing and walking states ask
+// for by number: every one must be authored, not left neutral.
+struct PoseGroup {
+  const char* what;
+  std::vector<std::pair<int, int>> ranges;  // first and last pose, both included
+};
+const std::vector<PoseGroup> kRequiredPoses = {
+    {"stances and speaking", {{1, 2}, {133, 135}, {141, 141}}},
+    {"walk cycles", {{14, 17}, {951, 958}, {230, 233}, {1063, 1066}}},
+    {"run cycle", {{18, 23}}},
+    {"limp and sways", {{98, 99}, {234, 237}, {1067, 1068}, {1112, 1113}}},
+    {"steel chair held", {{353, 354}}},
+    {"kneeling legs", {{10, 10}}},
+    {"staggers", {{28, 29}, {100, 101}}},
+    {"lying on the back", {{54, 54}, {58, 67}, {864, 864}}},
+    {"lying face down", {{56, 57}, {68, 75}, {863, 863}}},
+    {"kneeling pains", {{92, 97}, {153, 154}, {237, 237}}},
+    {"resting lying back", {{1091, 1092}}},
+    {"taunt table rows 1-10", {{131, 132}, {145, 149}, {151, 154}, {157, 158}, {186, 191}}},
+    {"taunt table rows 11-20", {{193, 202}, {204, 205}, {360, 363}, {478, 479}, {482, 483}}},
+    {"taunt table rows 21-30", {{484, 484}, {487, 492}, {494, 495}, {734, 741}, {744, 745}}},
+    {"taunt table rows 31-40", {{746, 755}, {1004, 1007}, {1057, 1062}}},
+    {"taunt table rows 41-50",
+     {{1070, 1071}, {1083, 1084}, {1099, 1108}, {1112, 1113}, {1116, 1117}}},
+    {"arm gestures",
+     {{4, 4},
+      {130, 132},
+      {141, 141},
+      {143, 146},
+      {150, 154},
+      {161, 161},
+      {480, 481},
+      {1001, 1001},
+      {1023, 1023},
+      {1040, 1040}}},
+    {"gesture list entries", {{3, 3}, {137, 140}, {142, 142}, {162, 162}, {192, 192}, {743, 743}}},
+    {"drinking and the body's needs", {{979, 979}, {1074, 1076}, {95, 95}}},
+    {"held props and the look back", {{493, 493}, {1035, 1039}, {1229, 1231}, {1062, 1062}}},
+};
+
+TEST(PoseSource, ShippedSourceCompilesAndDefinesEveryNamedPose) {
+  const PoseCompile compiled = CompilePoses(ShippedSource());
+  for (const std::string& error : compiled.errors) ADD_FAILURE() << error;
+  for (const PoseGroup& group : kRequiredPoses) {
+    for (const auto& [first, last] : group.ranges) {
+      for (int f = first; f <= last; ++f) {
+        ASSERT_TRUE(PoseInLibrary(compiled.library, f)) << group.what << ": pose " << f;
+        EXPECT_FALSE(IsNeutralPose(compiled.library, f))
+            << group.what << ": pose " << f << " is not authored";
+      }
+    }
+  }
+}
+
+// No knee or elbow of a shipped pose bends the wrong way: a shin only folds back from its
+// thigh and a forearm only forward from its upper arm (a few degrees of slack for a locked
+// joint). A mirrored limb turns the other way, so its sign flips.
+TEST(PoseSource, NoKneeOrElbowOfAShippedPoseBendsBackward) {
+  const PoseCompile compiled = CompilePoses(ShippedSource());
+  ASSERT_TRUE(compiled.errors.empty());
+  struct Joint {
+    int limb;
+    double sign;  // +1: folds with positive angles
+  };
+  const Joint joints[] = {{kRightShin, 1}, {kLeftShin, 1}, {kRightForearm, -1}, {kLeftForearm, -1}};
+  for (int f = 0; f <= compiled.library.no_frames; ++f) {
+    if (IsNeutralPose(compiled.library, f)) continue;
+    for (const Joint& joint : joints) {
+      const LimbPose pose = GetLimbPose(compiled.library, f, joint.limb);
+      const double fold = pose.a * joint.sign * pose.d;
+      EXPECT_GE(fold, -3) << "pose " << f << ": "
+                          << kLimbs[static_cast<std::size_t>(joint.limb)].limbName
+                          << " bends backward (" << pose.a << ")";
+      EXPECT_LE(fold, 170) << "pose " << f << ": "
+                           << kLimbs[static_cast<std::size_t>(joint.limb)].limbName
+                           << " folds through itself (" << pose.a << ")";
+    }
+  }
 }
 
 }  // namespace
