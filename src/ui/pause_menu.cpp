@@ -14,6 +14,7 @@
 #include "core/screen_state.h"
 #include "platform/app.h"
 #include "platform/display.h"
+#include "platform/log.h"
 #include "platform/sound.h"
 #include "ui/menu_boxes.h"
 #include "ui/music.h"
@@ -112,6 +113,7 @@ void TogglePause() {
   PlayInterfaceSound(sounds.sPaperThud);
   scr.keytim = 5;
   gam.matchPaused = gam.matchPaused == 0 ? 1 : 0;
+  platform::Log(gam.matchPaused == 1 ? "Scene paused" : "Scene resumed");
   TogglePauseMenu();
 }
 
