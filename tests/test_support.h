@@ -14,20 +14,6 @@
 
 namespace hallowmere_test {
 
-class Environment : public testing::Environment {
- public:
-  void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-  }
-};
-
-// Every test of game code starts from the start values of every field.
-class GameTest : public testing::Test {
- protected:
-  void SetUp() override { ResetGameState(); }
-};
-
 // A fresh folder of its own under the system's temporary folder, removed with all it holds when
 // the test ends. Tests run in parallel (and twice: in order and shuffled), so nothing is shared.
 class TempDir {
@@ -52,6 +38,33 @@ class TempDir {
   std::filesystem::path path_;
 };
 
+// The store folder of the whole test run: no test ever writes into the player's own saves.
+// Tests that want a folder of their own set it and hand this one back when they end.
+inline const std::string& RunStoreDir() {
+  static TempDir dir("run-stores");
+  static const std::string path = dir.path().string();
+  return path;
+}
+
+class Environment : public testing::Environment {
+ public:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    platform::SetStoreDir(RunStoreDir());
+  }
+};
+
+// Every test of game code starts from the start values of every field, with the run's store
+// folder in place.
+class GameTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    platform::SetStoreDir(RunStoreDir());
+    ResetGameState();
+  }
+};
+
 // A game test whose stores live in a fresh folder of their own, with every log line kept in log_.
 class StoresFolderTest : public GameTest {
  protected:
@@ -68,6 +81,7 @@ class StoresFolderTest : public GameTest {
     platform::SetFlushFailpointForTests(false);
     platform::CloseAllStores();
     platform::SetLogSink(nullptr);
+    platform::SetStoreDir(RunStoreDir());
   }
 
   TempDir temp_{"stores"};

@@ -20,6 +20,7 @@
 #include "core/random.h"
 #include "core/screen_state.h"
 #include "frontend/editor_state.h"
+#include "frontend/save_screens.h"
 #include "frontend/title_screen.h"
 #include "objects/scene_items_standin.h"
 #include "objects/stocks.h"
@@ -82,6 +83,7 @@ void ResetGameState() {
   meter = {};
   sceneLinks = {};
   portraitOne = {};
+  saveScreen = {};
 
   // A start value that is a draw: a default member initialiser cannot draw, so it is made here.
   gam.gamChar = Rnd(1, 100);

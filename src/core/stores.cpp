@@ -11,10 +11,12 @@
 #include "core/screen_state.h"
 #include "core/whole_number.h"
 #include "frontend/editor_state.h"
+#include "objects/stocks.h"
 #include "platform/log.h"
 #include "platform/store.h"
 #include "world/camera.h"
 #include "world/locations.h"
+#include "world/tunnels.h"
 
 namespace {
 
@@ -229,17 +231,29 @@ void LoadDeviceData() {
   // machine reads them itself when it restores, and every save makes the tables it writes.
   platform::Log("Loading time machine data");
   scr.screenAgenda = kAgendaRestoreSnapshot;
-  platform::OpenStore(StoreForLoad("Progress"));
-  platform::OpenStore(StoreForLoad("Characters"));
-  // The stock copies (Items, Weapons, Tunnels) join here once their stores exist: opened, not
-  // read.
+  for (const char* name : {"Progress", "Characters", "Items", "Weapons", "Tunnels"})
+    platform::OpenStore(StoreForLoad(name));
 
   platform::Log("Loading main saved data");
   scr.screenAgenda = 0;
-  LoadProgress();
-  LoadDeviceChars();
-  // The stocks come next, in this order, once they exist:
-  // LoadItemStock(); LoadWeaponStock(); LoadTunnelStock();
+  LoadWorldStores();
 
   GenerateFightScene();
+}
+
+void LoadWorldStores() {
+  LoadProgress();
+  LoadDeviceChars();
+  LoadItemStock();
+  LoadWeaponStock();
+  LoadTunnelStock();
+}
+
+bool SaveWorldStores(bool withProgress) {
+  bool saved = !withProgress || SaveProgress();
+  saved = SaveDeviceChars(0) && saved;
+  saved = SaveItemStock() && saved;
+  saved = SaveWeaponStock() && saved;
+  saved = SaveTunnelStock() && saved;
+  return saved;
 }

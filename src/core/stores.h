@@ -13,6 +13,12 @@ bool SaveProgress();
 // Reads the world's stores once the roster file has loaded (then generates a fight scene).
 void LoadDeviceData();
 
+// The world's five stores in the one order every screen reads and writes them: Progress,
+// Characters, Items, Weapons, Tunnels (each under the time-machine rule). The save writes
+// Progress only when asked and goes on past a failed store; true when every store was saved.
+void LoadWorldStores();
+bool SaveWorldStores(bool withProgress);
+
 // The store a world save or load uses under the time-machine rule: "Time_" + name while
 // storing (screenAgenda 100) for saves, while restoring (101) for loads; else name itself.
 std::string StoreForSave(const std::string& name);

@@ -1,5 +1,26 @@
-// The save, map, time-machine and commercial-break screens.
+// The save, map, time-machine and commercial-break screens: passing screens without a menu that
+// show a message or the map for a few ticks, read or write the world's stores, and hand on.
 #pragma once
+
+#include <string>
+
+// Why the save screen or the time machine was entered (`screenAgenda`).
+inline constexpr int kAgendaRestoreDefault = -2;  // the default roster from Characters.txt
+inline constexpr int kAgendaNewCity = -1;         // a new random roster
+inline constexpr int kAgendaFreeEditing = 1;
+inline constexpr int kAgendaReloadWorld = 2;  // leaving fight-scene mode: the main stores again
+inline constexpr int kAgendaChooseCareer = 3;
+inline constexpr int kAgendaRecordTime = 100;
+inline constexpr int kAgendaRestoreTime = 101;
+
+// The save screen's own record, set at its set-up.
+struct SaveScreenState {
+  int agenda = 0;             // why it was entered; reads on the way may change screenAgenda
+  bool rosterFailed = false;  // Characters.txt could not be read for "Restore Default"
+};
+static_assert(sizeof(SaveScreenState) < 1 << 20, "reset on the stack: keep it small");
+
+inline SaveScreenState saveScreen;
 
 void SetUpSave();
 void SaveScreen();
@@ -9,3 +30,26 @@ void SetUpTimeMachine();
 void TimeScreen();
 void SetUpCommercialBreak();
 void CommercialScreen();
+
+// The message a save screen shows for `agenda`.
+const char* SaveMessage(int agenda);
+
+// The set-up the save and time-machine screens share: the menu background, the logo and one text
+// slot; then `handler` ticks.
+void SetUpMessageScreen(int screenId, void (*handler)());
+// Shows this tick's message in the one text slot.
+void ShowScreenMessage(const std::string& message);
+// Takes the background, the logo and the text slot away.
+void RemoveMessageScreen();
+
+// The time machine's stamp from a reading of the device clock: "9:05", "21st March", "2026".
+struct TimeStamp {
+  std::string timeLog, dateLog, yearLog;
+};
+TimeStamp MakeTimeStamp(int hour, int mins, int day, int month, int year);
+
+// Records the world into the "Time_" copies with the device clock's stamp in System.
+void RecordTimeSnapshot();
+// Brings the world back from the copies, the user's present character reinserted; the main
+// stores are then written. Without a record nothing changes. True when the world came back.
+bool RestoreTimeSnapshot();

@@ -22,3 +22,13 @@ void LayoutWeapons();
 void AssignWeapons(int props);
 // The stock prop is let go: it stays where it is, without a holder.
 void ReleaseProp(int prop);
+
+// The "Items" and "Weapons" stores (their "Time_" copies under the time-machine rule). A load
+// keeps what the store lacks; saves answer whether the store reached the disk.
+void LoadItemStock();
+bool SaveItemStock();
+void LoadWeaponStock();
+bool SaveWeaponStock();
+
+// More props than any city lays out; a stored count beyond it is damage and is not taken.
+inline constexpr int kWeaponStockLimit = 100000;
