@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 
+#include "backgrounds_fixtures.h"
 #include "backgrounds_kit.h"
 
 namespace bgart {
@@ -33,8 +34,6 @@ inline void Junction(Place& p) {
 inline void Classroom(Place& p) {
   BackWall(p, "#e9dcb6");
   WallBand(p, p.hz - 70, 8, "#b89a6a");
-  p.c.Rect(300, 50, 260, 120, "#2f5d45").Rect(296, 170, 268, 8, "#b89a6a");  // the board
-  p.c.Lines("M320 80h70M320 100h110M320 120h50M450 90l30 30M480 90l-30 30", 2, "#e8f0e8");
   Window(p, 600, 50, 90, 100);
   p.c.Round(240, 40, 40, 40, 20, "#ffffff")
       .Line({{260, 60}, {260, 46}}, 2)
@@ -63,24 +62,6 @@ inline void Sewer(Place& p) {
   for (double y = 20; y < p.hz; y += 30) p.c.Rect(52, y, 138, 7, "#b8bec4", 2);
   Floor(p, FloorKind::kConcrete, "#7b8473", "#556050");
   p.c.Rect(-5, p.h - 40, p.w + 10, 45, "#4f7a5a", 0).Line({{-5, p.h - 40}, {p.w + 5, p.h - 40}}, 3);
-}
-
-inline void Subway(Place& p) {
-  BackWall(p, "#e6e1cf", "#bfb9a3", 0);
-  p.c.Rect(-5, 40, p.w + 10, 26, "#2f6fb0", kThin);
-  p.c.Sign("METRO", 60, 44, 3, "#ffffff", "");
-  std::string d;
-  for (double y = 80; y < 215; y += 18) d += "M-5 " + Num(y) + "H" + Num(p.w + 5);
-  for (double x = 0; x < p.w; x += 36) d += "M" + Num(x) + " 80V215";
-  p.c.Lines(d, 1, "#b8b2a0");
-  // The track bed behind the platform edge, where the train stops.
-  p.c.Rect(-5, 215, p.w + 10, p.hz - 215, "#3a3530");
-  p.c.Rect(-5, 250, p.w + 10, 8, "#9aa0a6").Rect(-5, 290, p.w + 10, 8, "#9aa0a6");
-  Floor(p, FloorKind::kTiles, "#c9c2ae", "#938b75");
-  p.c.Rect(-5, p.hz, p.w + 10, 14, "#ffd23a", kThin);  // the platform's yellow edge
-  p.c.Rect(475, p.hz + 14, 195, 6, "#e5e5e5", 0);
-  SideWall(p, {65, 0, 65, p.hz - 1, -25, 340, -25, 0}, "#b0a890", "#8a836e");
-  SideWall(p, {p.w + 25, 0, p.w + 25, 340, p.w - 65, p.hz - 1, p.w - 65, 0}, "#b0a890", "#8a836e");
 }
 
 inline void Bathroom(Place& p) {
@@ -182,20 +163,6 @@ inline void Hall(Place& p) {
   Window(p, 200, 40, 100, 90);
   Floor(p, FloorKind::kPlanks, "#c79a62", "#8d6537");
   p.c.Poly({{110, p.hz - 1}, {0, 265}, {-20, 265}, {-20, -5}, {110, -5}}, "#d8c79a");
-}
-
-inline void Train(Place& p) {
-  BackWall(p, "#c9d3dc", "#6a7682", 0);
-  // Windows onto the passing scenery (the view moves as its own layer).
-  for (double x = 60; x < p.w - 60; x += 190) {
-    if ((x > 330 && x < 480) || (x > 1040 && x < 1200)) continue;
-    p.c.Round(x, 70, 150, 120, 16, "#9fd6f0");
-    p.c.Rect(x, 150, 150, 40, "#86b26a", 0).Round(x, 70, 150, 120, 16, "none");
-  }
-  for (double x : {380.0, 1090.0}) Door(p, x, x + (x < 500 ? 100 : 110), DoorKind::kGlass, 240);
-  p.c.Rect(-5, 20, p.w + 10, 14, "#e0e0e0", 2);        // hand rail
-  p.c.Rect(-5, 240, p.w + 10, p.hz - 240, "#5a7a9a");  // bench backs
-  Floor(p, FloorKind::kMats, "#8a8f95", "#5b6066");
 }
 
 inline void PrisonBlock(Place& p) {
@@ -363,27 +330,6 @@ inline void Snow(Place& p) {
         .Poly({{x, p.hz - 25}, {x + 19, p.hz - 110}, {x + 38, p.hz - 25}}, "#2f6a4a");
   }
   Floor(p, FloorKind::kSnow, "#f4f8fc", "#b9cbe0");
-}
-
-inline void Rooftop(Place& p) {
-  Sky(p, "#8fd0ff", "#e6f6ff", 6);
-  for (double x = -10; x < p.w; x += 90)
-    Building(p, x, 84, 120 + p.rng.Range(0, 60), p.hz, "#9fb0c4", "#dcecf6", false);
-  p.c.Rect(-5, p.hz - 40, p.w + 10, 40, "#8a8f95");  // the roof's back parapet
-  Door(p, 1275, 1430, DoorKind::kElevator, 150);
-  p.c.Rect(1260, p.hz - 190, 185, 30, "#b4a590");
-  p.c.Rect(700, 60, 90, 100, "#a06a3a").Lines("M700 160l-10 60M790 160l10 60M745 160v60", 5);
-  Floor(p, FloorKind::kConcrete, "#b7b2a7", "#8b867a");
-  // Stair huts at both ends: the walls whose stairs lead down.
-  for (const bool west : {true, false}) {
-    const double edge = west ? -30 : p.w + 30, inner = west ? 235 : 2490;
-    p.c.Poly({{edge, -5}, {inner, 80}, {inner, p.hz - 1}, {west ? 0.0 : p.w, 545}, {edge, 545}},
-             "#c9a27a");
-    const double sx = west ? 40 : p.w - 40, ex = west ? 180 : p.w - 180;
-    p.c.Poly({{sx, 305}, {ex, 305}, {ex, 420}, {sx, 420}}, "#2a2320");
-    for (int i = 0; i < 5; ++i)
-      p.c.Rect(std::min(sx, ex), 320 + i * 20, std::abs(ex - sx), 10, "#8a7a6a", kThin);
-  }
 }
 
 inline void Gates(Place& p) {
@@ -562,7 +508,7 @@ inline const std::map<int, std::function<void(Place&)>>& Places() {
       {1, Junction},
       {2, Classroom},
       {3, Sewer},
-      {4, Subway},
+      {4, SubwayBack},
       {5, Bathroom},
       {6, [](Place& p) { Placeholder(p, "LIBRARY", "#c8b890"); }},
       {7, SchoolYard},
@@ -571,7 +517,7 @@ inline const std::map<int, std::function<void(Place&)>>& Places() {
       {10, Elevator},
       {11, Hospital},
       {12, Hall},
-      {13, Train},
+      {13, TrainBack},
       {14, PrisonBlock},
       {15, PrisonYard},
       {16, [](Place& p) { Placeholder(p, "GYM", "#c8d8e0"); }},
@@ -583,7 +529,7 @@ inline const std::map<int, std::function<void(Place&)>>& Places() {
       {22, Hanger},
       {23, Desert},
       {24, Snow},
-      {25, Rooftop},
+      {25, RooftopBack},
       {26, Gates},
       {27, [](Place& p) { Placeholder(p, "FURNITURE", "#e0d0b8"); }},
       {28, Suburbs},

@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "svg_kit.h"
+
 namespace bgart {
 
 namespace fs = std::filesystem;
@@ -296,6 +298,7 @@ struct SubClip {
   std::string name, className;
   double x, y;
   int frame;
+  std::vector<int> onFrames = {};  // the parent frames it shows on; empty: every frame
 };
 
 inline bool WriteFile(const fs::path& path, const std::string& text) {
@@ -348,12 +351,8 @@ inline bool WriteSymbol(const fs::path& artDir, const std::string& className, do
     m << "]";
   }
   m << ",\n  \"subclips\": [";
-  for (size_t i = 0; i < subClips.size(); ++i) {
-    const SubClip& s = subClips[i];
-    m << (i ? "," : "") << "\n    {\"name\": \"" << s.name << "\", \"class\": \"" << s.className
-      << "\", \"position\": [" << Num(s.x) << ", " << Num(s.y) << "], \"frame\": " << s.frame
-      << "}";
-  }
+  for (size_t i = 0; i < subClips.size(); ++i)
+    svg_kit::WriteSubClipEntry(m, subClips[i], i == 0, [](double v) { return Num(v); });
   m << (subClips.empty() ? "" : "\n  ") << "]\n}\n";
   return WriteFile(dir / "symbol.json", m.str()) && ok;
 }

@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "svg_kit.h"
+
 namespace limbart {
 
 namespace fs = std::filesystem;
@@ -241,17 +243,8 @@ inline bool WriteSymbol(const fs::path& artDir, const SymbolArt& art) {
     m << (i ? (i % 10 ? ", " : ",\n    ") : "") << "\"" << names[i] << "\"";
   }
   m << "],\n  \"subclips\": [";
-  for (size_t i = 0; i < art.subClips.size(); ++i) {
-    const SubClip& s = art.subClips[i];
-    m << (i ? "," : "") << "\n    {\"name\": \"" << s.name << "\", \"class\": \"" << s.className
-      << "\", \"position\": [" << Num(s.x) << ", " << Num(s.y) << "], \"frame\": " << s.frame;
-    if (!s.onFrames.empty()) {
-      m << ", \"onFrames\": [";
-      for (size_t k = 0; k < s.onFrames.size(); ++k) m << (k ? ", " : "") << s.onFrames[k];
-      m << "]";
-    }
-    m << "}";
-  }
+  for (size_t i = 0; i < art.subClips.size(); ++i)
+    svg_kit::WriteSubClipEntry(m, art.subClips[i], i == 0, [](double v) { return Num(v); });
   m << (art.subClips.empty() ? "" : "\n  ") << "]\n}\n";
   return WriteText(dir / "symbol.json", m.str()) && ok;
 }

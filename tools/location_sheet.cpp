@@ -25,6 +25,7 @@
 #include "sheet_kit.h"
 #include "world/arena.h"
 #include "world/camera.h"
+#include "world/fixtures.h"
 #include "world/lighting.h"
 #include "world/locations.h"
 #include "world/scene_assembly.h"
@@ -78,6 +79,8 @@ void AddScene(Clip* root, int n, double left, double top, double scale, int hour
   std::vector<Clip*> made;
   for (Clip* c : {arena.gBGClip, arena.gFGClip, arena.gUpperCells, arena.gShower, arena.gBasket})
     if (c != nullptr) made.push_back(c);
+  for (Clip* c : fixtures.cagePieces)  // hidden, but theirs to go with the scene
+    if (c != nullptr) made.push_back(c);
   std::sort(made.begin(), made.end(), [](const Clip* a, const Clip* b) {
     return platform::Stage().GetChildIndex(a) < platform::Stage().GetChildIndex(b);
   });
@@ -98,6 +101,7 @@ void AddScene(Clip* root, int n, double left, double top, double scale, int hour
   }
   arena = {};
   drawList = {};
+  fixtures = {};  // the cells' doors went with the holder
 }
 
 }  // namespace

@@ -30,7 +30,78 @@ double BoxHeight() {
 
 std::string Two(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
+// A location's front part: the floor-sized layer drawn over its moving part.
+Frame FrontOf(int n, void (*draw)(Place&)) {
+  const LocationRow& row = kLocationTable[size_t(n)];
+  const double h = std::max(400.0, double(row.height));
+  Canvas c(row.width, h);
+  Place p{c, n, double(row.width), h, double(row.horizon), Rng(std::uint32_t(n + 100))};
+  draw(p);
+  return {"1.svg", c.Text()};
+}
+
+// The parts of single background frames, written as their own symbols; answers the BGClip's
+// sub-clips, each shown on its location's frame only and stacked in this order.
+bool BackgroundParts(const fs::path& art, std::vector<SubClip>* parts) {
+  bool ok = true;
+  auto one = [&](const std::string& cls, double px, double py, double w, double h, Frame f,
+                 const std::vector<SubClip>& subs = {}) {
+    std::vector<Frame> frames(1);
+    frames[0] = std::move(f);
+    ok = WriteSymbol(art, cls, px, py, w, h, frames, subs) && ok;
+  };
+  auto floorSize = [](int n, double* w, double* h) {
+    *w = kLocationTable[size_t(n)].width;
+    *h = std::max(400.0, double(kLocationTable[size_t(n)].height));
+  };
+  double w = 0, h = 0;
+  ok = WriteSymbol(art, "ClassroomBoard", 135, 128, 270, 134, ClassroomBoard()) && ok;
+  parts->push_back({"Board", "ClassroomBoard", 430, 174, 1, {2}});
+
+  one("SubwayTrain", kTrainLength / 2, kTrainPivotY, kTrainLength, kTrainHeight, SubwayTrain());
+  floorSize(4, &w, &h);
+  one("SubwayPlatform", 0, 0, w, h, FrontOf(4, SubwayFront));
+  parts->push_back({"Vehicle", "SubwayTrain", 800, 222, 1, {4}});
+  parts->push_back({"Platform", "SubwayPlatform", 0, 0, 1, {4}});
+
+  one("TrainView", kViewLeft, 0, kViewWidth, 260, TrainView());
+  ok = WriteSymbol(art, "TrainScenery", 0, 0, 0, 0, {}, {{"View", "TrainView", 0, 0, 1}}) && ok;
+  floorSize(13, &w, &h);
+  one("TrainCarriage", 0, 0, w, h, FrontOf(13, TrainFront));
+  parts->push_back({"Parallax", "TrainScenery", 0, 0, 1, {13}});
+  parts->push_back({"Carriage", "TrainCarriage", 0, 0, 1, {13}});
+
+  one("TimeCraft", kCraftW / 2, 0, kCraftW, kCraftH, TimeCraft());
+  one("TimeLogPanel", 82, 42, 164, 84, TimeLogPanel(), TimeLogParts());
+  ok = WriteSymbol(art, "LogTextAnchor", 0, 0, 0, 0, {}) && ok;
+  parts->push_back({"Vehicle", "TimeCraft", 806, -117, 1, {18}});
+  parts->push_back({"CreateLog", "TimeLogPanel", 242, 140, 1, {18}});
+  parts->push_back({"ReturnLog", "TimeLogPanel", 1375, 140, 1, {18}});
+
+  floorSize(25, &w, &h);
+  const double hz = kLocationTable[25].horizon;
+  one("RooftopSkyline", kSkylineMargin, 0, w + 2 * kSkylineMargin, hz + 40, RooftopSkyline(w, hz));
+  one("RooftopDeck", 0, 0, w, h, FrontOf(25, RooftopFront));
+  parts->push_back({"Parallax", "RooftopSkyline", 0, 0, 1, {25}});
+  parts->push_back({"Deck", "RooftopDeck", 0, 0, 1, {25}});
+
+  // One class per place: the display tells same-named parts apart by their class.
+  for (const PhoneSpot& spot : kPhones) {
+    const std::string cls = "PayPhone" + Two(spot.location);
+    one(cls, 9, 28, 42, 76, PayPhone());
+    parts->push_back({"Phone", cls, spot.x, spot.y, 1, {spot.location}});
+  }
+
+  floorSize(7, &w, &h);
+  ok = WriteSymbol(art, "CagePiece", 0, 0, w, h,
+                   CagePieces(w, h, double(kLocationTable[7].horizon))) &&
+       ok;
+  return ok;
+}
+
 bool Backgrounds(const fs::path& art) {
+  std::vector<SubClip> parts;
+  if (!BackgroundParts(art, &parts)) return false;
   const double bw = BoxWidth(), bh = BoxHeight();
   std::vector<Frame> frames;
   for (int n = 1; n <= kLastDistrict; ++n) {
@@ -48,7 +119,7 @@ bool Backgrounds(const fs::path& art) {
     Places().at(n)(p);
     frames.push_back({Two(n) + ".svg", c.Text(), fw, fh});
   }
-  return WriteSymbol(art, "BGClip", 0, 0, bw, bh, frames);
+  return WriteSymbol(art, "BGClip", 0, 0, bw, bh, frames, parts);
 }
 
 // Foregrounds stand in front of everyone: the Rooftop's front parapet, the Docks' bollards.
@@ -117,7 +188,7 @@ bool PrisonCells(const fs::path& art) {
          WriteSymbol(art, "CellDoor", 118, 0, 236, 216, cellDoor);
 }
 
-bool Fixtures(const fs::path& art) {
+bool SceneFixtures(const fs::path& art) {
   bool ok = true;
   // Water falling from the Bathroom's shower head (its origin sits at the tray, 148, 190).
   Canvas water(140, 170);
@@ -267,7 +338,7 @@ int main(int argc, char** argv) {
   bool ok = Backgrounds(art);
   ok = Foregrounds(art) && ok;
   ok = PrisonCells(art) && ok;
-  ok = Fixtures(art) && ok;
+  ok = SceneFixtures(art) && ok;
   ok = CityMap(art) && ok;
   ok = Border(art) && ok;
   std::printf("make_backgrounds: wrote %s\n", art.string().c_str());

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "menu_art_controls.h"
 #include "svg_kit.h"
 
 namespace {
@@ -151,6 +152,8 @@ int main(int argc, char** argv) {
   ok = WriteSymbol(artDir, "MenuTextAnchor", 0, 0, 1, 1, {}, {}) && ok;
   const Svg back = BackArrowFrame();
   ok = WriteSymbol(artDir, "BackArrow", 24, 20, 48, 40, {"1.svg"}, {{"1.svg", &back}}) && ok;
+
+  ok = menu_art_controls::WriteControlArt(artDir) && ok;
 
   std::printf("make_menu_art: wrote %s\n", artDir.string().c_str());
   return ok ? 0 : 1;

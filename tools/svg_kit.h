@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -90,6 +91,21 @@ struct SubClip {
   double x, y;
   int frame;
 };
+
+// One entry of a manifest's "subclips" list, for any sub-clip record with a name, class,
+// position, frame and the parent frames it shows on (`onFrames`, empty for all); `num` writes
+// the position as the program's drawings write numbers.
+template <class Clip, class NumFn>
+void WriteSubClipEntry(std::ostream& m, const Clip& s, bool first, NumFn num) {
+  m << (first ? "" : ",") << "\n    {\"name\": \"" << s.name << "\", \"class\": \"" << s.className
+    << "\", \"position\": [" << num(s.x) << ", " << num(s.y) << "], \"frame\": " << s.frame;
+  if (!s.onFrames.empty()) {
+    m << ", \"onFrames\": [";
+    for (size_t k = 0; k < s.onFrames.size(); ++k) m << (k ? ", " : "") << s.onFrames[k];
+    m << "]";
+  }
+  m << "}";
+}
 
 // A symbol folder written afresh: `frames` names each frame's drawing file (frames may share
 // one), `drawings` holds each file once.

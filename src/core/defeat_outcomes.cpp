@@ -13,6 +13,7 @@
 #include "platform/log.h"
 #include "storylines/allies_standin.h"
 #include "storylines/story_services_standin.h"
+#include "world/fixtures.h"
 #include "world/locations.h"
 #include "world/relocation.h"
 
@@ -31,10 +32,6 @@ enum Report {
   kCapturedAttacking = 1035,
   kCapturedNoWar = 1036,
 };
-
-// The Prison Block's cells, centre x by cell 1..6 and the depth inside them.
-constexpr int kCellX[] = {0, 184, 504, 824, 1576, 1896, 2216};
-constexpr int kCellY = 210;
 
 size_t Row(int c) { return static_cast<size_t>(c); }
 bool IsChar(int c) { return c >= 1 && c <= no_chars; }
@@ -163,7 +160,8 @@ void DefeatOutcome(int reporter) {
   if (scr.go == -5) {
     const int team = Team(me);
     const int cell = team == 1 ? Rnd(1, 3) : team == 2 ? Rnd(4, 6) : Rnd(1, 6);
-    RelocateChar(me, kPrisonBlock, kCellX[cell], kCellY);
+    RelocateChar(me, kPrisonBlock, ToWhole(fixtures.cellX[static_cast<size_t>(cell)]),
+                 ToWhole(fixtures.cellY[static_cast<size_t>(cell)]));
     if (IsChar(reporter)) {
       RelocateChar(reporter, kPrisonBlock, ToWhole(roster.charX[r]) + Rnd(-150, 150),
                    Rnd(300, 500));

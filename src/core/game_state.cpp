@@ -1,5 +1,6 @@
 #include "core/game_state.h"
 
+#include "animation/animation_frame.h"
 #include "bodies/condition_standin.h"
 #include "bodies/draw_list.h"
 #include "bodies/health_meter.h"
@@ -11,8 +12,12 @@
 #include "characters/character_record.h"
 #include "characters/costume_rules.h"
 #include "characters/roster_queries.h"
+#include "control/control_queries.h"
 #include "control/input_devices.h"
 #include "control/menu_input.h"
+#include "conversations/exit_promos_standin.h"
+#include "conversations/promo_clock_standin.h"
+#include "conversations/promo_page_standin.h"
 #include "conversations/promo_standin.h"
 #include "core/game_clock.h"
 #include "core/game_screen.h"
@@ -22,7 +27,11 @@
 #include "frontend/editor_state.h"
 #include "frontend/save_screens.h"
 #include "frontend/title_screen.h"
+#include "objects/item_platforms_standin.h"
+#include "objects/pickup_search_standin.h"
+#include "objects/props_standin.h"
 #include "objects/scene_items_standin.h"
+#include "objects/stock_places_standin.h"
 #include "objects/stocks.h"
 #include "storylines/story_services_standin.h"
 #include "storylines/storylines_standin.h"
@@ -33,11 +42,13 @@
 #include "ui/sound_table.h"
 #include "ui/text_slots.h"
 #include "world/arena.h"
+#include "world/blocks.h"
 #include "world/camera.h"
 #include "world/door_table.h"
 #include "world/fixtures.h"
 #include "world/lighting.h"
 #include "world/locations.h"
+#include "world/notice_board_standin.h"
 #include "world/tunnels.h"
 
 void ResetGameState() {
@@ -84,6 +95,17 @@ void ResetGameState() {
   sceneLinks = {};
   portraitOne = {};
   saveScreen = {};
+  stockPlaces = {};
+  sceneProps = {};
+  sceneBoard = {};
+  promoPages = {};
+  promoPageState = {};
+  promoClock = {};
+  pickupSearch = {};
+  mindHandBack = {};
+  items = {};
+  blocks = {};
+  animNotes = {};
 
   // A start value that is a draw: a default member initialiser cannot draw, so it is made here.
   gam.gamChar = Rnd(1, 100);

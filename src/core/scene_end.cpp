@@ -1,5 +1,6 @@
 #include "core/scene_end.h"
 
+#include <optional>
 #include <string>
 
 #include "bodies/draw_list.h"
@@ -62,6 +63,7 @@ void RemoveSceneDrawables() {
   RemoveMenuBoxes();
   LoadTextFields(0);
   RemoveWorld();
+  RemoveTunnels();
   // Everything else the scene made hangs from the stage; no pointer into it may outlive it.
   platform::ClearStage();
   drawList = {};
@@ -81,12 +83,14 @@ void RemoveSceneDrawables() {
 // climbs out where the scene was.
 void TunnelMove(int n) {
   ProduceSound(sounds.sFall, 0, 0, 0.25);
-  if (n < 1 || n > tunnels.tunnelStock) {
+  const std::optional<TunnelEndPlace> end = TunnelStockEnd(n);
+  if (!end) {
     platform::LogError("Scene end: no tunnel end " + std::to_string(n) + "; nobody moves");
     return;
   }
   const int c = gam.gamChar;
   if (c < 1 || c > no_chars) return;
+  RelocateChar(c, end->location, end->x, end->y);
   roster.charAnim[static_cast<size_t>(c)] = kClimbOutOfTunnel;
   roster.charAnimFrame[static_cast<size_t>(c)] = kClimbOutPose;
 }

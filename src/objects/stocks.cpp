@@ -10,6 +10,7 @@
 #include "core/whole_number.h"
 #include "platform/log.h"
 #include "platform/store.h"
+#include "world/fixtures.h"
 
 namespace {
 
@@ -60,8 +61,9 @@ void SizeWeaponColumns() {
 
 }  // namespace
 
-// Stand-in: no item types exist yet, so the item stock stays empty.
-void LayoutItems() {}
+// Stand-in: no item types exist yet, so the item stock stays empty; a new world still gets its
+// classroom layout.
+void LayoutItems() { RandomizeClassrooms(); }
 
 // Stand-in: no prop types exist yet, so the prop stock stays empty.
 void LayoutWeapons() {}

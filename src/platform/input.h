@@ -61,6 +61,8 @@ struct ControllerInfo {
 };
 // Connected controllers, real and scripted, oldest connection first.
 std::vector<ControllerInfo> ConnectedControllers();
+// Whether the platform's game-controller service started (scripted pads work either way).
+bool ControllersSupported();
 
 }  // namespace platform
 

@@ -23,6 +23,7 @@ enum class Op {
   kPadRemove,
   kPadAxis,
   kPadButton,
+  kTouch,
   kFocus,
   kTilt,
   kText,
@@ -171,6 +172,20 @@ std::string ParseEvent(std::string_view rest, Scripted* s) {
     }
     return "unknown controller control \"" + std::string(control) + "\"";
   }
+  if (verb == "touch") {
+    // Fingers are 1 and up: touch 0 is the mouse, which press, move and release drive.
+    const std::string_view phase = NextWord(&rest);
+    if (phase != "begin" && phase != "move" && phase != "end") {
+      return "expected begin, move or end after touch";
+    }
+    if (!ParseId(NextWord(&rest), &s->id) || s->id < 1) return "expected a finger id (1 or more)";
+    if (!ParseReals(rest, 2, v)) return "expected two numbers X Y";
+    s->op = Op::kTouch;
+    s->name = std::string(phase);
+    s->a = v[0];
+    s->b = v[1];
+    return "";
+  }
   if (verb == "focus") {
     const std::string_view state = NextWord(&rest);
     if (!rest.empty() || (state != "lost" && state != "gained")) return "expected lost or gained";
@@ -226,6 +241,12 @@ void Run(const Scripted& s) {
       break;
     case Op::kPadButton:
       input::QueueControllerButton(s.id, s.name, s.flag);
+      break;
+    case Op::kTouch:
+      input::QueueTouch(s.name == "begin"  ? InputKind::kTouchBegin
+                        : s.name == "move" ? InputKind::kTouchMove
+                                           : InputKind::kTouchEnd,
+                        s.id, s.a, s.b);
       break;
     case Op::kFocus:
       input::QueueFocus(s.flag);

@@ -8,6 +8,7 @@
 //   pad ID CONTROL VALUE: axes leftx lefty rightx righty lefttrigger righttrigger take -1..1;
 //     buttons a b x y back guide start leftstick rightstick leftshoulder rightshoulder dpup
 //     dpdown dpleft dpright take 0 or 1
+//   touch begin|move|end ID X Y: finger ID (1 and up) in design units, for more than one touch
 //   focus lost|gained; tilt X Y Z; text SOMETEXT (the rest of the line); quit
 // Lines starting with '#' and blank lines are ignored. Lines of one tick keep their file order.
 #pragma once

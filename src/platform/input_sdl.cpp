@@ -268,3 +268,9 @@ void Stop() {
 }
 
 }  // namespace platform::input
+
+namespace platform {
+
+bool ControllersSupported() { return (input::Sdl().subsystems & SDL_INIT_GAMECONTROLLER) != 0; }
+
+}  // namespace platform

@@ -86,7 +86,7 @@ bool UserBeaten() {
 }
 
 // The pause key: controller 1's start button.
-bool PauseKeyDown() { return pads.port[1].buttonStart; }
+bool PauseKeyDown() { return pads.padStart[1] > 0; }
 
 bool OnPauseSpot() {
   return std::abs(ctl.cMouseSX - kPauseSpotX * scr.resX) <= kPauseSpotReachX &&

@@ -9,6 +9,7 @@
 #include "core/utilities.h"
 #include "core/whole_number.h"
 #include "platform/log.h"
+#include "world/spawn_rules.h"
 
 namespace locations_detail {
 
@@ -103,9 +104,10 @@ int CountPopulation(int /*role*/, int area) {
   return count;
 }
 
-// Stand-in: every character is sent as the roster's own operations send one (char 0); the
-// world's rules for particular places and for a character's ties come later.
-int RandomLocation(int /*char_*/) {
+// A character goes by its own ties and habits; char 0 (the roster's own operations) anywhere in
+// play.
+int RandomLocation(int char_) {
+  if (char_ > 0) return RandomLocationFor(char_);
   int area = 0;
   for (int draw = 0; draw < 100; ++draw) {
     area = Rnd(kFirstDistrict, kLastDistrict);

@@ -1,6 +1,7 @@
 #include "world/scene_assembly.h"
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -11,15 +12,18 @@
 #include "core/whole_number.h"
 #include "platform/display.h"
 #include "platform/log.h"
+#include "platform/text_field.h"
 #include "world/arena.h"
+#include "world/blocks.h"
 #include "world/camera.h"
 #include "world/door_table.h"
+#include "world/fixtures.h"
 #include "world/locations.h"
 
 namespace {
 
-constexpr int kBathroom = 5, kSchoolYard = 7, kPrisonBlock = 14, kGym = 16, kRooftop = 25,
-              kDocks = 39;
+constexpr int kSubway = 4, kBathroom = 5, kSchoolYard = 7, kTrain = 13, kPrisonBlock = 14,
+              kGym = 16, kTimeMachine = 18, kRooftop = 25, kDocks = 39;
 constexpr double kDepth = 1000;  // depth keys are a depth times this
 
 // Makes a scene clip on the stage, enters it in the draw list and places it at the world point.
@@ -42,6 +46,96 @@ void Remove(platform::Clip*& clip) {
     if (e.sprite == clip) e.sprite = nullptr;
   if (clip->Parent() != nullptr) clip->Parent()->RemoveChild(clip);
   clip = nullptr;
+}
+
+// The background symbol holds the parts of every location, each shown on its own frame only;
+// dropping the others lets every lookup by name find this location's part.
+void DropOtherLocationsParts(platform::Clip* bg) {
+  for (int i = bg->NumChildren() - 1; i >= 0; --i) {
+    platform::Clip* part = bg->ChildAt(i);
+    if (part != nullptr && !part->visible) bg->RemoveChild(part);
+  }
+}
+
+// How the time-log panels letter their texts; the art places each line by its top middle.
+struct LogLine {
+  const char* part;
+  const char* face;
+  double size;  // design units
+};
+constexpr LogLine kLogLines[] = {{"Title", "comic", 13},
+                                 {"Time", "digital", 19},
+                                 {"Date", "comic", 11},
+                                 {"Year", "digital", 12}};
+constexpr double kLogLineWidth = 140;
+constexpr std::uint32_t kLogInk = 0x8dffc0, kLogOutline = 0x000000;
+
+// Puts a text field in place of the art's placeholder, keeping its stacking position.
+void FitLogField(platform::Clip& panel, const std::string& name, const LogLine& line,
+                 std::uint32_t colour, double shift) {
+  platform::Clip* anchor = panel.Child(name);
+  if (anchor == nullptr || anchor->AsTextField() != nullptr) return;
+  auto field = platform::CreateTextField();
+  field->name = name;
+  field->x = anchor->x - kLogLineWidth / 2 + shift;
+  field->y = anchor->y + shift;
+  platform::TextFormat format;
+  format.face = line.face;
+  format.size = line.size;
+  format.colour = colour;
+  format.align = platform::TextAlign::kCentre;
+  field->SetFormat(format);
+  field->SetBox(kLogLineWidth, 0);
+  const int index = panel.GetChildIndex(anchor);
+  panel.RemoveChild(anchor);
+  panel.AddChildAt(std::move(field), index);
+}
+
+void FitTimeLogs(platform::Clip* bg) {
+  for (const char* name : {"CreateLog", "ReturnLog"}) {
+    platform::Clip* panel = bg->Child(name);
+    if (panel == nullptr) {
+      platform::LogError(std::string("The Time Machine's background has no ") + name + " panel");
+      continue;
+    }
+    for (const LogLine& line : kLogLines) {
+      FitLogField(*panel, std::string(line.part) + "Outline", line, kLogOutline, 1);
+      FitLogField(*panel, std::string(line.part) + "Text", line, kLogInk, 0);
+    }
+  }
+}
+
+// Every cell shut and still; the doors are the upper tier's parts.
+void LoadCells() {
+  for (int c = 1; c <= kCells; ++c) {
+    const std::string name = std::string("Door0") + std::to_string(c);
+    platform::Clip* door = arena.gUpperCells->Child(name);
+    if (door == nullptr)
+      platform::LogError("UpperCells has no " + name + "; that cell has no door");
+    fixtures.cellSprite[static_cast<size_t>(c)] = door;
+  }
+  fixtures.no_cells = kCells;
+  MeasureCells();
+  for (int c = 1; c <= kCells; ++c) {
+    const size_t row = static_cast<size_t>(c);
+    fixtures.cellLocked[row] = kCellShut;
+    fixtures.cellLockSpeed[row] = fixtures.cellShakeY[row] = 0;
+    fixtures.cellShakeTY[row] = fixtures.cellShakeSpeed[row] = 0;
+  }
+  fixtures.cellLocked[0] = 0;
+  ManageCells();
+}
+
+// The School Yard's cage walls are made with the yard and kept hidden.
+void LoadCage() {
+  for (int i = 0; i < kCagePieces; ++i) {
+    platform::Clip* piece =
+        AddSceneClip("CagePiece", i + 1, 0, 0, (arena.arenaHorizon + 5) * kDepth);
+    piece->visible = false;
+    fixtures.cagePieces[static_cast<size_t>(i)] = piece;
+  }
+  fixtures.no_cages = 1;
+  fixtures.cageActive = 0;
 }
 
 // The floor of the location; a row outside the table or without a floor keeps the default
@@ -87,6 +181,7 @@ void LoadWorld() {
   arena.gBGClip = platform::Stage().AddChild(platform::CreateClip("BGClip"));
   LogEntity(arena.gBGClip, 1);
   arena.gBGClip->GotoFrame(location);
+  DropOtherLocationsParts(arena.gBGClip);
   MeasureFloor(location);
 
   cam.camZoom = cam.camOldZoom;
@@ -113,15 +208,14 @@ void LoadWorld() {
     const double key = location == kRooftop ? 490 * kDepth : arena.arenaHeight * kDepth;
     arena.gFGClip = AddSceneClip("FGClip", location, 0, 0, key);
   }
+  fixtures.no_cells = 0;
   if (location == kPrisonBlock) {
     arena.gUpperCells = AddSceneClip("UpperCells", 1, 0, 0, 260 * kDepth);
-    // Its Door01-Door06 become the cells' sprites once the cells exist (measure, lock, one step).
+    LoadCells();
   }
   if (platform::Clip* board = arena.gBGClip->Child("Board"))
     board->GotoFrame(ToWhole(locations.mapBoard[static_cast<size_t>(
         location >= 0 && location <= no_locations ? location : 0)]));
-  // The vehicles of the Subway and the Time Machine, the time-log panels and the School Yard's
-  // cage pieces wait for the art to have per-frame parts.
   if (location == kBathroom) arena.gShower = AddSceneClip("ShowerWater", 1, 148, 190, 215 * kDepth);
   if (location == kSchoolYard || location == kGym) {
     arena.basketX = location == kSchoolYard ? 624 : 882;
@@ -129,7 +223,22 @@ void LoadWorld() {
     arena.gBasket = AddSceneClip("BasketballNet", 1, arena.basketX, arena.basketY,
                                  (arena.arenaHorizon + 5) * kDepth);
   }
-  // The collision blocks are measured here, before the doors, once their code exists.
+  fixtures.no_cages = 0;
+  if (location == kSchoolYard) LoadCage();
+  if (location == kSubway) {
+    fixtures.mapVehicleX = fixtures.mapVehicleTX = 800;
+    fixtures.mapVehicleSpeed = 1;
+    ManageVehicles();
+  }
+  if (location == kTimeMachine) {
+    fixtures.mapVehicleY = fixtures.mapVehicleTY = -117;
+    fixtures.mapVehicleSpeed = 0;
+    ManageVehicles();
+    FitTimeLogs(arena.gBGClip);
+    UpdateTimeLogs();
+  }
+  if (location == kTrain) fixtures.sceneryRunning = true;
+  MeasureBlocks();
   MeasureDoors();
 }
 
@@ -140,4 +249,7 @@ void RemoveWorld() {
   Remove(arena.gShower);
   Remove(arena.gBasket);
   Remove(arena.gUpperCells);
+  for (platform::Clip*& piece : fixtures.cagePieces) Remove(piece);
+  // The doors went with the upper tier; the cells' lock states are not kept between visits.
+  fixtures.cellSprite = {};
 }

@@ -247,13 +247,15 @@ TEST_F(ConditionTest, AngerTowardADownedSuperTeamMateCoolsQuickest) {
   roster.charTeam[kP] = 1;
   roster.charTeam[kQ] = 1;
   players.pCostume[kQ] = kSuper;
-  players.pDT[kQ] = 100;  // down
+  players.pDT[kQ] = 100;
+  players.pAnim[kQ] = 90;  // lying: down
   constexpr int kTrials = 40000;
   const double seen = Rate(
       kTrials, [] { players.pAnger[kP] = 2; }, [] { return players.pAnger[kP] == 0; });
   ExpectRate(seen, 1.0 / 24, kTrials, "all three halvings");
   roster.charTeam[kQ] = 2;
   players.pDT[kQ] = 0;
+  players.pAnim[kQ] = 0;
   players.pCostume[kQ] = kCivilian;
   players.pHP[kQ] = 100;  // up again
   const double plain = Rate(

@@ -56,7 +56,17 @@ TEST_F(PersonTickTest, EachPersonRunsItsChainInOrderThenAllAreDrawn) {
                                          "ManageTransformations 2",
                                          "RenderLaserRequests 1",
                                          "RenderLaserRequests 2"};
-  EXPECT_EQ(stepTrace.steps, want);
+  // The steps inside each link (the computer's choices, commands) are theirs to test.
+  std::vector<std::string> chain;
+  for (const std::string& step : stepTrace.steps) {
+    const std::string name = step.substr(0, step.find(' '));
+    for (const char* link :
+         {"GetInput", "TranslateInput", "TriggerStorylines", "ManageAnimations", "EnforceBlocks",
+          "MonitorStatus", "ManageTransformations", "RenderLaserRequests"}) {
+      if (name == link) chain.push_back(step);
+    }
+  }
+  EXPECT_EQ(chain, want);
 }
 
 // Which links of the chain run, by presence, promo and the set-up's first run.
@@ -145,6 +155,7 @@ TEST_F(PersonTickTest, FastWalkerTakesEverySubStepButAStrikeChangesPoseOncePerTi
   // A strike whose pose holds still keeps the full number.
   stepTrace.steps.clear();
   stepTrace.onStep = nullptr;
+  setSpeed(1, 150);  // the strikes so far have tired it
   PlayerCycle(0);
   EXPECT_EQ(Count("GetInput 1"), 4);
 }
@@ -245,7 +256,7 @@ TEST_F(PersonTickTest, ShadowFollowsFeetAndDepthBand) {
   EXPECT_DOUBLE_EQ(shadow->y, (300 - 0.14 * players.pScale[1]) * 2);
   EXPECT_DOUBLE_EQ(shadow->scaleX, players.pScale[1] / 100 * 2);
   EXPECT_EQ(drawList.unsortedEntities[players.pShadowID[1]].displayZ, 190001);
-  players.pY[1] = 150;
+  players.pY[1] = players.pOldY[1] = 150;
   PlayerCycle(0);
   EXPECT_EQ(drawList.unsortedEntities[players.pShadowID[1]].displayZ, 101);
 }

@@ -26,6 +26,7 @@ class DefeatTest : public GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
+    scr.screen = ScreenId::kGame;  // the user's moves take the game's location along
     gam.gamMode = 1;
     gam.gamChar = kUser;
     gam.gamLocation = kBar;

@@ -142,6 +142,8 @@ TEST_F(GameScreenTest, MeterShowsWhoeverTheUserIsLinkedTo) {
     players.matchPlayer = 1;
     players.pController[1] = c.controller;
     players.pControlling[1] = c.controlling;
+    // Off the person cycle, which would cut a link whose controller holds no power.
+    for (int p : {1, 2, 3}) players.pActive[p] = 0;
     GameScreen();
     EXPECT_EQ(meter.meterFoc, c.want);
   }
@@ -173,9 +175,18 @@ TEST_F(GameScreenTest, PopulationCapKeepsTheFirstInRosterOrderAndTheUser) {
   }
 }
 
+// A running mission holds its target and client where they stand, so the off-screen moves at
+// entry leave this small cast in place.
+void HoldCast(int mission_, int target, int client) {
+  gam.gamMission = mission_;
+  mission.missionTarget = target;
+  mission.missionClient = client;
+}
+
 TEST_F(GameScreenTest, SetUpBuildsTheSceneAroundTheUser) {
   opt.optFX = 1;
   Crowd(1, 3, 2);
+  HoldCast(12, 1, 3);
   SetUpGame();
   EXPECT_EQ(players.no_plays, 3);
   EXPECT_EQ(players.matchPlayer, 2);
@@ -242,6 +253,7 @@ TEST_F(GameScreenTest, PartnersFollowTheUserInStoryMode) {
   Crowd(1, 4, 2);
   roster.charPartner[2] = 3;  // the user's partner
   roster.charPartner[4] = 2;  // has the user as partner
+  HoldCast(12, 1, 4);         // the partner, 3, rejoins the user by itself
   SetUpGame();
   for (int p : {3, 4}) {
     EXPECT_EQ(players.pAgenda[p], 1) << p;

@@ -204,14 +204,28 @@ TEST_F(SceneEndTest, LeavingTheBarSetsTheLightAtOnce) {
 }
 
 TEST_F(SceneEndTest, TunnelClimbsOutAndAnUnknownTunnelMovesNobody) {
-  tunnels.tunnelStock = 2;
+  // Stock end 2 lies in location 3 at (400, 450).
+  auto twoEnds = [] {
+    tunnels.tunnelStock = 2;
+    for (auto* column :
+         {&tunnels.stock_tunnelLocation, &tunnels.stock_tunnelType, &tunnels.stock_tunnelX,
+          &tunnels.stock_tunnelY, &tunnels.stock_tunnelStage, &tunnels.stock_tunnelDestination})
+      column->assign(3, 0);
+    tunnels.stock_tunnelLocation[2] = 3;
+    tunnels.stock_tunnelX[2] = 400;
+    tunnels.stock_tunnelY[2] = 450;
+  };
+  twoEnds();
   scr.go = 102;
   ApplySceneOutcome();
   EXPECT_EQ(roster.charAnim[kUser], 113);
   EXPECT_EQ(roster.charAnimFrame[kUser], 78);
+  EXPECT_EQ(roster.charLocation[kUser], 3);
+  EXPECT_EQ(roster.charX[kUser], 400);
+  EXPECT_EQ(roster.charY[kUser], 450);
 
   SetUp();
-  tunnels.tunnelStock = 2;
+  twoEnds();
   scr.go = 103;
   ApplySceneOutcome();
   EXPECT_EQ(roster.charAnim[kUser], 0);
@@ -324,6 +338,9 @@ TEST_F(SceneEndWholeTest, DoorEndsTheSceneAndBuildsTheNextOne) {
     MakeCharacter(c, 100 + 10 * c, 300);
     roster.charLocation[c] = 1;
   }
+  // A running mission holds its target where it stands through the off-screen moves.
+  gam.gamMission = 6;
+  mission.missionTarget = 2;
   SetUpGame();
   ASSERT_EQ(players.no_plays, 2);
   const int other = players.pChar[1] == 1 ? 2 : 1;

@@ -99,6 +99,9 @@ TEST_F(BackgroundArtTest, EveryLocationHasAFrameCoveringItsFloor) {
     EXPECT_EQ(dh, boxH);
     Raster r;
     Rasterise(path, boxW, boxH, 0.25, &r);
+    // The Subway, the Train and the Rooftop show a moving layer (the train, the view, the
+    // skyline) through gaps of their frame, which front parts of their own close around it.
+    if (n == 4 || n == 13 || n == 25) continue;
     // Opaque just inside each corner of the floor and at its back-wall line.
     const double in = 12;
     for (const auto& [x, y] : {std::pair{in, in}, std::pair{w - in, in}, std::pair{in, h - in},

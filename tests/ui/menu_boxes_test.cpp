@@ -227,13 +227,13 @@ TEST_F(MenuBoxesTest, ControllerPressesTheFocusedBox) {
   menu.foc = 9;  // out of range: a controller's rebuild focuses box 1
   Build({{kMenuButton, 300, 100, "A"}, {kMenuOption, 300, 150, "B"}});
   ASSERT_EQ(menu.foc, 1);
-  pads.port[1].buttonA = true;
+  pads.padButtonA[1] = 1;
   for (int tick = 0; tick < 3; ++tick) {
     MenuCycle();
     EXPECT_EQ(menu.menuClicked[1], -1) << "held: a press every tick";
     EXPECT_EQ(menu.menuClicked[2], 0);
   }
-  pads.port[1].buttonZ = true;  // Z wins
+  pads.padButtonZ[1] = 1;  // Z wins
   menu.foc = 2;
   MenuCycle();
   EXPECT_EQ(menu.menuClicked[1], 0);
@@ -391,12 +391,12 @@ TEST_F(MenuBoxesTest, NavigateMenuWrapsAndRepeatsEveryThreeTicks) {
   ConnectPad();
   Build({{kMenuButton, 300, 100, "A"}, {kMenuButton, 300, 150, "B"}, {kMenuButton, 300, 200, "C"}});
   scr.keytim = 0;
-  pads.port[1].dpadUp = 1;
+  pads.padCursorUp[1] = 1;
   NavigateMenu();
   EXPECT_EQ(menu.foc, 3) << "above the first wraps to the last";
   EXPECT_EQ(scr.keytim, 3);
-  pads.port[1].dpadUp = 0;
-  pads.port[1].stickY = 0.9;  // the stick overrides the d-pad
+  pads.padCursorUp[1] = 0;
+  pads.padLeftStickY[1] = 0.9;  // the stick overrides the d-pad
   std::vector<int> seen;
   for (int tick = 0; tick < 9; ++tick) {
     NavigateMenu();
@@ -405,11 +405,11 @@ TEST_F(MenuBoxesTest, NavigateMenuWrapsAndRepeatsEveryThreeTicks) {
   }
   EXPECT_EQ(seen, (std::vector<int>{3, 3, 3, 1, 1, 1, 2, 2, 2}));
 
-  pads.port[1].stickY = 0.25;  // off centre but below the threshold
+  pads.padLeftStickY[1] = 0.25;  // off centre but below the threshold
   scr.keytim = 0;
   NavigateMenu();
   EXPECT_EQ(menu.foc, 2);
-  pads.port[1].stickY = 1;
+  pads.padLeftStickY[1] = 1;
   scr.gotim = 5;
   NavigateMenu();
   EXPECT_EQ(menu.foc, 2) << "no moves in the screen's first ticks";
@@ -446,11 +446,11 @@ TEST_F(MenuBoxesTest, NavigateMenuLayouts) {
     menu.scrollTim = 9;
     menu.foc = c.from;
     scr.keytim = 0;
-    pads.port[1] = {};
-    pads.port[1].dpadLeft = c.dir == L;
-    pads.port[1].dpadRight = c.dir == R;
-    pads.port[1].dpadUp = c.dir == U;
-    pads.port[1].dpadDown = c.dir == D;
+    ReleasePort(1);
+    pads.padCursorLeft[1] = c.dir == L;
+    pads.padCursorRight[1] = c.dir == R;
+    pads.padCursorUp[1] = c.dir == U;
+    pads.padCursorDown[1] = c.dir == D;
     NavigateMenu();
     EXPECT_EQ(menu.foc, c.to) << "screen " << c.screen << " page " << c.page << " from " << c.from
                               << " dir " << c.dir;
@@ -466,8 +466,8 @@ TEST_F(MenuBoxesTest, LastDirectionWinsFromTheStartingBox) {
   Build(std::vector<BoxSpec>(15, {kMenuButton, 300, 100, "x"}));
   menu.foc = 8;
   scr.keytim = 0;
-  pads.port[1].dpadRight = 1;
-  pads.port[1].dpadDown = 1;
+  pads.padCursorRight[1] = 1;
+  pads.padCursorDown[1] = 1;
   NavigateMenu();
   EXPECT_EQ(menu.foc, 11) << "down from 8, not from 9";
 }
@@ -488,7 +488,7 @@ TEST_F(MenuBoxesTest, ControllerEventsDriveTheMenu) {
   NavigateMenu();
   EXPECT_EQ(menu.foc, 2);
   in::QueueControllerAxis(7, "lefty", 0);
-  in::QueueControllerButton(7, "a", true);
+  in::QueueControllerButton(7, "x", true);  // west: button A
   in::DispatchQueued([] {});
   MenuCycle();
   EXPECT_EQ(menu.menuClicked[2], -1);
@@ -496,7 +496,7 @@ TEST_F(MenuBoxesTest, ControllerEventsDriveTheMenu) {
   const struct {
     const char* button;
     int exit, pressed, browse;
-  } cases[] = {{"a", 0, 1, -1}, {"y", 0, 1, 1}, {"x", 0, 1, 0},    {"start", 0, 1, 0},
+  } cases[] = {{"x", 0, 1, -1}, {"a", 0, 1, 1}, {"y", 0, 1, 0},    {"start", 0, 1, 0},
                {"b", 0, 1, 0},  {"b", 1, 0, 0}, {"guide", 0, 0, 0}};
   for (const auto& c : cases) {
     in::RemoveController(7);

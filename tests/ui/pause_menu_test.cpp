@@ -235,7 +235,7 @@ TEST_F(PauseMenuTest, StartButtonOnAPageResumesAndClearsThePage) {
   PressBox(2);
   ASSERT_NE(Legend(), nullptr);
   EXPECT_EQ(Legend()->ClassName(), "GuideDeck");
-  pads.port[1].buttonStart = true;
+  pads.padStart[1] = 1;
   Tick();
   EXPECT_EQ(gam.matchPaused, 0);
   EXPECT_EQ(Legend(), nullptr);

@@ -11,10 +11,16 @@
 #include "bodies/draw_list.h"
 #include "characters/character_record.h"
 #include "core/game_state.h"
+#include "core/random.h"
+#include "platform/app_files.h"
 #include "platform/display.h"
+#include "platform/text_field.h"
 #include "test_support.h"
 #include "world/arena.h"
+#include "world/blocks.h"
 #include "world/camera.h"
+#include "world/fixtures.h"
+#include "world/locations.h"
 
 namespace {
 
@@ -22,7 +28,9 @@ class SceneAssemblyTest : public hallowmere_test::GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
+    platform::SetDataDir(hallowmere_test::SourceDir() + "/data");
     platform::ClearStage();
+    SeedRandom(7);
     gam.gamChar = 1;
     roster.charCostume[1] = 1;
     roster.charScale[1][1][0] = 0;
@@ -123,11 +131,12 @@ TEST_F(SceneAssemblyTest, RemovingTheSceneTakesItsClipsOffTheStageAndTheDrawList
   gam.gamLocation = 7;
   LoadWorld();
   const int before = platform::Stage().NumChildren();
-  ASSERT_EQ(before, 2);
+  ASSERT_EQ(before, 2 + kCagePieces);  // the background, the net and the hidden cage
   RemoveWorld();
   EXPECT_EQ(platform::Stage().NumChildren(), 0);
   EXPECT_EQ(arena.gBGClip, nullptr);
   EXPECT_EQ(arena.gBasket, nullptr);
+  for (const platform::Clip* piece : fixtures.cagePieces) EXPECT_EQ(piece, nullptr);
   for (const DrawEntry& e : drawList.unsortedEntities) EXPECT_EQ(e.sprite, nullptr);
   DepthSorting();  // reads no removed clip
   RemoveWorld();   // and a second removal finds nothing to do
@@ -155,6 +164,162 @@ TEST_F(SceneAssemblyTest, APlaceWithoutAFloorOrADamagedZoomStillBuildsAScene) {
     EXPECT_LE(cam.camX, 0);
     EXPECT_GE(cam.camX * cam.camZoom, 600 - arena.arenaWidth * cam.camZoom - 1);
   }
+}
+
+TEST_F(SceneAssemblyTest, EachBackgroundKeepsOnlyItsOwnLocationsParts) {
+  struct Case {
+    int location;
+    std::vector<std::pair<const char*, const char*>> parts;  // name, class
+  };
+  const Case cases[] = {
+      {1, {}},
+      {2, {{"Board", "ClassroomBoard"}}},
+      {4, {{"Vehicle", "SubwayTrain"}, {"Platform", "SubwayPlatform"}}},
+      {13, {{"Parallax", "TrainScenery"}, {"Carriage", "TrainCarriage"}}},
+      {18,
+       {{"Vehicle", "TimeCraft"}, {"CreateLog", "TimeLogPanel"}, {"ReturnLog", "TimeLogPanel"}}},
+      {25, {{"Parallax", "RooftopSkyline"}, {"Deck", "RooftopDeck"}, {"Phone", "PayPhone25"}}},
+      {37, {{"Phone", "PayPhone37"}}},
+      {14, {{"Phone", "PayPhone14"}}},
+  };
+  for (const Case& c : cases) {
+    platform::ClearStage();
+    arena = {};
+    gam.gamLocation = c.location;
+    LoadWorld();
+    ASSERT_EQ(arena.gBGClip->NumChildren(), static_cast<int>(c.parts.size())) << c.location;
+    for (const auto& [name, cls] : c.parts) {
+      const platform::Clip* part = arena.gBGClip->Child(name);
+      ASSERT_NE(part, nullptr) << c.location << " " << name;
+      EXPECT_EQ(part->ClassName(), cls);
+      EXPECT_TRUE(part->visible);
+    }
+  }
+  // The board shows the location's picture.
+  platform::ClearStage();
+  locations.mapBoard[2] = 2;
+  gam.gamLocation = 2;
+  LoadWorld();
+  EXPECT_EQ(arena.gBGClip->Child("Board")->CurrentFrame(), 2);
+}
+
+TEST_F(SceneAssemblyTest, ThePrisonBlockStartsWithEveryCellShutAndOtherPlacesHaveNone) {
+  fixtures.cellLocked[3] = 0;
+  fixtures.cellLockSpeed[3] = -20;
+  fixtures.cellX[2] = 0;
+  gam.gamLocation = 14;
+  LoadWorld();
+  EXPECT_EQ(fixtures.no_cells, 6);
+  EXPECT_GT(blocks.no_blocks, 0) << "its walls are measured with it";
+  EXPECT_EQ(fixtures.cellX[2], 504);
+  EXPECT_EQ(fixtures.cellLocked[0], 0);
+  for (int c = 1; c <= kCells; ++c) {
+    const size_t row = static_cast<size_t>(c);
+    const platform::Clip* door = fixtures.cellSprite[row];
+    ASSERT_NE(door, nullptr) << c;
+    EXPECT_EQ(door, arena.gUpperCells->Child("Door0" + std::to_string(c)));
+    EXPECT_EQ(door->y, 49) << "shut";
+    EXPECT_EQ(door->x, fixtures.cellX[row]);
+    EXPECT_EQ(fixtures.cellLocked[row], 100);
+    EXPECT_EQ(fixtures.cellLockSpeed[row], 0);
+  }
+  RemoveWorld();
+  for (const platform::Clip* door : fixtures.cellSprite) EXPECT_EQ(door, nullptr);
+  ManageCells();  // a stray step after the removal touches no clip
+
+  gam.gamLocation = 12;
+  LoadWorld();
+  EXPECT_EQ(fixtures.no_cells, 0);
+  EXPECT_EQ(InsideCell(184, 210), 0);
+}
+
+TEST_F(SceneAssemblyTest, TheVehiclesStartInTheirDocks) {
+  fixtures.mapVehicleX = fixtures.mapVehicleTX = -500;
+  gam.gamLocation = 4;
+  LoadWorld();
+  const platform::Clip* train = arena.gBGClip->Child("Vehicle");
+  ASSERT_NE(train, nullptr);
+  EXPECT_NEAR(fixtures.mapVehicleX, 800, 2);  // one step taken: a roll may have sent it off
+  EXPECT_EQ(train->x, fixtures.mapVehicleX);
+  EXPECT_EQ(train->y, 222);
+
+  platform::ClearStage();
+  arena = {};
+  fixtures.mapVehicleY = fixtures.mapVehicleTY = -1000;
+  gam.gamLocation = 18;
+  LoadWorld();
+  const platform::Clip* craft = arena.gBGClip->Child("Vehicle");
+  ASSERT_NE(craft, nullptr);
+  EXPECT_EQ(craft->x, 806);
+  EXPECT_GE(craft->y, -119);
+  EXPECT_LE(craft->y, -117);
+}
+
+TEST_F(SceneAssemblyTest, TheTimeMachinesPanelsAreLetteredOnEntry) {
+  gam.gamLocation = 18;
+  LoadWorld();
+  for (const char* name : {"CreateLog", "ReturnLog"}) {
+    platform::Clip* panel = arena.gBGClip->Child(name);
+    ASSERT_NE(panel, nullptr);
+    for (const char* part : {"TitleText", "TitleOutline", "TimeText", "TimeOutline", "DateText",
+                             "DateOutline", "YearText", "YearOutline"}) {
+      platform::Clip* field = panel->Child(part);
+      ASSERT_NE(field, nullptr) << name << " " << part;
+      ASSERT_NE(field->AsTextField(), nullptr) << name << " " << part;
+      EXPECT_EQ(field->AsTextField()->Text().empty(), false);
+    }
+    EXPECT_EQ(panel->Child("TitleText")->AsTextField()->Text(), "Create");
+    // The outline lies under its text.
+    EXPECT_LT(panel->GetChildIndex(panel->Child("TimeOutline")),
+              panel->GetChildIndex(panel->Child("TimeText")));
+  }
+}
+
+TEST_F(SceneAssemblyTest, TheParallaxLayersFollowTheCameraAcrossTheFloor) {
+  struct Case {
+    int location;
+    double userX;
+    double layerX;
+  };
+  const Case cases[] = {
+      {13, 0, -50},  {13, 1584, 50},  {13, 792, 0},  // the Train: centred in the middle
+      {25, 0, -100}, {25, 2723, 100},                // the Rooftop moves twice as far
+      {25, 1361, 0},
+  };
+  for (const Case& c : cases) {
+    platform::ClearStage();
+    arena = {};
+    gam.gamLocation = c.location;
+    roster.charX[1] = c.userX;
+    LoadWorld();
+    const platform::Clip* layer = arena.gBGClip->Child("Parallax");
+    ASSERT_NE(layer, nullptr);
+    // In the middle the camera's whole-unit steps leave the layer a little off centre.
+    EXPECT_NEAR(layer->x, c.layerX, c.layerX == 0 ? 0.1 : 1e-9) << c.location << " at " << c.userX;
+    EXPECT_EQ(layer->y, 0);
+  }
+  // On a tilting device the tilt lifts the layer.
+  platform::ClearStage();
+  opt.optDevice = 2;
+  cam.input.cAccelY = 0.4;
+  gam.gamLocation = 25;
+  LoadWorld();
+  EXPECT_NEAR(arena.gBGClip->Child("Parallax")->y, 20, 1e-9);
+}
+
+TEST_F(SceneAssemblyTest, TheSchoolYardsCageIsBuiltHidden) {
+  gam.gamLocation = 7;
+  LoadWorld();
+  EXPECT_EQ(fixtures.no_cages, 1);
+  for (const platform::Clip* piece : fixtures.cagePieces) {
+    ASSERT_NE(piece, nullptr);
+    EXPECT_FALSE(piece->visible);
+    EXPECT_EQ(piece->ClassName(), "CagePiece");
+  }
+  RemoveWorld();
+  gam.gamLocation = 1;
+  LoadWorld();
+  EXPECT_EQ(fixtures.no_cages, 0);
 }
 
 }  // namespace

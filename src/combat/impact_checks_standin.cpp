@@ -1,0 +1,3 @@
+#include "combat/impact_checks_standin.h"
+
+void ImpactChecks(int, int) {}

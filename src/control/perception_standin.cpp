@@ -1,0 +1,4 @@
+#include "control/perception_standin.h"
+
+int FocViable(int) { return 1; }
+int LineOfSight(int, int) { return 1; }

@@ -1,4 +1,0 @@
-#include "control/virtual_controls.h"
-
-void LoadVirtualControls() {}
-void FindGestures() {}

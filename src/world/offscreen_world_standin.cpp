@@ -1,4 +1,0 @@
-#include "world/offscreen_world.h"
-
-// Nobody moves off screen yet.
-void RelocateChars() {}

@@ -1,0 +1,103 @@
+// A fixture for the animation tests: a reset game state with two persons of plain characters
+// standing apart on the game screen, empty prop tables and a recorder of the sounds started.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "animation/animation_frame.h"
+#include "bodies/condition_standin.h"
+#include "bodies/player.h"
+#include "bodies/step_trace.h"
+#include "characters/character_record.h"
+#include "conversations/exit_promos_standin.h"
+#include "conversations/promo_page_standin.h"
+#include "conversations/promo_standin.h"
+#include "core/game_state.h"
+#include "core/options.h"
+#include "core/random.h"
+#include "core/screen_state.h"
+#include "objects/props_standin.h"
+#include "platform/log.h"
+#include "test_support.h"
+#include "ui/sound_effects.h"
+#include "ui/sound_table.h"
+#include "world/arena.h"
+#include "world/notice_board_standin.h"
+
+namespace hallowmere_test {
+
+class AnimationTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    animNotes = {};
+    sceneProps = {};
+    sceneLinks = {};
+    promoPages = {};
+    promoPageState = {};
+    sceneBoard = {};
+    stepTrace = {};
+    SeedRandom(4242);
+    scr.screen = ScreenId::kGame;
+    players.no_plays = 2;
+    for (int c = 1; c <= 2; ++c) {
+      const auto n = static_cast<size_t>(c);
+      players.pChar[n] = c;
+      players.pCostume[n] = 1;
+      players.pX[n] = 100.0 * c;
+      players.pY[n] = players.pGround[n] = 300;
+      players.pHP[n] = 500;
+      for (int s = 1; s <= 4; ++s) players.pStat[n][static_cast<size_t>(s)] = 80;
+      roster.charStance[n] = {1, 1, 1};
+    }
+    sounds.sStep = SoundList(9, "step");
+    sounds.sIce = "ice";
+    sounds.sPain = SoundList(6, "pain");
+    played().clear();
+    effectSink = [](const SoundName& sound, double volume) { played().push_back({sound, volume}); };
+    platform::SetLogSink(
+        [this](platform::LogLevel, const std::string& line) { logLines.push_back(line); });
+  }
+  void TearDown() override {
+    effectSink = nullptr;
+    platform::SetLogSink(nullptr);
+    stepTrace = {};
+  }
+
+  struct Played {
+    SoundName sound;
+    double volume;
+  };
+  static std::vector<Played>& played() {
+    static std::vector<Played> list;
+    return list;
+  }
+  static int PlayedCount(const SoundName& sound) {
+    int k = 0;
+    for (const auto& p : played()) k += p.sound == sound;
+    return k;
+  }
+
+  // Scene prop 1 of the given type (and wear) in the person's hand.
+  static void Hold(int person, int type, int wear = 0) {
+    sceneLinks.weapType = {0, type};
+    sceneProps.weapWear = {0, wear};
+    players.pHolding[static_cast<size_t>(person)] = 1;
+  }
+  // A column of the prop-type stand-in tables, filled for one type.
+  static void SetTypeColumn(std::vector<int>& column, int type, int value) {
+    if (column.size() <= static_cast<size_t>(type)) column.resize(static_cast<size_t>(type) + 1);
+    column[static_cast<size_t>(type)] = value;
+  }
+
+  bool LoggedContaining(const std::string& part) const {
+    for (const auto& l : logLines)
+      if (l.find(part) != std::string::npos) return true;
+    return false;
+  }
+
+  std::vector<std::string> logLines;
+};
+
+}  // namespace hallowmere_test
