@@ -10,6 +10,7 @@
 #   expect_no_log T         the text appears nowhere in the last run's log
 #   ticks_run               the tick count the last run ended at
 #   store_number STORE KEY  a number from the store's file in $STORE_DIR
+#   store_row STORE KEY ROW  entry ROW (0 first) of a table of the store's file, as written
 #   expect_equal GOT WANT WHAT
 #   fail MESSAGE
 set -u
@@ -68,6 +69,16 @@ store_number() {
   local file=$STORE_DIR/$1.json
   [[ -f $file ]] || fail "no store file $1.json"
   grep -o "\"$2\": *-\?[0-9][0-9.eE+-]*" "$file" | head -n 1 | sed 's/.*: *//'
+}
+
+store_row() {
+  local file=$STORE_DIR/$1.json
+  [[ -f $file ]] || fail "no store file $1.json"
+  # The stores write one entry to a line: the table's name, then its entries from row 0.
+  awk -v key="\"$2\":" -v row="$3" '
+    index($0, key) { inside = 1; n = -1; next }
+    inside && /^ *[]}]/ { exit }
+    inside { n++; if (n == row) { gsub(/[ ,]/, ""); print; exit } }' "$file"
 }
 
 expect_equal() {
