@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "menu_art_controls.h"
+#include "menu_art_roster.h"
 #include "svg_kit.h"
 
 namespace {
@@ -154,6 +155,7 @@ int main(int argc, char** argv) {
   ok = WriteSymbol(artDir, "BackArrow", 24, 20, 48, 40, {"1.svg"}, {{"1.svg", &back}}) && ok;
 
   ok = menu_art_controls::WriteControlArt(artDir) && ok;
+  ok = menu_art_roster::WriteRosterMenuArt(artDir) && ok;
 
   std::printf("make_menu_art: wrote %s\n", artDir.string().c_str());
   return ok ? 0 : 1;

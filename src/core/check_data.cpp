@@ -11,6 +11,7 @@
 #include "characters/character_record.h"
 #include "characters/roster_file.h"
 #include "combat/move_lists.h"
+#include "frontend/roster_screens.h"
 #include "frontend/title_screen.h"
 #include "platform/app_files.h"
 #include "platform/art_library.h"
@@ -128,6 +129,7 @@ void CheckArt(Problems& problems) {
   for (const std::string& name : names) CheckSymbol(name, renderer, problems);
   std::vector<const char*> named(kNamedClips.begin(), kNamedClips.end());
   for (const char* clip : MenuScreenClips()) named.push_back(clip);
+  for (const char* clip : RosterScreenClips()) named.push_back(clip);
   for (const char* clip : named) {
     if (std::find(names.begin(), names.end(), clip) == names.end()) {
       problems.push_back("art/" + std::string(clip) + ": the game names this clip class, but it " +

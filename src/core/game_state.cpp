@@ -25,6 +25,7 @@
 #include "core/random.h"
 #include "core/screen_state.h"
 #include "frontend/editor_state.h"
+#include "frontend/roster_screens.h"
 #include "frontend/save_screens.h"
 #include "frontend/title_screen.h"
 #include "objects/item_platforms_standin.h"
@@ -39,6 +40,7 @@
 #include "ui/menu_boxes.h"
 #include "ui/music.h"
 #include "ui/online_notice_state.h"
+#include "ui/roster_pages.h"
 #include "ui/sound_table.h"
 #include "ui/text_slots.h"
 #include "world/arena.h"
@@ -106,6 +108,8 @@ void ResetGameState() {
   items = {};
   blocks = {};
   animNotes = {};
+  rosterScreens = {};
+  rosterPages = {};
 
   // A start value that is a draw: a default member initialiser cannot draw, so it is made here.
   gam.gamChar = Rnd(1, 100);

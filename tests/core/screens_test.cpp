@@ -98,7 +98,7 @@ TEST_F(ScreensTest, RedirectSetsUpEachScreenAsTheTableSays) {
       {9, "Calibration", 10, true, false, true, false, 0},
       {10, "Controls", 10, true, true, false, false, 0},
       {60, "Editor", 5, true, true, true, true, 0},
-      {61, "Edit Select", 10, true, true, true, true, 1},
+      {61, "Edit Select", 5, true, true, true, true, 1},  // its menu boxes cut the lock to 5
       {62, "Match Setup", 5, true, true, true, true, 1},
       {90, "Save", 10, true, false, true, false, 0},
       {91, "Map", 10, true, false, true, false, 0},
@@ -156,7 +156,7 @@ TEST_F(ScreensTest, EachScreenLeavesWhereTheTableLeadsAndTakesItsDrawablesAlong)
   const WayOutCase cases[] = {
       {-1, 0, 10, 1, 0},  {2, 0, 6, 1, 0},  // its menu boxes cut the start lock to 5
       {6, 0, 10, 1, 0},   {9, 0, 10, 2, 0},   {10, 0, 10, 2, 0},   {60, 0, 5, 61, 0},
-      {61, 0, 10, 1, 0},  {62, 0, 5, 90, 1},  {90, 62, 6, 62, 62}, {91, 50, 11, 50, 50},
+      {61, 0, 14, 1, 0},  {62, 0, 12, 90, 1}, {90, 62, 6, 62, 62}, {91, 50, 11, 50, 50},
       {92, 0, 11, 50, 0}, {100, 2, 21, 2, 2},
   };
   for (const WayOutCase& c : cases) {
