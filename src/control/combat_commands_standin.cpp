@@ -3,12 +3,7 @@
 #include "bodies/step_trace.h"
 
 void RescaleCommand(int person) { TraceStep("RescaleCommand", person); }
-void GrappleCommand(int person) { TraceStep("GrappleCommand", person); }
-void RefineStrikeCommand(int person) { TraceStep("RefineStrikeCommand", person); }
-void PlatformLeapCommand(int person) { TraceStep("PlatformLeapCommand", person); }
-void StrikeChoiceCommand(int person) { TraceStep("StrikeChoiceCommand", person); }
 void PowerCommands(int person) { TraceStep("PowerCommands", person); }
-void GuardCommand(int person) { TraceStep("GuardCommand", person); }
 void ItemPickUpCommand(int person) { TraceStep("ItemPickUpCommand", person); }
 void PropPickUpCommand(int person) { TraceStep("PropPickUpCommand", person); }
 void ItemPutDownCommand(int person) { TraceStep("ItemPutDownCommand", person); }

@@ -1,19 +1,14 @@
-// Stand-ins for the fight, power and object steps of command resolution until they exist.
+// Stand-ins for the power and object steps of command resolution until they exist.
 // Each is one step of the fixed order; the stand-ins start nothing, so nobody is left in a
 // state that has no script yet, and the person stays as the earlier steps left it.
 #pragma once
 
+#include "control/strike_commands.h"  // the fight steps, in the same order
+
 // Powers: a computer person's Rescale.
 void RescaleCommand(int person);
-// Fight: grabs and tackles, strike refinement, the leap attack from a platform, strike choice.
-void GrappleCommand(int person);
-void RefineStrikeCommand(int person);
-void PlatformLeapCommand(int person);
-void StrikeChoiceCommand(int person);
 // Powers: shots, aims, Invisibility, Attract Object, Telepathy, Alchemy, Manifestation.
 void PowerCommands(int person);
-// Fight: the guard.
-void GuardCommand(int person);
 // Objects: pick-ups, put-downs and throws, carrying, the wall phone, dropping and bagging props,
 // setting fire, a computer person's ignition at pick-up.
 void ItemPickUpCommand(int person);
