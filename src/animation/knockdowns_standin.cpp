@@ -1,4 +1,4 @@
-#include "animation/knockdowns_standin.h"
+#include "animation/knockdowns.h"
 
 #include "animation/animation_frame.h"
 #include "bodies/player.h"

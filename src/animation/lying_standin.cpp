@@ -1,4 +1,4 @@
-#include "animation/lying_standin.h"
+#include "animation/lying.h"
 
 #include "animation/animation_frame.h"
 #include "bodies/player.h"

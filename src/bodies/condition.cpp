@@ -10,6 +10,7 @@
 #include "bodies/player.h"
 #include "bodies/step_trace.h"
 #include "characters/character_record.h"
+#include "combat/down_time.h"
 #include "conversations/promo_standin.h"
 #include "core/game_state.h"
 #include "core/options.h"
@@ -199,7 +200,7 @@ void MindControl(int person) {
   p.pHP[n] = 0;
   p.pStagger[n] = p.pX[n] + Rnd(-50, 50);
   p.pReaction[n] = kWakeGesture;
-  if (p.pDT[n] <= 0) GetDT(person, 200);
+  if (p.pDT[n] <= 0) p.pDT[n] = GetDT(person, 200);
   if (p.pController[n] > 0) LoseMindControl(p.pController[n], person);
 }
 

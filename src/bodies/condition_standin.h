@@ -30,8 +30,6 @@ inline SceneObjectLinks sceneLinks;
 // The entry of a link table, 0 for a row outside it (no thing, or one the table never saw).
 int LinkAt(const std::vector<int>& table, int row);
 
-// Down time for a knock-down of the given base.
-void GetDT(int person, int base);
 // Scene objects: the held prop falls with the given chance in 10000 (9999 and above: surely).
 void DropWeapon(int person, int chance);
 void SpurtFromLimb(int person, int limb, int direction, int style, double size);

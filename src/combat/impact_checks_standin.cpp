@@ -1,3 +1,3 @@
-#include "combat/impact_checks_standin.h"
+#include "combat/impacts.h"
 
 void ImpactChecks(int, int) {}

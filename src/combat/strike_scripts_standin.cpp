@@ -1,4 +1,4 @@
-#include "combat/strike_scripts_standin.h"
+#include "combat/strike_scripts.h"
 
 #include "animation/animation_frame.h"
 #include "bodies/player.h"

@@ -9,7 +9,7 @@
 #include "animation/state_predicates.h"
 #include "bodies/condition.h"
 #include "bodies/player.h"
-#include "combat/impact_checks_standin.h"
+#include "combat/impacts.h"
 #include "core/random.h"
 #include "core/whole_number.h"
 #include "objects/item_platforms_standin.h"
