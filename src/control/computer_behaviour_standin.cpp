@@ -1,4 +1,4 @@
-#include "control/computer_behaviour_standin.h"
+#include "control/computer_behaviour.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "control/perception_standin.h"
+#include "control/perception.h"
 
 int FocViable(int) { return 1; }
 int LineOfSight(int, int) { return 1; }

@@ -10,7 +10,7 @@
 #include "bodies/player.h"
 #include "bodies/step_trace.h"
 #include "characters/character_record.h"
-#include "control/computer_behaviour_standin.h"
+#include "control/computer_behaviour.h"
 #include "control/control_queries.h"
 #include "control/control_state.h"
 #include "control/menu_input.h"

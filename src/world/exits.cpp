@@ -9,7 +9,7 @@
 #include "bodies/person_tick.h"
 #include "bodies/player.h"
 #include "characters/character_record.h"
-#include "control/perception_standin.h"
+#include "control/perception.h"
 #include "conversations/exit_promos_standin.h"
 #include "conversations/promo_standin.h"
 #include "core/game_state.h"
