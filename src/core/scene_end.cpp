@@ -151,6 +151,9 @@ void DoorMove(int n) {
       DoorArrival(door, here, roster.charX[row], roster.charY[row], ToWhole(roster.charDir[row]));
   RelocateChar(c, dest, ToWhole(at.x), ToWhole(at.y));
   roster.charDir[row] = at.facing;
+  platform::Log("Through door " + std::to_string(n) + " of " + std::to_string(here) + " to " +
+                std::to_string(dest) + " at (" + std::to_string(ToWhole(roster.charX[row])) + ", " +
+                std::to_string(ToWhole(roster.charY[row])) + ")");
 }
 
 void ApplySceneOutcome() {
