@@ -1,6 +1,6 @@
-// Stand-in until lying, rising and dying exist: a living person in one of these states stands
-// again at once, so nobody is stuck on the floor; the dead stay down.
+// Lying, rising and dying: a person who is down lies on the back or the front, rolls up onto all
+// fours, crawls, rises to the knees, kneels, stands up or springs up, or goes into death throes.
 #pragma once
 
-// The blocks of states 90 to 102.
+// The per-tick scripts of states 90 to 102.
 void LyingStates(int person);

@@ -51,8 +51,6 @@ int GetTransformCode(int person) {
   return ToWhole(roster.charTransform[static_cast<size_t>(CharOf(person))]);
 }
 
-void AlertOthers(int, int) {}
-
 int TeamMates(int a, int b) {
   const int ta = ToWhole(roster.charTeam[static_cast<size_t>(CharOf(a))]);
   const int tb = ToWhole(roster.charTeam[static_cast<size_t>(CharOf(b))]);

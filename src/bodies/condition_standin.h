@@ -1,6 +1,6 @@
 // Stand-ins for what the condition and the write-back ask of other subsystems until those exist:
 // the identity-change step, the scene objects' stock links and fires, a few animation queries,
-// the war, mission and alert hooks, the blood effects and the conversation portrait. Each does
+// the war and mission hooks, the blood effects and the conversation portrait. Each does
 // the least that keeps its callers sound.
 #pragma once
 
@@ -9,6 +9,7 @@
 #include "animation/animation_frame.h"
 #include "animation/state_predicates.h"
 #include "bodies/condition.h"  // the old home of MonitorStatus and ExhaustStats
+#include "control/alerts.h"    // the old home of AlertOthers
 #include "control/control_queries.h"
 #include "world/fixtures.h"
 
@@ -37,8 +38,6 @@ void ImpactSpurt(int person, int limb);
 // Identity change.
 void PlayTransformSound(int person);
 int GetTransformCode(int person);
-// Control and perception.
-void AlertOthers(int attacker, int person);
 // Storylines.
 int TeamMates(int a, int b);
 void CheckMission(int person);

@@ -10,6 +10,7 @@
 #include "bodies/player.h"
 #include "bodies/step_trace.h"
 #include "characters/character_record.h"
+#include "combat/impacts.h"  // InLine
 #include "combat/move_contact_standin.h"
 #include "control/combat_commands_standin.h"
 #include "conversations/promo_page_standin.h"

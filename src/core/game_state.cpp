@@ -28,6 +28,7 @@
 #include "frontend/roster_screens.h"
 #include "frontend/save_screens.h"
 #include "frontend/title_screen.h"
+#include "objects/behaviour_queries_standin.h"
 #include "objects/item_platforms_standin.h"
 #include "objects/pickup_search_standin.h"
 #include "objects/props_standin.h"
@@ -108,6 +109,7 @@ void ResetGameState() {
   items = {};
   blocks = {};
   animNotes = {};
+  behaviourQueries = {};
   rosterScreens = {};
   rosterPages = {};
 

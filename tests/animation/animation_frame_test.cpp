@@ -55,8 +55,9 @@ TEST_F(AnimationFrameTest, HigherStateRunsInTheSameTickLowerFromTheNext) {
   EXPECT_EQ(players.pHolding[1], 0);
   EXPECT_EQ(players.pAnimTim[1], 1);  // the frame's last step counts the new state's tick
 
-  // A strike that ends in standing: block 0 does not run until the next tick.
-  players.pAnim[1] = 1005;
+  // An attack that ends in standing (a running attack ends at once for now): block 0 does not
+  // run until the next tick.
+  players.pAnim[1] = 1105;
   players.pAnimFrame[1] = 24;
   stepTrace.steps.clear();
   ManageAnimations(1);
@@ -115,7 +116,8 @@ TEST_F(AnimationFrameTest, EndedMoveLetsItsVictimGo) {
 }
 
 TEST_F(AnimationFrameTest, LaterStatesStandAgainButTheDeadStayDown) {
-  for (int anim : {4, 20, 30, 41, 60, 90, 104, 121, 133}) {
+  // States whose scripts come later end at once; falls and lying have their own tests.
+  for (int anim : {4, 20, 30, 41, 104, 121, 133}) {
     players.pAnim[1] = anim;
     ManageAnimations(1);
     EXPECT_EQ(players.pAnim[1], 0) << anim;
@@ -124,20 +126,6 @@ TEST_F(AnimationFrameTest, LaterStatesStandAgainButTheDeadStayDown) {
   players.pAnim[1] = 100;
   ManageAnimations(1);
   EXPECT_EQ(players.pAnim[1], 100);
-  // Thrown through the air: down on the ground line, with balance to stand on.
-  players.pDead[1] = 0;
-  players.pY[1] = 150;
-  players.pHP[1] = 0;
-  ChangeAnim(1, 81);
-  ManageAnimations(1);
-  EXPECT_EQ(players.pAnim[1], 0);
-  EXPECT_EQ(players.pY[1], players.pGround[1]);
-  EXPECT_GT(players.pHP[1], 0);
-  // Knocked down on the floor after stepping back: the feet stay where they are.
-  players.pY[1] = 280;
-  ChangeAnim(1, 51);
-  ManageAnimations(1);
-  EXPECT_EQ(players.pY[1], 280);
 }
 
 TEST_F(AnimationFrameTest, GestureShowsForOneTickLessThanItsCount) {

@@ -63,6 +63,7 @@ class PersonTest : public GameTest {
     roster.charCostume[c] = 1;
     roster.charTransform[c] = 1;
     roster.charHealth[c] = 10000;
+    roster.charHP[c] = 500;  // balanced, or the first tick knocks it down
     roster.charFuel[c] = 5000;
     roster.charDead[c] = 0;
     roster.charRole[c] = 2;

@@ -23,6 +23,13 @@ class PersonTickTest : public PersonTest {
     }
     LoadScene(chars);
   }
+  // Driven from a port that holds nothing, so nobody walks off on a computer's whim.
+  static void StandStill(int count) {
+    for (int p = 1; p <= count; ++p) {
+      players.pControl[static_cast<size_t>(p)] = 1;
+      players.pGamepad[static_cast<size_t>(p)] = 1;
+    }
+  }
   std::vector<std::string> Steps(const std::string& name) const {
     std::vector<std::string> out;
     for (const auto& s : stepTrace.steps)
@@ -204,6 +211,7 @@ TEST_F(PersonTickTest, LandingBounceRisesAndFallsByHalves) {
 
 TEST_F(PersonTickTest, FloorLineFollowsTheFeetOrTheSinkingBody) {
   Scene(1);
+  StandStill(1);
   players.pY[1] = 280;  // stepped back on the floor
   PlayerCycle(0);
   EXPECT_EQ(players.pGround[1], 280);
@@ -236,6 +244,7 @@ TEST_F(PersonTickTest, FloorLineFollowsTheFeetOrTheSinkingBody) {
 
 TEST_F(PersonTickTest, DepthOverrideLastsOneSubStep) {
   Scene(1);
+  StandStill(1);
   players.pOverrideZ[1] = 450;
   PlayerCycle(0);
   EXPECT_EQ(players.pZ[1], 450);
@@ -247,6 +256,7 @@ TEST_F(PersonTickTest, DepthOverrideLastsOneSubStep) {
 
 TEST_F(PersonTickTest, ShadowFollowsFeetAndDepthBand) {
   Scene(1);
+  StandStill(1);
   cam.camX = 10;
   cam.camZoom = 2;
   PlayerCycle(0);

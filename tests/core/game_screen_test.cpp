@@ -254,14 +254,28 @@ TEST_F(GameScreenTest, PartnersFollowTheUserInStoryMode) {
   roster.charPartner[2] = 3;  // the user's partner
   roster.charPartner[4] = 2;  // has the user as partner
   HoldCast(12, 1, 4);         // the partner, 3, rejoins the user by itself
+  // What the set-up gave them, seen as the first tick begins: the computer's own choices in
+  // that tick may already send one wandering.
+  static std::array<int, 5> agenda, focus;
+  agenda.fill(-1);
+  stepTrace.on = true;
+  stepTrace.onStep = [](const std::string& name, int person) {
+    if (name != "GetInput" || person != 1 || agenda[1] != -1) return;
+    for (int p = 1; p <= 4; ++p) {
+      agenda[p] = players.pAgenda[p];
+      focus[p] = players.pFoc[p];
+    }
+  };
   SetUpGame();
+  stepTrace.onStep = nullptr;
+  stepTrace.on = false;
   for (int p : {3, 4}) {
-    EXPECT_EQ(players.pAgenda[p], 1) << p;
-    EXPECT_EQ(players.pFoc[p], 2) << p;
+    EXPECT_EQ(agenda[p], 1) << p;
+    EXPECT_EQ(focus[p], 2) << p;
     EXPECT_EQ(players.pAcknowledge[p][2], 2) << p;
     EXPECT_EQ(players.pAcknowledge[2][p], 2) << p;
   }
-  EXPECT_EQ(players.pFoc[1], 0);
+  EXPECT_EQ(focus[1], 0);
 }
 
 TEST_F(GameScreenTest, SetUpForgetsTheUserOfTheSceneBefore) {

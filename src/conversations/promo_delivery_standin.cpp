@@ -1,0 +1,3 @@
+#include "conversations/promo_delivery_standin.h"
+
+void DeliverPendingPromo(int) {}

@@ -1,0 +1,34 @@
+#include "storylines/defeat_standin.h"
+
+#include "animation/animation_frame.h"
+#include "bodies/player.h"
+#include "core/random.h"
+#include "ui/sound_effects.h"
+
+namespace {
+
+constexpr int kSuperIdentity = 2;
+
+}  // namespace
+
+void TriggerDeath(int person, int anim) {
+  if (!ValidPersonRow(person, "TriggerDeath")) return;
+  auto& p = players;
+  const size_t n = static_cast<size_t>(person);
+  DeathVoice(person, 1, 1);
+  ChangeAnim(person, anim);
+  p.pDead[n] = Rnd(0, 1);
+  if (p.pCostume[n] == kSuperIdentity && Rnd(0, 1) == 0) p.pDead[n] = 0;
+  ConcedeDefeat(p.pAttacker[n], person);
+}
+
+void ConcedeDefeat(int /*winner*/, int loser) {
+  if (loser <= 0 || loser >= kPlayerRows) return;
+  auto& p = players;
+  const size_t n = static_cast<size_t>(loser);
+  if (p.pActive[n] <= 1) return;
+  if (loser == p.matchPlayer)
+    p.pDead[n] = 1;
+  else
+    p.pActive[n] = 1;
+}

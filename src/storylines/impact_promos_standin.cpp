@@ -1,0 +1,4 @@
+#include "storylines/impact_promos_standin.h"
+
+void RiskPromo(int, int, int, int) {}
+void RiskArrest(int, int) {}

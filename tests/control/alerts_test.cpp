@@ -1,0 +1,327 @@
+#include "control/alerts.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "characters/costume_rules.h"
+#include "control/control_test_support.h"
+#include "core/whole_number.h"
+#include "world/arena.h"
+
+namespace hallowmere_test {
+
+class AlertsTest : public ControlTest {
+ protected:
+  void SetUp() override {
+    ControlTest::SetUp();
+    arena = {};
+  }
+  // Persons drawn with one limb in both identities, so that nobody counts as invisible.
+  static void MakeVisible(int count) {
+    MakePersons(count);
+    for (int i = 1; i <= count; ++i) {
+      SetCostumeVariant(i, kCivilian, 1, 1);
+      SetCostumeVariant(i, kSuper, 1, 1);
+    }
+  }
+  static size_t R(int person) { return static_cast<size_t>(person); }
+};
+
+namespace {
+
+// What a witness ends with: focus, anger, agenda, and whom the victim's character now blames.
+struct Outcome {
+  int foc, anger, agenda, blamed;
+  bool operator==(const Outcome&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Outcome& o) {
+  return os << "{foc " << o.foc << ", anger " << o.anger << ", agenda " << o.agenda << ", blamed "
+            << o.blamed << "}";
+}
+
+}  // namespace
+
+// Person 1 hits person 2; witness 3 stands at x 500 facing them, so it sees the attacker.
+TEST_F(AlertsTest, AWitnessTakesASideByWhomItLikes) {
+  auto& p = players;
+  struct Row {
+    std::string name;
+    std::function<void()> setUp;
+    Outcome expected;
+  };
+  const Outcome none{0, 0, 0, 0};
+  const Outcome defends{1, 1, 1, 1};
+  const Outcome joins{2, 2, 1, 0};
+  const std::vector<Row> rows = {
+      {"a stranger", [] {}, none},
+      {"the victim's friend", [] { Tie(3, 2, 1); }, defends},
+      {"the victim's lover", [] { Tie(3, 2, 11); }, defends},
+      {"the victim's neutral team-mate", [] { roster.charTeam[3] = roster.charTeam[2] = 1; },
+       defends},
+      {"the victim's friend facing away", [&] { Tie(3, 2, 1), p.pDir[3] = 1; }, none},
+      {"the victim's friend with eyes shut", [&] { Tie(3, 2, 1), p.pBlinkTim[3] = 2; }, none},
+      {"the victim's friend in a standing move", [&] { Tie(3, 2, 1), p.pAnim[3] = 200; }, none},
+      {"the victim's friend while leaving", [&] { Tie(3, 2, 1), p.pActive[3] = 1; }, none},
+      {"the victim's friend with an anger of its own", [&] { Tie(3, 2, 1), p.pAnger[3] = 4; },
+       Outcome{0, 4, 0, 1}},
+      {"the victim's friend looking at one it hates",
+       [&] {
+         Tie(3, 2, 1);
+         Tie(3, 4, -11);
+         p.pFoc[3] = 4;
+       },
+       Outcome{4, 0, 0, 1}},
+      {"the victim's friend driven by a human", [&] { Tie(3, 2, 1), GivePort(3, 1); },
+       Outcome{0, 0, 0, 1}},
+      {"the attacker's friend", [] { Tie(3, 1, 1); }, joins},
+      {"the attacker's friend who is also the victim's", [] { Tie(3, 1, 1), Tie(3, 2, 1); },
+       defends},
+      {"the attacker's friend and the victim's team-mate",
+       [] {
+         Tie(3, 1, 1);
+         roster.charTeam[3] = roster.charTeam[2] = 1;
+       },
+       defends},
+      {"the attacker's team-mate in costume",
+       [&] {
+         roster.charTeam[3] = roster.charTeam[1] = 2;
+         p.pCostume[3] = 2;
+       },
+       joins},
+      {"the attacker's team-mate in plain clothes",
+       [] { roster.charTeam[3] = roster.charTeam[1] = 2; }, none},
+      {"the attacker's team-mate whose secret the victim knows",
+       [] {
+         roster.charTeam[3] = roster.charTeam[1] = 2;
+         roster.charKnowledge[2][3] = 1;
+       },
+       joins},
+      {"the attacker's friend who hates its focus",
+       [&] {
+         Tie(3, 1, 1);
+         Tie(3, 4, -21);
+         p.pFoc[3] = 4;
+       },
+       Outcome{4, 0, 0, 0}},
+  };
+  for (const auto& r : rows) {
+    players = {};
+    roster = {};
+    MakeVisible(4);
+    p.pX[3] = 500;
+    p.pDir[3] = -1;
+    p.pX[4] = 20;  // behind everybody, out of the way
+    r.setUp();
+    AlertOthers(1, 2);
+    const Outcome got{p.pFoc[3], p.pAnger[3], p.pAgenda[3], ToWhole(roster.charAttacker[2])};
+    EXPECT_EQ(got, r.expected) << r.name;
+    EXPECT_EQ(p.pAnger[1], 0) << r.name << ": the attacker is no witness";
+    EXPECT_EQ(p.pAnger[2], 0) << r.name << ": nor the victim";
+  }
+}
+
+TEST_F(AlertsTest, BystandersOfOneAttackReactInNumberOrder) {
+  auto& p = players;
+  MakeVisible(7);
+  // 1 hits 2 at x 100/200; the others watch from the right unless placed otherwise.
+  for (int w = 3; w <= 7; ++w) {
+    p.pX[R(w)] = 250.0 + 50 * w;
+    p.pDir[R(w)] = -1;
+  }
+  Tie(3, 2, 1);  // defends
+  Tie(4, 1, 1);  // joins
+  Tie(5, 2, 1);  // would defend, but looks the other way
+  p.pDir[5] = 1;
+  Tie(6, 2, 1);  // defends: the one in front of it does not block the view
+  Tie(7, 2, 1);  // would defend, but its eyes are shut
+  p.pBlinkTim[7] = 5;
+  p.pHolding[3] = 1;  // a computer defender lets go of what it carries
+  AlertOthers(1, 2);
+  EXPECT_EQ(p.pAnger[3], 1);
+  EXPECT_EQ(p.pPickUp[3], -1);
+  EXPECT_EQ(p.pAnger[4], 2);
+  EXPECT_EQ(p.pAnger[5], 0);
+  EXPECT_EQ(p.pAnger[6], 1);
+  EXPECT_EQ(p.pAnger[7], 0);
+  EXPECT_EQ(roster.charAttacker[2], 1);
+}
+
+TEST_F(AlertsTest, AlertOthersIgnoresPersonsOutsideTheScene) {
+  MakeVisible(3);
+  Tie(3, 2, 1);
+  players.pDir[3] = -1;
+  players.pX[3] = 500;
+  AlertOthers(0, 2);
+  AlertOthers(1, 9);
+  EXPECT_EQ(players.pAnger[3], 0);
+  EXPECT_EQ(ToWhole(roster.charAttacker[2]), 0);
+  EXPECT_TRUE(Logged("AlertOthers: no person 9 in the scene"));
+}
+
+TEST_F(AlertsTest, AlertPlayerTurnsOnlyComputerPersons) {
+  auto& p = players;
+  MakeVisible(3);
+  AlertPlayer(1, 2);
+  EXPECT_EQ(p.pFoc[1], 2);
+  EXPECT_EQ(p.pAnger[1], 2);
+  EXPECT_EQ(p.pAgenda[1], 1);
+  EXPECT_EQ(p.pPickUp[1], -1);
+  GivePort(3, 1);
+  p.pMental[3] = 100;  // mind-controlled, but a human drives it
+  AlertPlayer(3, 2);
+  EXPECT_EQ(p.pFoc[3], 0);
+  EXPECT_EQ(p.pAnger[3], 0);
+  EXPECT_EQ(p.pAgenda[3], 0);
+  EXPECT_EQ(p.pPickUp[3], 0);
+}
+
+TEST_F(AlertsTest, StayStillStopsAnyone) {
+  auto& p = players;
+  MakeVisible(1);
+  GivePort(1, 1);
+  p.pX[1] = 240;
+  p.pY[1] = 280;
+  p.pTX[1] = 900;
+  p.pAgenda[1] = 3;
+  p.pOldAgenda[1] = 3;
+  p.pRunX[1] = 900;
+  p.pRunY[1] = 310;
+  StayStill(1);
+  EXPECT_EQ(p.pTX[1], 240);
+  EXPECT_EQ(p.pTY[1], 280);
+  EXPECT_EQ(p.pAgenda[1], 0);
+  EXPECT_EQ(p.pOldAgenda[1], 0);
+  EXPECT_EQ(p.pRunX[1], 0);
+  EXPECT_EQ(p.pRunY[1], 0);
+}
+
+// The floor is 1200 long, its back wall at 225 and its front edge at 400.
+TEST_F(AlertsTest, LeaveAreaHeadsOffTheNearerSide) {
+  auto& p = players;
+  struct Row {
+    std::string name;
+    double x, tx, ty;
+    bool human;
+    double expectedTX;  // 0: the target stays
+  };
+  const std::vector<Row> rows = {
+      {"left half", 100, 500, 300, false, -200},
+      {"right half", 700, 500, 300, false, 1400},
+      {"at the middle", 600, 500, 300, false, 1400},
+      {"target at the left edge", 100, 0, 300, false, 0},
+      {"target beyond the left edge", 100, -50, 300, false, 0},
+      {"target at the right edge", 100, 1200, 300, false, 0},
+      {"target at the front edge", 100, 500, 400, false, 0},
+      {"driven by a human", 100, 500, 300, true, 0},
+  };
+  for (const auto& r : rows) {
+    players = {};
+    MakeVisible(1);
+    if (r.human) GivePort(1, 1);
+    p.pX[1] = r.x;
+    p.pTX[1] = r.tx;
+    p.pTY[1] = r.ty;
+    LeaveArea(1);
+    if (r.expectedTX == 0) {
+      EXPECT_EQ(p.pTX[1], r.tx) << r.name;
+      EXPECT_EQ(p.pTY[1], r.ty) << r.name;
+      continue;
+    }
+    EXPECT_EQ(p.pTX[1], r.expectedTX) << r.name;
+    EXPECT_GE(p.pTY[1], 225) << r.name;
+    EXPECT_LE(p.pTY[1], 650) << r.name;
+  }
+}
+
+// An alert at (600, 300): person 1 caused it, person 2 is the user's; 3-12 are computer
+// persons to both sides of it, in front of and behind its depth.
+class AlertToLocationTest : public AlertsTest {
+ protected:
+  static constexpr int kCount = 12;
+  static constexpr int kX = 600, kY = 300;
+  void SetUp() override {
+    AlertsTest::SetUp();
+    Place();
+  }
+  static void Place() {
+    players = {};
+    MakeVisible(kCount);
+    GivePort(2, 1);
+    for (int q = 1; q <= kCount; ++q) {
+      players.pX[R(q)] = players.pTX[R(q)] = 100.0 * q;
+      players.pGround[R(q)] = players.pY[R(q)] = players.pTY[R(q)] = q % 2 ? 250 : 350;
+      players.pAgenda[R(q)] = 1;
+    }
+  }
+  static bool Reacted(int q) { return players.pPickUp[R(q)] == -1; }
+};
+
+TEST_F(AlertToLocationTest, TheScaredFleeAndTheBraveComeNear) {
+  auto& p = players;
+  int reacted = 0, ran = 0, rounds = 400;
+  for (int round = 0; round < rounds; ++round) {
+    Place();
+    for (int q = 3; q <= kCount; q += 3) p.pCostume[R(q)] = 2;  // 3, 6, 9, 12 are brave
+    AlertToLocation(1, kX, kY, 1);
+    for (int q : {1, 2}) {
+      ASSERT_EQ(p.pTX[R(q)], 100.0 * q) << "person " << q << " was not to move";
+      ASSERT_EQ(p.pAgenda[R(q)], 1);
+      ASSERT_EQ(p.pPickUp[R(q)], 0);
+    }
+    for (int q = 3; q <= kCount; ++q) {
+      const size_t k = R(q);
+      if (!Reacted(q)) {
+        ASSERT_EQ(p.pTX[k], p.pX[k]);
+        continue;
+      }
+      ++reacted;
+      ASSERT_EQ(p.pAgenda[k], 0);
+      ASSERT_EQ(p.pOldAgenda[k], 0);
+      const bool left = p.pX[k] < kX, behind = p.pGround[k] < kY;
+      if (p.pCostume[k] == 2) {
+        ASSERT_GE(p.pTX[k], left ? kX - 100 : kX) << q;
+        ASSERT_LE(p.pTX[k], left ? kX : kX + 100) << q;
+        ASSERT_GE(p.pTY[k], behind ? kY - 50 : kY) << q;
+        ASSERT_LE(p.pTY[k], behind ? kY : kY + 50) << q;
+      } else {
+        const double lo = left ? p.pX[k] - 600 : p.pX[k] + 300;
+        ASSERT_GE(p.pTX[k], lo) << q;
+        ASSERT_LE(p.pTX[k], lo + 300) << q;
+        ASSERT_GE(p.pTY[k], behind ? 225 : p.pGround[k]) << q;
+        ASSERT_LE(p.pTY[k], behind ? p.pGround[k] : 600) << q;
+      }
+      if (p.pRunX[k] != 0 || p.pRunY[k] != 0) {
+        ++ran;
+        ASSERT_EQ(p.pRunX[k], p.pTX[k]);
+        ASSERT_EQ(p.pRunY[k], p.pTY[k]);
+      }
+    }
+  }
+  const int asked = rounds * (kCount - 2);
+  EXPECT_GT(reacted, asked * 45 / 100);
+  EXPECT_LT(reacted, asked * 55 / 100);
+  EXPECT_GT(ran, reacted * 40 / 100);
+  EXPECT_LT(ran, reacted * 60 / 100);
+}
+
+TEST_F(AlertToLocationTest, WithoutScareEveryoneComesNear) {
+  auto& p = players;
+  for (int round = 0; round < 50; ++round) {
+    Place();
+    AlertToLocation(0, kX, kY, 0);
+    ASSERT_EQ(p.pPickUp[2], 0) << "the user's person is never moved";
+    for (int q = 1; q <= kCount; ++q) {
+      if (q == 2 || !Reacted(q)) continue;
+      ASSERT_LE(std::abs(p.pTX[R(q)] - kX), 100) << q;
+      ASSERT_LE(std::abs(p.pTY[R(q)] - kY), 50) << q;
+    }
+  }
+}
+
+}  // namespace hallowmere_test
