@@ -2,7 +2,10 @@
 
 #include "animation/animation_frame.h"
 #include "bodies/player.h"
+#include "characters/character_record.h"
 #include "core/random.h"
+#include "core/whole_number.h"
+#include "storylines/storylines_standin.h"
 #include "ui/sound_effects.h"
 
 namespace {
@@ -31,4 +34,7 @@ void ConcedeDefeat(int /*winner*/, int loser) {
     p.pDead[n] = 1;
   else
     p.pActive[n] = 1;
+  // The loser's side has one fighter fewer.
+  const int c = p.pChar[n];
+  if (c >= 1 && c <= no_chars) CountCombatants(ToWhole(roster.charTeam[static_cast<size_t>(c)]));
 }

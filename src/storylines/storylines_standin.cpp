@@ -4,15 +4,23 @@
 #include "bodies/step_trace.h"
 #include "characters/character_record.h"
 #include "core/whole_number.h"
+#include "storylines/story_services_standin.h"
 
 void TriggerStorylines(int person) { TraceStep("TriggerStorylines", person); }
 
+// Stand-in until the wars exist: everyone present and alive counts as fighting, on the team its
+// character is on; a count for a team is kept in teamCount.
 int CountCombatants(int team) {
-  if (team != -1) return 0;
+  if (team < -1 || team > 2) return 0;
   int count = 0;
-  for (int v = 1; v <= players.no_plays && v <= kMaxPlays; ++v)
-    if (players.pActive[static_cast<size_t>(v)] > 1 && players.pDead[static_cast<size_t>(v)] == 0)
-      ++count;
+  for (int v = 1; v <= players.no_plays && v <= kMaxPlays; ++v) {
+    const auto n = static_cast<size_t>(v);
+    if (players.pActive[n] <= 1 || players.pDead[n] != 0) continue;
+    const int c = players.pChar[n];
+    const int side = c >= 1 && c <= no_chars ? ToWhole(roster.charTeam[static_cast<size_t>(c)]) : 0;
+    if (team == -1 || side == team) ++count;
+  }
+  if (team >= 0) storyServices.teamCount[static_cast<size_t>(team)] = count;
   return count;
 }
 

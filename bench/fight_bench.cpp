@@ -1,0 +1,85 @@
+// Ticks per second of a fight scene of 20 computer-controlled people against 20: the whole game
+// tick (input, behaviour, command resolution, animation, strikes, collision, condition, posing and
+// the depth sort) without the raster drawing, which scene_bench measures.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "bodies/player.h"
+#include "bodies/pose_library.h"
+#include "characters/character_record.h"
+#include "characters/roster_file.h"
+#include "combat/move_lists.h"
+#include "core/game_screen.h"
+#include "core/game_state.h"
+#include "core/random.h"
+#include "core/screen_state.h"
+#include "frontend/roster_screens.h"
+#include "platform/app_files.h"
+#include "platform/renderer.h"
+
+namespace {
+
+constexpr int kSide = 20;
+constexpr int kJunction = 1;
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Characters 1-20 against 21-40 in the Junction, every person driven by the computer.
+bool LoadFight() {
+  ResetGameState();
+  SeedRandom(1);
+  const std::string data = std::string(HALLOWMERE_SOURCE_DIR) + "/data";
+  platform::SetDataDir(data);
+  RosterReport report;
+  if (ParseDefaultChars(ReadFile(data + "/Characters.txt"), MoveArsenalLists(), report) <
+      2 * kSide) {
+    std::fprintf(stderr, "fight_bench: data/Characters.txt holds fewer than %d characters\n",
+                 2 * kSide);
+    return false;
+  }
+  if (!FramesLoaded(ReadFile(data + "/Frames.txt"))) {
+    std::fprintf(stderr, "fight_bench: data/Frames.txt could not be read\n");
+    return false;
+  }
+  if (!platform::RendererOpen() && !platform::OpenHeadlessRenderer()) {
+    std::fprintf(stderr, "fight_bench: no headless renderer\n");
+    return false;
+  }
+  gam.gamMode = 0;
+  gam.gamLocation = kJunction;
+  for (int k = 1; k <= kSide; ++k) {
+    AddToCast(1, k);
+    AddToCast(2, kSide + k);
+  }
+  gam.gamChar = 1;
+  StartFight();
+  scr.screen = ScreenId::kGame;
+  SetUpGame();
+  for (int p = 1; p <= players.no_plays; ++p) players.pControl[static_cast<size_t>(p)] = 0;
+  return players.no_plays == 2 * kSide;
+}
+
+void BM_FightTick(benchmark::State& state) {
+  if (!LoadFight()) {
+    state.SkipWithError("the fight could not be set up");
+    return;
+  }
+  for (int tick = 0; tick < 30; ++tick) GameScreen();  // art and first choices warm up
+  for (auto _ : state) GameScreen();
+  state.SetItemsProcessed(state.iterations());
+  state.counters["ticks_per_second"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+// The first 600 ticks after the warm-up: both casts still on their feet and in the thick of it.
+BENCHMARK(BM_FightTick)->Iterations(600)->Unit(benchmark::kMillisecond);
+
+}  // namespace
