@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -23,6 +24,12 @@ namespace {
 
 constexpr int kSide = 10;
 constexpr int kMaxTicks = 30000;
+// Sanitizer builds run some forty times slower: the same fights, fewer of them.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::uint64_t kSeeds = 2;
+#else
+constexpr std::uint64_t kSeeds = 20;
+#endif
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -74,7 +81,7 @@ class FightToTheEndTest : public hallowmere_test::GameTest {
 // Whoever is still there at the end is fighting, down or gone: nobody is left in a state that
 // never ends.
 TEST_F(FightToTheEndTest, TwoCastsOfTenFightUntilOneSideIsBeaten) {
-  for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+  for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
     SCOPED_TRACE(seed);
     const int ticks = FightToTheEnd(seed);
     EXPECT_LE(ticks, kMaxTicks);
