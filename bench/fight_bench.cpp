@@ -4,10 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "bench_support.h"
 #include "bodies/player.h"
 #include "bodies/pose_library.h"
 #include "characters/character_record.h"
@@ -26,34 +25,9 @@ namespace {
 constexpr int kSide = 20;
 constexpr int kJunction = 1;
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // Characters 1-20 against 21-40 in the Junction, every person driven by the computer.
 bool LoadFight() {
-  ResetGameState();
-  SeedRandom(1);
-  const std::string data = std::string(HALLOWMERE_SOURCE_DIR) + "/data";
-  platform::SetDataDir(data);
-  RosterReport report;
-  if (ParseDefaultChars(ReadFile(data + "/Characters.txt"), MoveArsenalLists(), report) <
-      2 * kSide) {
-    std::fprintf(stderr, "fight_bench: data/Characters.txt holds fewer than %d characters\n",
-                 2 * kSide);
-    return false;
-  }
-  if (!FramesLoaded(ReadFile(data + "/Frames.txt"))) {
-    std::fprintf(stderr, "fight_bench: data/Frames.txt could not be read\n");
-    return false;
-  }
-  if (!platform::RendererOpen() && !platform::OpenHeadlessRenderer()) {
-    std::fprintf(stderr, "fight_bench: no headless renderer\n");
-    return false;
-  }
+  if (!bench_support::LoadShippedData("fight_bench", 2 * kSide)) return false;
   gam.gamMode = 0;
   gam.gamLocation = kJunction;
   for (int k = 1; k <= kSide; ++k) {

@@ -3,10 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "bench_support.h"
 #include "bodies/draw_list.h"
 #include "bodies/player.h"
 #include "bodies/pose_library.h"
@@ -24,34 +23,9 @@ namespace {
 
 constexpr int kPersons = 40;
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // Roster characters 1-40 loaded as the persons of a game scene, standing in a crowd.
 bool LoadScene() {
-  ResetGameState();
-  SeedRandom(1);
-  const std::string data = std::string(HALLOWMERE_SOURCE_DIR) + "/data";
-  platform::SetDataDir(data);
-  RosterReport report;
-  if (ParseDefaultChars(ReadFile(data + "/Characters.txt"), MoveArsenalLists(), report) <
-      kPersons) {
-    std::fprintf(stderr, "scene_bench: data/Characters.txt holds fewer than %d characters\n",
-                 kPersons);
-    return false;
-  }
-  if (!FramesLoaded(ReadFile(data + "/Frames.txt"))) {
-    std::fprintf(stderr, "scene_bench: data/Frames.txt could not be read\n");
-    return false;
-  }
-  if (!platform::RendererOpen() && !platform::OpenHeadlessRenderer()) {
-    std::fprintf(stderr, "scene_bench: no headless renderer\n");
-    return false;
-  }
+  if (!bench_support::LoadShippedData("scene_bench", kPersons)) return false;
   cam = {};
   drawList = {};
   players = {};
