@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "bodies/player.h"
@@ -32,10 +30,9 @@ constexpr std::uint64_t kSeeds = 20;
 #endif
 
 std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
+  std::string text, reason;
+  EXPECT_TRUE(platform::ReadWholeFile(path, &text, &reason)) << reason;
+  return text;
 }
 
 // Two casts of ten computer-controlled people fight in the Junction until one side is beaten.
