@@ -127,14 +127,8 @@ int TransformKind(int c) { return ToWhole(roster.charTransform[Row(c)]); }
 }  // namespace
 
 platform::Clip* LiveMeter() {
-  // The stage may have dropped the meter with the scene: compare, never read through it.
-  platform::Clip* m = meter.meterClip;
-  if (m == nullptr) return nullptr;
-  const platform::Clip& stage = platform::Stage();
-  for (int i = 0; i < stage.NumChildren(); ++i) {
-    if (stage.ChildAt(i) == m) return m;
-  }
-  return nullptr;
+  // The stage may have dropped the meter with the scene.
+  return platform::KeptChild(&platform::Stage(), meter.meterClip, meter.meterSerial);
 }
 
 void ColourHealthMeter() {
@@ -170,6 +164,7 @@ void LoadHealthMeter(int person, int x, int y) {
   clip->y = y;
   FitNameFields(*clip);
   meter.meterClip = platform::Stage().AddChild(std::move(clip));
+  meter.meterSerial = meter.meterClip->Serial();
 
   for (const Tint& t : kStatTints) Colour(t);
   ColourHealthMeter();

@@ -3,12 +3,15 @@
 // identity changes, and the identity-change icon tinted by team.
 #pragma once
 
+#include <cstdint>
+
 namespace platform {
 class Clip;
 }
 
 struct HealthMeterState {
   platform::Clip* meterClip = nullptr;  // on the stage while the scene lasts; null none
+  std::uint64_t meterSerial = 0;        // tells the meter from a later clip at its address
   int meterFoc = 0;                     // the person shown this tick
   int meterOldFoc = 0;                  // the person shown before
   int meterTransform = 0;               // tick 1-10 of the portrait change, 0 idle

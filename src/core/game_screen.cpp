@@ -153,7 +153,7 @@ void LoadPauseMenu() {
   ChangeMenu();
   for (int b = 1; b <= menu.no_boxes && b <= kMenuRows; ++b) {
     menu.menuActive[Row(b)] = -1;
-    if (platform::Clip* box = menu.menuBox[Row(b)]) box->visible = false;
+    if (platform::Clip* box = LiveMenuBox(b)) box->visible = false;
   }
   menu.foc = gameScene.oldFoc = 1;
   platform::Clip* arrow = platform::Stage().AddChild(platform::CreateClip("BackArrow"));

@@ -23,8 +23,15 @@ ColourTransform Concat(const ColourTransform& p, const ColourTransform& c) {
   return r;
 }
 
-Clip::Clip() = default;
-Clip::Clip(std::string className) : className_(std::move(className)) {}
+namespace {
+std::uint64_t NextSerial() {
+  static std::uint64_t next = 0;
+  return ++next;
+}
+}  // namespace
+
+Clip::Clip() : serial_(NextSerial()) {}
+Clip::Clip(std::string className) : className_(std::move(className)), serial_(NextSerial()) {}
 Clip::~Clip() = default;
 
 Clip* Clip::AddChild(std::unique_ptr<Clip> child) {
@@ -163,6 +170,14 @@ Clip& Stage() {
 }
 
 void ClearStage() { Stage().RemoveAllChildren(); }
+
+Clip* KeptChild(const Clip* parent, Clip* kept, std::uint64_t serial) {
+  if (!parent || !kept) return nullptr;
+  for (int i = 0; i < parent->NumChildren(); ++i) {
+    if (parent->ChildAt(i) == kept) return kept->Serial() == serial ? kept : nullptr;
+  }
+  return nullptr;
+}
 
 namespace {
 constexpr int kMaxNesting = 16;  // a symbol that contains itself stops here

@@ -6,6 +6,7 @@
 // nullptr, and callers test for it.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,6 +53,10 @@ class Clip {
 
   const std::string& ClassName() const { return className_; }
 
+  // Never shared by two clips in one run: a kept pointer whose clip went and whose address a
+  // new clip took is told apart by it.
+  std::uint64_t Serial() const { return serial_; }
+
   // Children, bottom (index 0) to top. Indices out of range are clamped; null clips are ignored.
   Clip* AddChild(std::unique_ptr<Clip> child);
   Clip* AddChildAt(std::unique_ptr<Clip> child, int index);
@@ -78,6 +83,7 @@ class Clip {
 
  private:
   std::string className_;
+  std::uint64_t serial_;
   ColourTransform colour_;
   std::vector<std::unique_ptr<Clip>> children_;
   Clip* parent_ = nullptr;
@@ -89,6 +95,10 @@ class Clip {
 Clip& Stage();
 // Empties the stage (tests and screen changes start from nothing).
 void ClearStage();
+
+// A clip kept by address while it may have gone: `kept` when it is still a child of `parent` and
+// its serial is `serial`, else null. Only clips found among the children are read.
+Clip* KeptChild(const Clip* parent, Clip* kept, std::uint64_t serial);
 
 // A clip of the class's art symbol, with its named sub-clips. An unknown class gives an empty
 // clip (and one log line per class), never null.

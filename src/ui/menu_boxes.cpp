@@ -40,26 +40,19 @@ constexpr TextPart kTextParts[] = {
     {"ValueText", 17, 0xFFFFFF},    {"IDText", 11, 0xFFFFFF},
 };
 
-bool Holds(const platform::Clip* parent, const platform::Clip* child) {
-  if (!parent || !child) return false;
-  for (int i = 0; i < parent->NumChildren(); ++i) {
-    if (parent->ChildAt(i) == child) return true;
-  }
-  return false;
-}
-
-// Where a box's clip lives, found by address only: a clip that went with its screen's layer is
-// never dereferenced.
-platform::Clip* ParentOfBox(const platform::Clip* box) {
-  if (Holds(ScreenLayer(), box)) return ScreenLayer();
-  if (Holds(&platform::Stage(), box)) return &platform::Stage();
+// Where box b's clip lives, or null once it went with its screen's layer.
+platform::Clip* ParentOfBox(int b) {
+  const auto row = static_cast<std::size_t>(b);
+  platform::Clip* box = menu.menuBox[row];
+  const std::uint64_t serial = menu.menuBoxSerial[row];
+  if (platform::KeptChild(ScreenLayer(), box, serial)) return ScreenLayer();
+  if (platform::KeptChild(&platform::Stage(), box, serial)) return &platform::Stage();
   return nullptr;
 }
 
 platform::Clip* LiveBox(int b) {
   if (b < 1 || b > kMenuRows) return nullptr;
-  platform::Clip* box = menu.menuBox[static_cast<std::size_t>(b)];
-  return ParentOfBox(box) ? box : nullptr;
+  return ParentOfBox(b) ? menu.menuBox[static_cast<std::size_t>(b)] : nullptr;
 }
 
 // The art marks each text part with an empty placeholder; the box gets a text field in its place.
@@ -328,6 +321,7 @@ void LoadMenuBoxes(int newMenuBoxes) {
     }
     platform::Clip* box = display->AddChild(std::move(made));
     menu.menuBox[row] = box;
+    menu.menuBoxSerial[row] = box->Serial();
 
     if (platform::TextField* id = TextPartOf(*box, "IDText")) {
       id->visible = scr.screen == ScreenId::kGame && b <= 10;
@@ -368,8 +362,9 @@ void LoadMenuBoxes(int newMenuBoxes) {
 void RemoveMenuBoxes() {
   for (int b = 1; b <= kMenuRows; ++b) {
     platform::Clip*& box = menu.menuBox[static_cast<std::size_t>(b)];
-    if (platform::Clip* parent = ParentOfBox(box)) parent->RemoveChild(box);
+    if (platform::Clip* parent = ParentOfBox(b)) parent->RemoveChild(box);
     box = nullptr;
+    menu.menuBoxSerial[static_cast<std::size_t>(b)] = 0;
   }
 }
 
@@ -437,6 +432,8 @@ void NavigateMenu() {
     if (PickListShowing()) menu.scrollTim = 0;
   }
 }
+
+platform::Clip* LiveMenuBox(int box) { return LiveBox(box); }
 
 platform::Clip* MenuBoxPart(int box, const std::string& partName) {
   platform::Clip* clip = LiveBox(box);

@@ -11,6 +11,7 @@
 //   MenuCycle();
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,8 @@ struct MenuState {
   // The box clips. The screen's display owns them; these are only where to find them, and a
   // clip that has left the display (its screen closed) is never touched through them.
   std::vector<platform::Clip*> menuBox = std::vector<platform::Clip*>(kMenuRows + 1, nullptr);
+  // Each box clip's serial: a new clip that took a gone box's address is not taken for it.
+  std::vector<std::uint64_t> menuBoxSerial = std::vector<std::uint64_t>(kMenuRows + 1, 0);
   std::vector<int> menuType = std::vector<int>(kMenuRows + 1, 0);
   // Box centres, design units (the platform maps them to the window, so they are never scaled).
   std::vector<double> menuX = std::vector<double>(kMenuRows + 1, 0);
@@ -94,3 +97,5 @@ void NavigateMenu();
 
 // The named text parts of a box (null when the box or that part is missing).
 platform::Clip* MenuBoxPart(int box, const std::string& partName);
+// The box's clip while it is still on the display; null once its screen dropped it.
+platform::Clip* LiveMenuBox(int box);

@@ -210,7 +210,7 @@ void TogglePauseMenu() {
     }
     for (int b = 1; b <= menu.no_boxes; ++b) {
       menu.menuActive[Row(b)] = 1;
-      platform::Clip* box = menu.menuBox[Row(b)];
+      platform::Clip* box = LiveMenuBox(b);
       if (box == nullptr) continue;
       box->visible = true;
       box->rotation = 0;
@@ -223,7 +223,7 @@ void TogglePauseMenu() {
   if (blackout != nullptr) blackout->visible = false;
   for (int b = 1; b <= menu.no_boxes; ++b) {
     menu.menuActive[Row(b)] = -1;
-    if (platform::Clip* box = menu.menuBox[Row(b)]) box->visible = false;
+    if (platform::Clip* box = LiveMenuBox(b)) box->visible = false;
   }
   if (scr.screenPage == kPauseControls) RemoveLegend();
   if (scr.screenPage == kPauseMap) ShowMap(false);

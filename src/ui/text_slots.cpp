@@ -13,14 +13,9 @@ namespace {
 constexpr const char* kPoolName = "TextSlots";
 constexpr double kSlotBoxHeight = 100;  // pixels
 
-// Compares addresses only, so a pool whose container has gone with the stage is never touched.
+// A pool whose container has gone with the stage is never touched.
 bool PoolIsLive() {
-  if (!slots.pool) return false;
-  platform::Clip& stage = platform::Stage();
-  for (int i = 0; i < stage.NumChildren(); ++i) {
-    if (stage.ChildAt(i) == slots.pool) return true;
-  }
-  return false;
+  return platform::KeptChild(&platform::Stage(), slots.pool, slots.poolSerial) != nullptr;
 }
 
 // The pool is usable: a slot table to draw in whose fields are still on the stage.
@@ -73,6 +68,7 @@ void LoadTextFields(int count) {
   auto pool = platform::CreateContainer();
   pool->name = kPoolName;
   slots.pool = platform::Stage().AddChild(std::move(pool));
+  slots.poolSerial = slots.pool->Serial();
   for (int s = 0; s <= count; ++s) {
     platform::Log("Loading textfield " + std::to_string(s) + " of " + std::to_string(count));
     slots.textOutline.push_back(MakeSlotField(slots.pool, "TextOutline", s));

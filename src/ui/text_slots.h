@@ -3,6 +3,7 @@
 // every slot at the start of its tick (ResetText) and draws what shows this tick (DisplayText).
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ struct TextSlots {
   int no_textfields = 0;  // highest slot; the pool is slots 0..no_textfields, 0 = no pool at all
   // The fields live in one container on the stage; these only find them.
   platform::Clip* pool = nullptr;
+  std::uint64_t poolSerial = 0;  // tells the pool from a later clip at its address
   std::vector<platform::TextField*> textMessage;
   std::vector<platform::TextField*> textOutline;
 

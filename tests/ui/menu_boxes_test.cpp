@@ -144,6 +144,21 @@ TEST_F(MenuBoxesTest, BoxesOfAClosedScreenAreNeverTouched) {
   EXPECT_EQ(MenuBoxPart(1, "TitleText"), nullptr);
 }
 
+// A freed box's address can be handed to the next clip made; that clip is not the box.
+TEST_F(MenuBoxesTest, AClipAtAGoneBoxsAddressIsLeftAlone) {
+  OpenScreenLayer();
+  Build({{kMenuButton, 300, 100, "Map"}});
+  CloseScreenLayer();
+  // As the allocator may do: the box's slot now holds another clip, which a person owns.
+  platform::Clip* newcomer = platform::Stage().AddChild(platform::CreateClip("MenuBox"));
+  menu.menuBox[1] = newcomer;
+  EXPECT_EQ(MenuBoxPart(1, "TitleText"), nullptr);
+  EXPECT_EQ(LiveMenuBox(1), nullptr);
+  RemoveMenuBoxes();
+  ASSERT_EQ(platform::Stage().NumChildren(), 1);
+  EXPECT_EQ(platform::Stage().ChildAt(0), newcomer);
+}
+
 TEST_F(MenuBoxesTest, FocusOutOfRangeIsRepairedOnRebuild) {
   const struct {
     int gamepad, focus, expected;
