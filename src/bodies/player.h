@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -223,6 +224,13 @@ inline Players players;
 
 // True for a person row 0..kMaxPlays; anything else is a caller's mistake and is logged.
 bool ValidPersonRow(int person, const char* caller);
+
+// The index of a person's row in the tables; the caller has checked the number.
+inline std::size_t PlayerRow(int person) { return static_cast<std::size_t>(person); }
+// A person of the scene (rows 1..no_plays); any other number is no one.
+bool PersonInScene(int person);
+// The roster character a person row plays; 0 when the row holds no valid character.
+int CharacterOfPerson(int person);
 
 // The sting state of a scene item or prop for a person: 0 for any entry never written.
 int ItemSting(int person, int item);
