@@ -30,8 +30,6 @@ constexpr int kSteelChairGrip = 2;
 constexpr int kUnderfoot = 7;
 constexpr int kPower = 2, kDefence = 3;
 
-size_t Row(int person) { return static_cast<size_t>(person); }
-
 bool In(int a, int low, int high) { return a >= low && a <= high; }
 
 // One row of the state switch: the block runs when pAnim lies in [first, last] as it is reached.
@@ -44,7 +42,7 @@ struct StateBlock {
 // Before block 140: a person standing, walking or reaching for a prop that is too heavy for its
 // Power strains under it.
 void HeavyPropCheck(int person) {
-  const size_t n = Row(person);
+  const size_t n = PlayerRow(person);
   const int a = players.pAnim[n];
   if (a != 0 && a != 10 && a != 44 && a != 47) return;
   if (players.pHolding[n] <= 0) return;
@@ -67,13 +65,13 @@ constexpr StateBlock kCatalogues[] = {
 
 void RunBlocks(int person, const StateBlock* begin, const StateBlock* end) {
   for (const StateBlock* b = begin; b != end; ++b)
-    if (In(players.pAnim[Row(person)], b->first, b->last)) b->run(person);
+    if (In(players.pAnim[PlayerRow(person)], b->first, b->last)) b->run(person);
 }
 
 // The tables of the drop rule take a chance in 10000; a risk r lets go (r + 1) times in 1000.
 void RiskDrop(int person, int risk) {
   const auto& p = players;
-  const size_t n = Row(person);
+  const size_t n = PlayerRow(person);
   if (p.pHolding[n] > 0 && WeaponHold(PropType(p.pHolding[n])) == kSteelChairGrip) risk *= 2;
   DropWeapon(person, risk >= 999 ? 9999 : (risk + 1) * 10);
 }
@@ -82,7 +80,7 @@ void RiskDrop(int person, int risk) {
 
 void ChangeAnim(int person, int anim) {
   if (!ValidPersonRow(person, "ChangeAnim")) return;
-  const size_t n = Row(person);
+  const size_t n = PlayerRow(person);
   players.pOldAnim[n] = players.pAnim[n];
   players.pAnim[n] = anim;
   players.pAnimTim[n] = 0;
@@ -92,7 +90,7 @@ void ManageAnimations(int person) {
   if (!ValidPersonRow(person, "ManageAnimations")) return;
   TraceStep("ManageAnimations", person);
   auto& p = players;
-  const size_t n = Row(person);
+  const size_t n = PlayerRow(person);
   // Ice holds a person still unless someone is moving it.
   if (p.pFreezeFrame[n] > 0 && p.pAnim[n] != 0 && p.pGrappling[n] == 0 && p.pGrappler[n] == 0 &&
       p.pGrappleAssist[n] == 0)
@@ -112,7 +110,7 @@ void ManageAnimations(int person) {
 
 void DepthDrift(int person) {
   auto& p = players;
-  const size_t n = Row(person);
+  const size_t n = PlayerRow(person);
   const int a = p.pAnim[n];
   const int t = p.pAnimTim[n];
   const bool human = p.pControl[n] > 0;
@@ -128,14 +126,14 @@ void DepthDrift(int person) {
   }
   const int foc = p.pFoc[n];
   if (foc <= 0 || foc >= kPlayerRows) return;
-  const double gap = p.pGround[n] - p.pGround[Row(foc)];
+  const double gap = p.pGround[n] - p.pGround[PlayerRow(foc)];
   if (gap > 5) p.pY[n] -= 1;
   if (gap < -5) p.pY[n] += 1;
 }
 
 void IceCycle(int person) {
   auto& p = players;
-  const size_t n = Row(person);
+  const size_t n = PlayerRow(person);
   if (p.pFreezeFrame[n] <= 0) return;
   if (p.pGrappler[n] > 0)
     p.pFreezeFrame[n] = p.pAnimFrame[n];
@@ -151,12 +149,12 @@ void IceCycle(int person) {
 
 void WeaponDropRisks(int person) {
   auto& p = players;
-  const size_t n = Row(person);
+  const size_t n = PlayerRow(person);
   const int a = p.pAnim[n];
   if (In(a, 50, 89) && a != 61) RiskDrop(person, 25);
   if (a == -1) {
     const int mover = p.pGrappler[n];
-    const int m = mover > 0 && mover < kPlayerRows ? p.pAnim[Row(mover)] : 0;
+    const int m = mover > 0 && mover < kPlayerRows ? p.pAnim[PlayerRow(mover)] : 0;
     if (!In(m, 202, 204)) RiskDrop(person, 25);
   }
   const bool spent = a > 1000 && p.pSting[n] == 0 && !In(a, 1170, 1189);

@@ -63,6 +63,7 @@ void Bounce(size_t n) {
 void SoftThud(int person, double v) { FallSound(person, -v); }
 void HardThud(int person, double v) { FallSound(person, v); }
 int Tick(size_t n) { return players.pAnimTim[n]; }
+std::string Who(int person) { return "P" + std::to_string(person); }
 
 // The other end of a hold stands again with its commands held off for 5 ticks.
 void LetGo(int other) {
@@ -117,6 +118,8 @@ void Stagger(int person) {
   auto& p = players;
   const size_t n = Row(person);
   const int t = Tick(n);
+  // Each blow starts the stagger afresh at tick 0.
+  if (t == 0) platform::Log(Who(person) + " reels");
   Pose(n, p.pSell[n], 3);
   if (t <= 5) {
     const double d = std::fabs(p.pStagger[n] - p.pX[n]);
@@ -590,6 +593,7 @@ void TriggerFall(int person) {
     if (a == 70 && Rnd(0, 1) == 0) p.pDir[n] = p.pStagger[n] > p.pX[n] ? 1 : -1;
     p.pSellA[n] = StaggerSide(n) > 0 ? Rnd(10, 50) : Rnd(-50, -10);
   }
+  platform::Log(Who(person) + " falls (state " + std::to_string(p.pAnim[n]) + ")");
   ReleaseHolds(person);
   if (p.pDT[n] <= 0) p.pDT[n] = GetDT(person, 100);
   p.pHP[n] = std::max(p.pHealth[n] / 10, 100.0);

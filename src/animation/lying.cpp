@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "animation/animation_frame.h"
 #include "animation/knockdowns.h"
@@ -20,6 +21,7 @@
 #include "core/random.h"
 #include "core/whole_number.h"
 #include "platform/display.h"
+#include "platform/log.h"
 #include "storylines/defeat_standin.h"
 #include "storylines/impact_promos_standin.h"
 #include "storylines/storylines_standin.h"
@@ -55,6 +57,16 @@ void AtLeastTick(size_t n, int first) {
 int Below(double bound) { return ToWhole(RandomUnit() * ToWhole(bound)); }
 
 bool Held(size_t n) { return players.pGrappler[n] > 0; }
+
+std::string Who(int person) { return "P" + std::to_string(person); }
+
+// Once as a fall or a throw ends on the floor; rolling over or a jolt on the floor is no new lie.
+void LogLyingDown(int person, const char* how) {
+  const size_t n = Row(person);
+  const int before = players.pOldAnim[n];
+  if (Tick(n) != 0 || before == 68 || before == 69 || before == 90 || before == 91) return;
+  platform::Log(Who(person) + " lies " + how);
+}
 
 bool WantsToRise(int person) {
   const size_t n = Row(person);
@@ -126,6 +138,7 @@ void RollOver(int person, int hips, int anim, int rollAboutFrom, int rollAboutTo
 void OnBack(int person) {
   auto& p = players;
   const size_t n = Row(person);
+  LogLyingDown(person, "on the back");
   AtLeastTick(n, 1);
   const int t = Tick(n);
   const int before = p.pOldAnim[n];
@@ -153,6 +166,7 @@ void OnBack(int person) {
 void FaceDown(int person) {
   auto& p = players;
   const size_t n = Row(person);
+  LogLyingDown(person, "face down");
   AtLeastTick(n, 1);
   const int t = Tick(n);
   LyingPose(person, p.pDead[n] > 0 ? 5 : 3);
@@ -310,6 +324,7 @@ void StandUp(int person) {
   if (Tick(n) >= 5) {
     Footstep(person);
     ChangeAnim(person, 0);
+    platform::Log(Who(person) + " stands up");
   }
 }
 
@@ -359,12 +374,19 @@ void KipUp(int person) {
     if (Rnd(0, p.pStat[n][kSpeed]) <= 10) {
       PainSound(person, 1);
       ChangeAnim(person, Rnd(71, 73));
+      platform::Log(Who(person) + " falls (state " + std::to_string(p.pAnim[n]) + ")");
       p.pDT[n] = GetDT(person, 100);
       p.pHP[n] = std::max(p.pHealth[n] / 10, 100.0);
       return;
     }
   }
-  if (t >= 17) ChangeAnim(person, 0);
+  if (t >= 17) {
+    // Springing up restores balance as rising through the kneel does; one who lay with none
+    // (come through the death throes) would otherwise fall again at once.
+    p.pHP[n] = std::max(p.pHP[n], 100.0);
+    ChangeAnim(person, 0);
+    platform::Log(Who(person) + " stands up");
+  }
 }
 
 // Who reacts to the throes' end: the attacker apologises to the user, the user's victim vows
@@ -400,6 +422,7 @@ void EndThroes(int person) {
     ThroesPromos(person, attacker);
   }
   const bool alive = p.pDead[n] == 0;
+  platform::Log(Who(person) + (alive ? " comes through the death throes" : " dies"));
   if (alive) ChokeVoice(person, 0.5);
   const bool back = p.pAnim[n] == 100;
   ChangeAnim(person, back ? 90 : 91);

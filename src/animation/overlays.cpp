@@ -20,8 +20,6 @@ constexpr int kGuitar = 6, kMicrophone = 4, kMobilePhone = 35, kPayPhone = 40, k
 constexpr int kBigGunGrip = 7, kRifleGrip = 8;
 constexpr int kHeadInjury = 1, kRibInjury = 2, kArmInjury = 3;
 
-size_t Row(int person) { return static_cast<size_t>(person); }
-
 bool In(int a, int low, int high) { return a >= low && a <= high; }
 
 int HeldType(size_t n) { return players.pHolding[n] > 0 ? PropType(players.pHolding[n]) : 0; }
@@ -33,7 +31,7 @@ void SetLimbs(size_t n, int first, int last, int pose) {
 // The pose of a taunt-table row this tick; 0 (and the gesture ended) for a row the table lacks.
 int TauntPose(int person, int row, bool walking) {
   auto& p = players;
-  const size_t n = Row(person);
+  const size_t n = PlayerRow(person);
   if (row < 1 || row > no_taunts) {
     if (animNotes.badTauntRow != row) {
       animNotes.badTauntRow = row;
@@ -72,7 +70,7 @@ void ShrinkToArm(size_t n, int pose) {
 
 void PlayGesture(int person, int allowance) {
   auto& p = players;
-  const size_t n = Row(person);
+  const size_t n = PlayerRow(person);
   const bool walking = p.pAnim[n] == 10;
   int pose = p.pTauntFrame[n];
   if (!walking) p.pTransition[n] = 3;
@@ -95,7 +93,7 @@ void PlayGesture(int person, int allowance) {
 
 void HeldPropPoses(int person) {
   auto& p = players;
-  const size_t n = Row(person);
+  const size_t n = PlayerRow(person);
   const int held = p.pHolding[n];
   if (held <= 0) return;
   const int type = PropType(held);
@@ -119,7 +117,7 @@ void HeldPropPoses(int person) {
 
 void GestureOverlay(int person) {
   auto& p = players;
-  const size_t n = Row(person);
+  const size_t n = PlayerRow(person);
   if (p.pTaunt[n] > 0) p.pTaunt[n] -= 1;
   const bool idle = p.pTaunt[n] <= 0;
   const int allowance = TauntViable(person);
@@ -134,7 +132,7 @@ void GestureOverlay(int person) {
 
 void PainOverlay(int person) {
   auto& p = players;
-  const size_t n = Row(person);
+  const size_t n = PlayerRow(person);
   // Counted down every tick; far below 0 it stops, so it never wraps.
   if (p.pSellTim[n] > -1000000) p.pSellTim[n] -= 1;
   const int injury = p.pInjured[n];
@@ -178,7 +176,7 @@ void PainOverlay(int person) {
 
 void PhoneHold(int person) {
   auto& p = players;
-  const size_t n = Row(person);
+  const size_t n = PlayerRow(person);
   bool on = false;
   if (promo.matchPromo > 0)
     on = promoPages.promoActor[1] == person && promoPages.promoActor[2] == 0;
@@ -193,7 +191,7 @@ void PhoneHold(int person) {
 
 void LookTowardSpeaker(int person) {
   auto& p = players;
-  const size_t n = Row(person);
+  const size_t n = PlayerRow(person);
   if (promo.matchPromo <= 0 || !(promoPages.promoTim > 0 || promoPageState.promoPage > 1)) return;
   if (p.pTauntFrame[n] == -kTauntNoticeBoard || p.pFreezeFrame[n] > 0) return;
   const int a = p.pAnim[n];
@@ -207,10 +205,10 @@ void LookTowardSpeaker(int person) {
     if (person == second && first > 0) look = first;
     if (p.pFoc[n] > 0 && second > 0) look = p.pFoc[n];
   }
-  if (bubble > 0 && bubble < kPlayerRows && p.pFoc[Row(bubble)] == person) look = bubble;
+  if (bubble > 0 && bubble < kPlayerRows && p.pFoc[PlayerRow(bubble)] == person) look = bubble;
   if (promo.matchPromo >= 1000 && person != bubble) look = bubble;
   if (look <= 0 || look > players.no_plays || look >= kPlayerRows || look == person) return;
-  if (Facing(person, p.pX[Row(look)])) return;
+  if (Facing(person, p.pX[PlayerRow(look)])) return;
   p.pLimbFrame[n][3] = 1062;
   p.pImitateZ[n] = p.pAnimFrame[n];
 }

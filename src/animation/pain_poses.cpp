@@ -10,8 +10,6 @@ namespace {
 
 constexpr int kHeadInjury = 1, kRibInjury = 2, kArmInjury = 3, kLegInjury = 4;
 
-size_t Row(int person) { return static_cast<size_t>(person); }
-
 // round(random × n): each end value has half the chance of the values between.
 int Die(double n) { return ToWhole(RoundHalfUp(RandomUnit() * n)); }
 
@@ -71,7 +69,7 @@ int Kneeling(size_t n, int guarantee) {
 
 int GetSellAnim(int person, int guarantee) {
   if (!ValidPersonRow(person, "GetSellAnim")) return 0;
-  const size_t n = Row(person);
+  const size_t n = PlayerRow(person);
   switch (players.pAnim[n]) {
     case 60:
       return StaggerPose(n, guarantee);
@@ -91,7 +89,7 @@ int GetSellAnim(int person, int guarantee) {
 void GetSellSet(int person) {
   if (!ValidPersonRow(person, "GetSellSet")) return;
   auto& p = players;
-  const size_t n = Row(person);
+  const size_t n = PlayerRow(person);
   p.pLeftSell[n] = 0;
   p.pRightSell[n] = 0;
   p.pSell[n] = GetSellAnim(person, 10);

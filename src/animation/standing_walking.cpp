@@ -25,8 +25,6 @@ constexpr int kUnderfoot = 7;       // weapWear of a skateboard
 constexpr int kLegInjury = 4;
 constexpr int kSpeed = 4;  // pStat column
 
-size_t Row(int person) { return static_cast<size_t>(person); }
-
 int HeldType(size_t n) { return players.pHolding[n] > 0 ? PropType(players.pHolding[n]) : 0; }
 bool HoldsCrutch(size_t n) { return HeldType(n) == kCrutch; }
 bool HoldsSteelChair(size_t n) { return WeaponHold(HeldType(n)) == kSteelChairGrip; }
@@ -53,7 +51,7 @@ double StepSpeed(double v, double speed) {
 
 void Sway(int person) {
   auto& p = players;
-  const size_t n = Row(person);
+  const size_t n = PlayerRow(person);
   const bool underfoot = Underfoot(n);
   int first = 0, second = 0, before = 0;
   if (p.pBlind[n] > 0) first = 236, second = 237;
@@ -86,7 +84,7 @@ void Footstep(int person, double loudest) {
 
 void Run(int person, double sx, double sy) {
   auto& p = players;
-  const size_t n = Row(person);
+  const size_t n = PlayerRow(person);
   int t = 4;
   const double fast = std::max(sx, sy);
   if (fast > 6) t = 3;
@@ -117,7 +115,7 @@ void Run(int person, double sx, double sy) {
 
 void Walk(int person, double sx, double sy) {
   auto& p = players;
-  const size_t n = Row(person);
+  const size_t n = PlayerRow(person);
   const double fast = std::max(sx, sy);
   int t = 6;
   if (fast >= 2) t = 5;
@@ -155,7 +153,7 @@ bool Outside(double value, double target, double tolerance) {
 }  // namespace
 
 int PersonStance(int person) {
-  const size_t n = Row(person);
+  const size_t n = PlayerRow(person);
   const int c = players.pChar[n];
   const int id = players.pCostume[n];
   int stance = 0;
@@ -172,7 +170,7 @@ int PersonStance(int person) {
 
 void StandingState(int person) {
   auto& p = players;
-  const size_t n = Row(person);
+  const size_t n = PlayerRow(person);
   if (p.pInjured[n] == kLegInjury && !HoldsCrutch(n)) {
     // Limping in place: the blend is left as the last state had it.
     if (p.pAnimFrame[n] != 98 && p.pAnimFrame[n] != 99)
@@ -193,7 +191,7 @@ void StandingState(int person) {
 
 void WalkingState(int person) {
   auto& p = players;
-  const size_t n = Row(person);
+  const size_t n = PlayerRow(person);
   const double s = std::min(p.pStat[n][kSpeed], 100.0);
   const double feet = p.pY[n] - opt.optOffsetY;
   double sx = StepSpeed(std::fabs(p.pTX[n] - p.pX[n]) / 10, s);

@@ -11,23 +11,21 @@
 
 namespace {
 
-size_t Row(int person) { return static_cast<size_t>(person); }
-
 bool In(int a, int low, int high) { return a >= low && a <= high; }
 
 // A partner named by a move link; 0 or a bad number reads as nobody.
 bool Linked(int other) { return other > 0 && other < kPlayerRows; }
 
-int StateOf(int other) { return Linked(other) ? players.pAnim[Row(other)] : 0; }
+int StateOf(int other) { return Linked(other) ? players.pAnim[PlayerRow(other)] : 0; }
 
-int StretchedOf(int other) { return Linked(other) ? players.pStretched[Row(other)] : 0; }
+int StretchedOf(int other) { return Linked(other) ? players.pStretched[PlayerRow(other)] : 0; }
 
 }  // namespace
 
 int AttackViable(int person) {
   if (!ValidPersonRow(person, "AttackViable")) return 0;
   const auto& p = players;
-  const size_t n = Row(person);
+  const size_t n = PlayerRow(person);
   const int a = p.pAnim[n];
   const int t = p.pAnimTim[n];
   // Later rules override earlier ones; the order is what makes 100 class 4 and 1300 class 1.
@@ -84,7 +82,7 @@ int AttackViable(int person) {
 int CollapseViable(int person) {
   if (!ValidPersonRow(person, "CollapseViable")) return 0;
   const auto& p = players;
-  const size_t n = Row(person);
+  const size_t n = PlayerRow(person);
   const int a = p.pAnim[n];
   switch (a) {
     case 0:
@@ -123,7 +121,7 @@ int CollapseViable(int person) {
 int KnockViable(int person) {
   if (!ValidPersonRow(person, "KnockViable")) return 0;
   const auto& p = players;
-  const size_t n = Row(person);
+  const size_t n = PlayerRow(person);
   const int a = p.pAnim[n];
   if (a == 6 || a == 8 || In(a, 80, 83)) return 1;
   const int s = a == -1 ? StateOf(p.pGrappler[n]) : a;
@@ -133,7 +131,7 @@ int KnockViable(int person) {
 int TauntViable(int person) {
   if (!ValidPersonRow(person, "TauntViable")) return 0;
   const auto& p = players;
-  const size_t n = Row(person);
+  const size_t n = PlayerRow(person);
   const int a = p.pAnim[n];
   const int held = p.pHolding[n];
   int r = 0;
@@ -157,7 +155,7 @@ int PrayerViable(int) { return 0; }
 int BoardViable(int person) {
   if (!ValidPersonRow(person, "BoardViable")) return 0;
   if (sceneBoard.boardPresent <= 0) return 0;
-  const size_t n = Row(person);
+  const size_t n = PlayerRow(person);
   const bool nearWall = players.pGround[n] - arena.arenaHorizon < 10;
   const bool nearBoard = std::fabs(players.pX[n] - sceneBoard.boardX) < 140;
   return nearWall && nearBoard ? 1 : 0;
@@ -166,7 +164,7 @@ int BoardViable(int person) {
 int GrimaceViable(int person) {
   if (!ValidPersonRow(person, "GrimaceViable")) return 0;
   const auto& p = players;
-  const size_t n = Row(person);
+  const size_t n = PlayerRow(person);
   if (p.pDead[n] > 0) return 0;
   const int a = p.pAnim[n];
   const int t = p.pAnimTim[n];

@@ -38,7 +38,6 @@ constexpr double kCageFrontY = 502;  // ground line of the cage's front there
 constexpr int kLaserSword = 59;
 
 bool InRows(int person) { return person >= 1 && person < kPlayerRows; }
-size_t Row(int person) { return static_cast<size_t>(person); }
 bool Between(int v, int low, int high) { return v > low && v < high; }
 
 // Stats are reals; whole ones are logged without a fraction.
@@ -52,10 +51,10 @@ std::string Num(double v) {
 // The world height of a limb as last drawn; a figure never drawn stands upright, scaled.
 double LimbHeight(int person, int limb) {
   const auto& p = players;
-  const platform::Clip* clip = p.pLimb[Row(person)][static_cast<size_t>(limb)];
+  const platform::Clip* clip = p.pLimb[PlayerRow(person)][static_cast<size_t>(limb)];
   if (clip != nullptr) return ZoomedY(clip->y);
   const double above = limb == kHead ? 150 : 115;
-  return p.pY[Row(person)] - above * p.pScale[Row(person)] / 100;
+  return p.pY[PlayerRow(person)] - above * p.pScale[PlayerRow(person)] / 100;
 }
 
 // Entry i of a variant list; a list not loaded (or too short) plays nothing.
@@ -65,14 +64,14 @@ const SoundName& Variant(const SoundList& list, int i) {
 }
 
 void SoundAt(int person, const SoundName& sound, double volume) {
-  ProduceSound(sound, players.pX[Row(person)], players.pY[Row(person)], volume);
+  ProduceSound(sound, players.pX[PlayerRow(person)], players.pY[PlayerRow(person)], volume);
 }
 
 // The stat roll of a block: the victim's Defence against half the striker's Power.
 bool WinsBlockRoll(double defence, double power) { return Rnd(25, defence) > Rnd(25, power / 2); }
 
 bool HeldInHand(int person) {
-  const int prop = players.pHolding[Row(person)];
+  const int prop = players.pHolding[PlayerRow(person)];
   return prop > 0 && PropWear(prop) == 0;
 }
 
@@ -80,7 +79,7 @@ bool HeldInHand(int person) {
 // platform the striker is not on.
 int ContactOf(int striker, int v, int hitClass, double h) {
   const auto& p = players;
-  const size_t s = Row(striker), n = Row(v);
+  const size_t s = PlayerRow(striker), n = PlayerRow(v);
   const int sa = p.pAnim[s];
   const double head = LimbHeight(v, kHead), body = LimbHeight(v, kBody), feet = p.pY[n];
   if (hitClass == 1 || hitClass == 2) {
@@ -102,7 +101,7 @@ int ContactOf(int striker, int v, int hitClass, double h) {
 // Whether the striker may touch v at all, as this scan sees it.
 int ScanHitClass(int striker, int v) {
   const auto& p = players;
-  const size_t s = Row(striker), n = Row(v);
+  const size_t s = PlayerRow(striker), n = PlayerRow(v);
   const int sa = p.pAnim[s], va = p.pAnim[n];
   int hitClass = AttackViable(v);
   if ((va == 100 || va == 101) && sa != 200) hitClass = 0;
@@ -120,7 +119,7 @@ int ScanHitClass(int striker, int v) {
 
 bool Considered(int striker, int v) {
   const auto& p = players;
-  const size_t s = Row(striker), n = Row(v);
+  const size_t s = PlayerRow(striker), n = PlayerRow(v);
   if (v == striker || p.pActive[n] <= 0) return false;
   if (v == p.pFoc[s] || v == p.pAnger[s] || p.pMental[s] > 0) return true;
   const int tie = GetRelationship(p.pChar[s], p.pChar[n], p.pCostume[n]);
@@ -135,7 +134,7 @@ struct Blow {
 
 void BlockedBlow(const Blow& b, int block, double& pain) {
   auto& p = players;
-  const size_t s = Row(b.striker), n = Row(b.victim);
+  const size_t s = PlayerRow(b.striker), n = PlayerRow(b.victim);
   const double power = p.pStat[s][2];
   pain = ToWhole(pain / 10);
   if (HeldInHand(b.striker)) SoundAt(b.striker, WeaponSound(PropType(p.pHolding[s])), 0.5);
@@ -166,7 +165,7 @@ void BlockedBlow(const Blow& b, int block, double& pain) {
 
 void CleanBlow(const Blow& b, double pain) {
   auto& p = players;
-  const size_t s = Row(b.striker), n = Row(b.victim);
+  const size_t s = PlayerRow(b.striker), n = PlayerRow(b.victim);
   const double power = p.pStat[s][2], defence = p.pStat[n][3];
   const int sa = p.pAnim[s];
   const double volume = power / 90;
@@ -228,7 +227,7 @@ void CleanBlow(const Blow& b, double pain) {
 // The pain, the block and what each does; then the striker's own material and its moves.
 void LandBlow(const Blow& b) {
   auto& p = players;
-  const size_t s = Row(b.striker), n = Row(b.victim);
+  const size_t s = PlayerRow(b.striker), n = PlayerRow(b.victim);
   const double power = p.pStat[s][2], defence = p.pStat[n][3];
   const double margin = power - defence / 2;
   double pain = ToWhole(margin * b.effective);
@@ -273,7 +272,7 @@ void LandBlow(const Blow& b) {
 
 void Grab(const Blow& b) {
   auto& p = players;
-  const size_t s = Row(b.striker), n = Row(b.victim);
+  const size_t s = PlayerRow(b.striker), n = PlayerRow(b.victim);
   PainSound(b.victim, 0.5);
   SoundAt(b.victim, Variant(sounds.sLowImpact, ToWhole(RndOr(1, 2))), 0.5);
   if (p.pHP[n] < 100) p.pHP[n] = 100;
@@ -296,11 +295,11 @@ void Grab(const Blow& b) {
   if (InRows(partner)) {
     p.pGrappleAssist[n] = partner;
     ChangeAnim(partner, -1);
-    p.pFoc[Row(partner)] = b.victim;
+    p.pFoc[PlayerRow(partner)] = b.victim;
   } else if (InRows(second)) {
     p.pGrappleAssist[s] = second;
     ChangeAnim(second, -1);
-    p.pFoc[Row(second)] = b.striker;
+    p.pFoc[PlayerRow(second)] = b.striker;
   } else if ((p.pAnimFrame[n] == 32 || p.pAnimFrame[n] == 33) && p.pDir[n] != p.pDir[s] &&
              p.pPlatform[n] == p.pPlatform[s]) {
     ExecuteMove(b.striker, b.victim, 361, 0);
@@ -310,7 +309,7 @@ void Grab(const Blow& b) {
 
 void Spit(const Blow& b) {
   auto& p = players;
-  const size_t s = Row(b.striker), n = Row(b.victim);
+  const size_t s = PlayerRow(b.striker), n = PlayerRow(b.victim);
   PainSound(b.victim, 1);
   p.pBlind[n] = Rnd(25, 250);
   p.pStagger[n] = p.pX[n] + p.pDir[s] * 20;
@@ -324,7 +323,7 @@ void Spit(const Blow& b) {
 bool InLine(int a, int b, int tolerance) {
   if (!InRows(a) || !InRows(b)) return false;
   const auto& p = players;
-  const size_t m = Row(a), n = Row(b);
+  const size_t m = PlayerRow(a), n = PlayerRow(b);
   const int pa = p.pPlatform[m], pb = p.pPlatform[n];
   if (pb > 0 && pa != pb) tolerance = 25;
   bool inLine = Reached(p.pGround[m], p.pGround[n], tolerance) || (pa > 0 && pa == pb);
@@ -345,7 +344,7 @@ void FindImpacts(int striker, int direction, double reach, double height, double
                  double propDivisor) {
   if (!InRows(striker)) return;
   auto& p = players;
-  const size_t s = Row(striker);
+  const size_t s = PlayerRow(striker);
   if (p.pSting[s] == 0) return;
 
   Blow b;
@@ -363,7 +362,7 @@ void FindImpacts(int striker, int direction, double reach, double height, double
   for (int v = 1; v <= last; ++v) {
     if (b.victim > 0 && (b.victim == p.pFoc[s] || b.victim == p.pAnger[s])) break;
     if (!Considered(striker, v)) continue;
-    const double dx = p.pX[Row(v)] - x;
+    const double dx = p.pX[PlayerRow(v)] - x;
     const double distance = std::abs(dx);
     const bool ahead = b.facing > 0 ? dx > 0 : dx < 0;
     const bool inDirection = distance <= 5 || (direction == 1 ? ahead : !ahead);
@@ -389,7 +388,7 @@ void FindImpacts(int striker, int direction, double reach, double height, double
 void DoubleImpact(int striker, int victim) {
   if (!InRows(striker) || !InRows(victim)) return;
   auto& p = players;
-  const size_t s = Row(striker), n = Row(victim);
+  const size_t s = PlayerRow(striker), n = PlayerRow(victim);
   if (!Between(p.pAnim[n], 1000, 1200) || p.pAnimTim[n] <= 102 || p.pSting[n] != 1 ||
       p.pFoc[n] != striker)
     return;

@@ -16,7 +16,7 @@
 #include "combat/down_time.h"
 #include "combat/impacts.h"
 #include "combat/move_contact_standin.h"
-#include "combat/striking_limbs_standin.h"
+#include "combat/strike_catalogue.h"
 #include "core/game_state.h"
 #include "core/random.h"
 #include "core/whole_number.h"
@@ -39,30 +39,29 @@ namespace {
 constexpr int kLawOfficer = 3;
 
 bool InRows(int person) { return person >= 1 && person < kPlayerRows; }
-size_t Row(int person) { return static_cast<size_t>(person); }
 bool In(int v, int low, int high) { return v >= low && v <= high; }
 
 bool HeldInHand(int person) {
-  const int prop = players.pHolding[Row(person)];
+  const int prop = players.pHolding[PlayerRow(person)];
   return prop > 0 && PropWear(prop) == 0;
 }
 
 void SoundAt(int person, const SoundName& sound, double volume) {
-  ProduceSound(sound, players.pX[Row(person)], players.pY[Row(person)], volume);
+  ProduceSound(sound, players.pX[PlayerRow(person)], players.pY[PlayerRow(person)], volume);
 }
 
 // The release state of a hold that ends: each takes its own, gliding nowhere.
 void Release(int person) {
   auto& p = players;
-  ChangeAnim(person, p.pReleaseAnim[Row(person)]);
-  p.pStagger[Row(person)] = p.pX[Row(person)];
+  ChangeAnim(person, p.pReleaseAnim[PlayerRow(person)]);
+  p.pStagger[PlayerRow(person)] = p.pX[PlayerRow(person)];
 }
 
 void ReleaseAssistant(int person) {
   auto& p = players;
-  const int assistant = p.pGrappleAssist[Row(person)];
+  const int assistant = p.pGrappleAssist[PlayerRow(person)];
   if (InRows(assistant)) ChangeAnim(assistant, 0);
-  p.pGrappleAssist[Row(person)] = 0;
+  p.pGrappleAssist[PlayerRow(person)] = 0;
 }
 
 bool HoldMove(int anim) { return In(anim, 210, 399) || In(anim, 410, 499); }
@@ -70,10 +69,10 @@ bool HoldMove(int anim) { return In(anim, 210, 399) || In(anim, 410, 499); }
 // A hit frees whoever the victim holds and whoever holds the victim.
 void BreakGrapples(int victim) {
   auto& p = players;
-  const size_t n = Row(victim);
+  const size_t n = PlayerRow(victim);
   const int held = p.pGrappling[n];
   if (InRows(held)) {
-    const size_t h = Row(held);
+    const size_t h = PlayerRow(held);
     const int va = p.pAnim[n];
     if (In(va, 200, 209)) {
       ChangeAnim(held, 60);
@@ -95,7 +94,7 @@ void BreakGrapples(int victim) {
   }
   const int mover = p.pGrappler[n];
   if (InRows(mover)) {
-    const size_t m = Row(mover);
+    const size_t m = PlayerRow(mover);
     const int ma = p.pAnim[m];
     if (In(ma, 200, 209)) {
       ChangeAnim(mover, 0);
@@ -119,13 +118,13 @@ void BreakGrapples(int victim) {
 // The victim turns on its hitter, and the user's blows may start promos.
 void Provoke(int hitter, int victim) {
   auto& p = players;
-  const size_t h = Row(hitter), n = Row(victim);
+  const size_t h = PlayerRow(hitter), n = PlayerRow(victim);
   const bool byUser = hitter == p.matchPlayer;
   const int victimChar = p.pChar[n], hitterChar = p.pChar[h];
   const int third = p.pAnger[n];
-  if (byUser && InRows(third) && third != hitter && p.pAnger[Row(third)] == victim &&
+  if (byUser && InRows(third) && third != hitter && p.pAnger[PlayerRow(third)] == victim &&
       CombatStatus(hitter) == 0)
-    RiskPromo(victimChar, 121, p.pChar[Row(third)], 5);
+    RiskPromo(victimChar, 121, p.pChar[PlayerRow(third)], 5);
   p.pAttacker[n] = hitter;
   const int tie = GetRelationship(victimChar, hitterChar, p.pCostume[h]);
   if (!(p.pRole[h] == kLawOfficer && p.pRole[n] != kLawOfficer)) {
@@ -134,8 +133,8 @@ void Provoke(int hitter, int victim) {
     p.pAgenda[n] = 1;
     if (byUser) {
       if (tie > 0) RiskPromo(victimChar, 115, hitterChar, 5);
-      const bool userHasTeam =
-          hitterChar >= 0 && hitterChar <= no_chars && roster.charTeam[Row(hitterChar)] > 0;
+      const bool userHasTeam = hitterChar >= 0 && hitterChar <= no_chars &&
+                               roster.charTeam[static_cast<size_t>(hitterChar)] > 0;
       if (tie >= 0 && TeamMates(victim, hitter) != 0 && userHasTeam)
         RiskPromo(victimChar, 117, hitterChar, 5);
     }
@@ -147,8 +146,8 @@ void Provoke(int hitter, int victim) {
   }
   if (byUser) {
     const int location = gam.gamLocation;
-    const bool noChallenger =
-        location < 0 || location > no_locations || locations.mapThreat[Row(location)] <= 0;
+    const bool noChallenger = location < 0 || location > no_locations ||
+                              locations.mapThreat[static_cast<size_t>(location)] <= 0;
     if (tie >= 0 && noChallenger) RiskPromo(victimChar, 101, hitterChar, 10);
     if (p.pRole[n] == kLawOfficer) {
       RiskPromo(victimChar, 113, hitterChar, 10);
@@ -180,7 +179,7 @@ const ParryRow* ParryFor(int pose) {
 // The parried striker's prop: a clatter, maybe taken by the victim, maybe dropped.
 void ParriedProp(int striker, int victim) {
   auto& p = players;
-  const size_t s = Row(striker), n = Row(victim);
+  const size_t s = PlayerRow(striker), n = PlayerRow(victim);
   const int prop = p.pHolding[s];
   SoundAt(striker, WeaponSound(PropType(prop)), 0.25);
   if (p.pHolding[n] == 0 && Rnd(0, p.pStat[n][3]) > 50) {
@@ -198,8 +197,9 @@ void ImpactChecks(int hitter, int victim) {
   if (!InRows(victim)) return;
   if (hitter != 0 && !InRows(hitter)) hitter = 0;
   auto& p = players;
-  const size_t n = Row(victim);
-  const bool grabbing = hitter > 0 && (p.pAnim[Row(hitter)] == 200 || p.pAnim[Row(hitter)] == 400);
+  const size_t n = PlayerRow(victim);
+  const bool grabbing =
+      hitter > 0 && (p.pAnim[PlayerRow(hitter)] == 200 || p.pAnim[PlayerRow(hitter)] == 400);
 
   if (!grabbing) BreakGrapples(victim);
   if (p.pControl[n] == 0) {
@@ -212,12 +212,13 @@ void ImpactChecks(int hitter, int victim) {
   const bool leaping = (va == 20 || va == 21) && p.pY[n] < p.pGround[n] - 10;
   if (!grabbing && (p.pSeat[n] > 0 || leaping)) p.pHP[n] = 0;
   if (p.pSeat[n] > 0) {
-    if (SceneItemRow(p.pSeat[n])) items.iRider[Row(p.pSeat[n])] = 0;
+    if (SceneItemRow(p.pSeat[n])) items.iRider[static_cast<size_t>(p.pSeat[n])] = 0;
     p.pSeat[n] = 0;
   }
   // Only a super with a shot already on its way keeps firing; an idle request (0) is no shot.
   const int c = p.pChar[n];
-  const int power = c >= 0 && c <= no_chars ? ToWhole(roster.charTrigger[Row(c)]) : 0;
+  const int power =
+      c >= 0 && c <= no_chars ? ToWhole(roster.charTrigger[static_cast<size_t>(c)]) : 0;
   const int code = GetProjectileCode(power);
   const int request = p.pLaserRequest[n];
   if (code > 0 && request > 0 && request < 1000 && request >= code && request <= code + 3 &&
@@ -228,13 +229,13 @@ void ImpactChecks(int hitter, int victim) {
     p.pFreezeFrame[n] = 0;
     p.pTransform[n] = p.pCostume[n] == 2 ? 1 : -1;
   }
-  if (hitter > 0 && p.pAnim[Row(hitter)] != 400) Provoke(hitter, victim);
+  if (hitter > 0 && p.pAnim[PlayerRow(hitter)] != 400) Provoke(hitter, victim);
 }
 
 void RiskParry(int striker, int victim) {
   if (!InRows(striker) || !InRows(victim) || striker == victim) return;
   auto& p = players;
-  const size_t s = Row(striker), n = Row(victim);
+  const size_t s = PlayerRow(striker), n = PlayerRow(victim);
   const int sa = p.pAnim[s];
   if (sa == 6 || sa == 1117 || p.pPlatform[s] != p.pPlatform[n]) return;
   if (p.pGrappling[n] != 0 || p.pGrappler[n] != 0 || p.pRun[n] > 1) return;
@@ -275,7 +276,7 @@ void RiskParry(int striker, int victim) {
 void AttackMoves(int striker, int victim) {
   if (!InRows(striker) || !InRows(victim) || striker == victim) return;
   auto& p = players;
-  const size_t s = Row(striker), n = Row(victim);
+  const size_t s = PlayerRow(striker), n = PlayerRow(victim);
   const int entry = p.pAnim[s], t = p.pAnimTim[s], pose = p.pAnimFrame[s];
   if (p.pPlatform[s] != p.pPlatform[n] && entry <= 1300) return;
   const bool opposite = p.pDir[s] != p.pDir[n];
@@ -308,9 +309,9 @@ void AttackMoves(int striker, int victim) {
 
 int AttackMaterial(int person) {
   if (!InRows(person)) return 0;
-  const int anim = players.pAnim[Row(person)];
+  const int anim = players.pAnim[PlayerRow(person)];
   const std::array<int, 2> limbs =
-      anim == 61 ? std::array<int, 2>{kRightHand, kLeftHand} : StrikingLimbs(anim);
+      anim == 61 ? std::array<int, 2>{kRightHand, kLeftHand} : CatalogueStrikingLimbs(anim);
   for (int limb : limbs) {
     if (limb < 1 || limb > no_limbs) continue;
     const int material = FindMaterial(person, limb);
@@ -322,7 +323,7 @@ int AttackMaterial(int person) {
 void AttackFall(int striker, int side) {
   if (!InRows(striker)) return;
   auto& p = players;
-  const size_t s = Row(striker);
+  const size_t s = PlayerRow(striker);
   FallSound(striker, 0.5);
   p.pBounceTarget[s] = 10;
   p.pBounceState[s] = 1;
@@ -351,7 +352,7 @@ void KickInFinisher(int, int) {}
 void AttackStatEffects(int striker, int victim) {
   if (!InRows(striker) || !InRows(victim)) return;
   const auto& p = players;
-  const size_t s = Row(striker), n = Row(victim);
+  const size_t s = PlayerRow(striker), n = PlayerRow(victim);
   const int r = Rnd(-50, 50);
   const int stat = r == 2 || r == -2 ? 2 : r == 3 || r == -3 ? 3 : 0;
   if (stat == 0 || p.pStat[n][static_cast<size_t>(stat)] <= p.pStat[s][static_cast<size_t>(stat)])

@@ -24,7 +24,6 @@ constexpr double kSwingVolume = 0.25;
 constexpr int kKneeling = 96;
 constexpr int kKneelingPose = 10;
 
-size_t Row(int person) { return static_cast<size_t>(person); }
 size_t Limb(int limb) { return static_cast<size_t>(limb); }
 
 bool Within(int tick, int from, int to) { return to != 0 && tick >= from && tick <= to; }
@@ -32,7 +31,7 @@ bool Within(int tick, int from, int to) { return to != 0 && tick >= from && tick
 // Snaps one limb to a pose at once, its one-render extra angle included.
 void SnapLimb(int person, int limb, int pose) {
   auto& p = players;
-  const size_t n = Row(person);
+  const size_t n = PlayerRow(person);
   const LiveLimb live =
       SharpTransitionValues(limb, pose, p.pLimbOffsetA[n][Limb(limb)], p.pOffsetY[n]);
   p.pLimbA[n][Limb(limb)] = live.pLimbA;
@@ -44,7 +43,7 @@ void SnapLimb(int person, int limb, int pose) {
 // The world height of the blow: the striking limb as last drawn; a limb never drawn stands at the
 // feet.
 double ImpactHeight(int person, const StandingStrike& s) {
-  const size_t n = Row(person);
+  const size_t n = PlayerRow(person);
   if (s.impactLimb == kFixedHeight) return players.pY[n] - 125;
   const platform::Clip* clip = players.pLimb[n][Limb(s.impactLimb)];
   if (clip == nullptr) return players.pY[n];
@@ -52,13 +51,13 @@ double ImpactHeight(int person, const StandingStrike& s) {
 }
 
 void Pose(int person, int pose, int transition) {
-  players.pAnimFrame[Row(person)] = pose;
-  players.pTransition[Row(person)] = transition;
+  players.pAnimFrame[PlayerRow(person)] = pose;
+  players.pTransition[PlayerRow(person)] = transition;
 }
 
 void SwingTick(int person, const StandingStrike& s, int t, int oldAnim) {
   auto& p = players;
-  const size_t n = Row(person);
+  const size_t n = PlayerRow(person);
   if (t == kSwingTick) ProduceSound(sounds.sSwing, p.pX[n], p.pY[n], kSwingVolume);
   for (const StrikeSpan& span : s.swing) {
     if (!Within(t, span.from, span.to)) continue;
@@ -93,7 +92,7 @@ void SwingTick(int person, const StandingStrike& s, int t, int oldAnim) {
 // What every tick does after the script's own steps: depth, kneeling legs, lean, lunge.
 void BodyRules(int person, const StandingStrike& s, int t, int oldAnim) {
   auto& p = players;
-  const size_t n = Row(person);
+  const size_t n = PlayerRow(person);
   for (const StrikeDepth& d : s.depth) {
     if (!Within(t, d.from, d.to)) continue;
     for (int limb : d.limbs) {
@@ -108,7 +107,7 @@ void BodyRules(int person, const StandingStrike& s, int t, int oldAnim) {
   const int focus = p.pFoc[n];
   if (s.lean != StrikeLean::kNone && !legsHeld && focus > 0 && focus <= kMaxPlays &&
       scr.screen != ScreenId::kEditor) {
-    const double difference = p.pScale[n] - p.pScale[Row(focus)];
+    const double difference = p.pScale[n] - p.pScale[PlayerRow(focus)];
     if (s.lean == StrikeLean::kBothWays || difference > 0)
       p.pLimbOffsetA[n][Limb(s.leanLimb)] += difference;
   }
@@ -118,7 +117,7 @@ void BodyRules(int person, const StandingStrike& s, int t, int oldAnim) {
 
 void RunStandingStrike(int person, const StandingStrike& s) {
   auto& p = players;
-  const size_t n = Row(person);
+  const size_t n = PlayerRow(person);
   // The rules read the tick and the state before as they were when the tick began.
   const int t = p.pAnimTim[n];
   const int oldAnim = p.pOldAnim[n];
@@ -141,7 +140,7 @@ void RunStandingStrike(int person, const StandingStrike& s) {
 void AttackAnims(int person) {
   TraceStep("AttackAnims", person);
   if (!ValidPersonRow(person, "AttackAnims")) return;
-  const StandingStrike* strike = FindStandingStrike(players.pAnim[Row(person)]);
+  const StandingStrike* strike = FindStandingStrike(players.pAnim[PlayerRow(person)]);
   if (strike != nullptr)
     RunStandingStrike(person, *strike);
   else

@@ -25,13 +25,6 @@ constexpr std::array<int, 7> kLeftHand = {1005, 1007, 1008, 1011, 1014, 1015, 10
 constexpr std::array<int, 7> kRightHand = {1001, 1003, 1004, 1006, 1013, 1016, 1017};
 constexpr std::array<int, 4> kLow = {1002, 1009, 1010, 1012};
 
-size_t Row(int person) { return static_cast<size_t>(person); }
-
-int CharOf(int person) {
-  const int c = players.pChar[Row(person)];
-  return c >= 0 && c <= no_chars ? c : 0;
-}
-
 bool BackwardStrike(int anim) { return anim == 1019 || anim == 1020; }
 bool GunState(int anim) { return anim >= 1180 && anim <= 1189; }
 
@@ -91,10 +84,10 @@ int SelectAttack(int striker, int focus, int level) {
   if (focus <= 0) {
     distance = Rnd(70, 100);
   } else {
-    distance = std::abs(p.pX[Row(striker)] - p.pX[Row(focus)]);
+    distance = std::abs(p.pX[PlayerRow(striker)] - p.pX[PlayerRow(focus)]);
     if (AttackViable(focus) == 2) level = 2;
   }
-  const int prop = p.pHolding[Row(striker)];
+  const int prop = p.pHolding[PlayerRow(striker)];
   const bool inHand = prop > 0 && PropWear(prop) <= 0;
   const bool leftHand = !inHand && Rnd(0, 1) == 0;
   const auto& upper = leftHand ? kLeftHand : kRightHand;
@@ -121,7 +114,7 @@ int SelectAttack(int striker, int focus, int level) {
 void CockAttack(int striker, int minTick, int lunge) {
   if (!ValidPersonRow(striker, "CockAttack")) return;
   auto& p = players;
-  const size_t n = Row(striker);
+  const size_t n = PlayerRow(striker);
   const int anim = p.pAnim[n];
   const bool fromMove = p.pOldAnim[n] == -1;
   const bool runUp = p.pRunUp[n] > 0;
@@ -168,9 +161,11 @@ void CockAttack(int striker, int minTick, int lunge) {
 }
 
 int AttackSlot(int person, int slot) {
-  return ToWhole(roster.charAttack[Row(CharOf(person))][static_cast<size_t>(slot)]);
+  return ToWhole(
+      roster.charAttack[static_cast<size_t>(CharacterOfPerson(person))][static_cast<size_t>(slot)]);
 }
 
 int CrushSlot(int person, int slot) {
-  return ToWhole(roster.charCrush[Row(CharOf(person))][static_cast<size_t>(slot)]);
+  return ToWhole(
+      roster.charCrush[static_cast<size_t>(CharacterOfPerson(person))][static_cast<size_t>(slot)]);
 }

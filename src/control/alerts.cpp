@@ -18,15 +18,11 @@
 
 namespace {
 
-size_t Row(int person) { return static_cast<size_t>(person); }
-
-int CharOf(int person) {
-  const int c = players.pChar[Row(person)];
-  return c >= 0 && c <= no_chars ? c : 0;
-}
-
 // a's feeling toward b in the identity b wears.
-int Rel(int a, int b) { return GetRelationship(CharOf(a), CharOf(b), players.pCostume[Row(b)]); }
+int Rel(int a, int b) {
+  return GetRelationship(CharacterOfPerson(a), CharacterOfPerson(b),
+                         players.pCostume[PlayerRow(b)]);
+}
 
 bool Likes(int a, int b) { return Rel(a, b) > 0; }
 bool Mates(int a, int b) { return TeamMates(a, b) == 1; }
@@ -34,33 +30,50 @@ bool InCombat(int person) { return CombatStatus(person) > 0; }
 
 // A focus of 0 counts as not hated.
 bool FocusNotHated(int w) {
-  const int f = players.pFoc[Row(w)];
+  const int f = players.pFoc[PlayerRow(w)];
   return f < 1 || f > players.no_plays || Rel(w, f) > -11;
 }
 
 // Character `knower` knows the secret identity of w's character.
 bool Knows(int knower, int w) {
   return knower >= 0 && knower <= no_chars &&
-         roster.charKnowledge[static_cast<size_t>(knower)][static_cast<size_t>(CharOf(w))] > 0;
+         roster.charKnowledge[static_cast<size_t>(knower)]
+                             [static_cast<size_t>(CharacterOfPerson(w))] > 0;
 }
 
-bool Computer(int person) { return players.pControl[Row(person)] == 0; }
+bool Computer(int person) { return players.pControl[PlayerRow(person)] == 0; }
+
+std::string Who(int person) { return "P" + std::to_string(person); }
+
+// Every promo a reaction risks is logged, queued or not: the queue itself draws the chance.
+void Risk(int person, int promoId, int about, int chance) {
+  platform::Log(Who(person) + " may raise promo " + std::to_string(promoId) + " about " +
+                std::to_string(about) + ", chance " + std::to_string(chance));
+  RiskPromo(CharacterOfPerson(person), promoId, about, chance);
+}
+
+// A computer witness turns on `target`; the log says why.
+void TurnOn(int w, int target, const std::string& why) {
+  if (!Computer(w)) return;
+  AlertPlayer(w, target);
+  platform::Log(Who(w) + why);
+}
 
 // The promos a witness of the user's own attack may hold against it.
 void RiskAttackPromos(int w, int cyc, int v) {
   const auto& p = players;
-  const int wc = CharOf(w), vc = CharOf(v);
+  const int vc = CharacterOfPerson(v);
   const int toUser = Rel(w, cyc);
-  const int act = p.pAnim[Row(cyc)];
-  if (!InCombat(w) && (toUser == -1 || toUser == 0) && Likes(w, v)) RiskPromo(wc, 102, vc, 10);
-  if (!InCombat(w) && toUser >= -1 && Mates(w, v) && !Mates(w, cyc)) RiskPromo(wc, 112, vc, 10);
-  if (act >= 200 && LawEnforcer(w, cyc) == 1 && !InCombat(w)) RiskPromo(wc, 301, 0, 10);
-  const int held = p.pHolding[Row(cyc)];
+  const int act = p.pAnim[PlayerRow(cyc)];
+  if (!InCombat(w) && (toUser == -1 || toUser == 0) && Likes(w, v)) Risk(w, 102, vc, 10);
+  if (!InCombat(w) && toUser >= -1 && Mates(w, v) && !Mates(w, cyc)) Risk(w, 112, vc, 10);
+  if (act >= 200 && LawEnforcer(w, cyc) == 1 && !InCombat(w)) Risk(w, 301, 0, 10);
+  const int held = p.pHolding[PlayerRow(cyc)];
   if ((act == 44 || act == 47) && held > 0)
-    RiskPromo(wc, 305, 1000 + LinkAt(sceneLinks.weapStockID, held), 5);
-  const int victimAct = p.pAnim[Row(v)];
+    Risk(w, 305, 1000 + LinkAt(sceneLinks.weapStockID, held), 5);
+  const int victimAct = p.pAnim[PlayerRow(v)];
   if ((victimAct == 100 || victimAct == 101) && !InCombat(w))
-    RiskPromo(wc, p.pDead[Row(v)] > 0 ? 105 : 104, vc, 1);
+    Risk(w, p.pDead[PlayerRow(v)] > 0 ? 105 : 104, vc, 1);
 }
 
 }  // namespace
@@ -69,53 +82,53 @@ void AlertOthers(int cyc, int v) {
   if (!PerceivedPerson(cyc, "AlertOthers") || !PerceivedPerson(v, "AlertOthers")) return;
   auto& p = players;
   const int user = p.matchPlayer >= 1 && p.matchPlayer <= p.no_plays ? p.matchPlayer : 0;
-  const int cc = CharOf(cyc), vc = CharOf(v);
+  const int cc = CharacterOfPerson(cyc), vc = CharacterOfPerson(v);
   for (int w = 1; w <= p.no_plays && w <= kMaxPlays; ++w) {
     if (w == cyc || w == v) continue;
-    const size_t k = Row(w);
-    const int wc = CharOf(w);
+    const size_t k = PlayerRow(w);
     if (p.pActive[k] > 1 && FocViable(w) == 1 && LineOfSight(w, cyc) == 1) {
       if (Likes(w, v) || Mates(w, v)) {
-        if (FocusNotHated(w) && p.pAnger[k] == 0) AlertPlayer(w, cyc);
+        if (FocusNotHated(w) && p.pAnger[k] == 0)
+          TurnOn(w, cyc, " takes " + Who(v) + "'s side against " + Who(cyc));
         if (vc > 0) roster.charAttacker[static_cast<size_t>(vc)] = cc;
         if (user > 0 && cyc == user) RiskAttackPromos(w, cyc, v);
         if (user > 0 && v == user) {
           const bool ally =
               Likes(w, user) ||
               (Mates(w, user) && (p.pCostume[k] == 2 || Knows(gam.gamChar, w) || Knows(cc, w)));
-          if (ally && Rel(w, cyc) <= 0 && !Mates(w, cyc) && !InCombat(w))
-            RiskPromo(wc, 122, cc, 10);
+          if (ally && Rel(w, cyc) <= 0 && !Mates(w, cyc) && !InCombat(w)) Risk(w, 122, cc, 10);
         }
       }
       // Re-read: a witness that has just taken the victim's side is angry now and stays out.
       const bool accomplice =
           Likes(w, cyc) || (Mates(w, cyc) && (p.pCostume[k] == 2 || Knows(cc, w) || Knows(vc, w)));
       if (accomplice && Rel(w, v) <= 0 && !Mates(w, v) && FocusNotHated(w) && p.pAnger[k] == 0) {
-        AlertPlayer(w, v);
-        if (user > 0 && cyc == user && !InCombat(w)) RiskPromo(wc, 122, vc, 10);
+        TurnOn(w, v, " joins " + Who(cyc) + "'s attack on " + Who(v));
+        if (user > 0 && cyc == user && !InCombat(w)) Risk(w, 122, vc, 10);
       }
     }
-    if (user > 0 && cyc == user && p.pAnim[Row(cyc)] >= 200 && p.pAttacker[k] == v &&
+    if (user > 0 && cyc == user && p.pAnim[PlayerRow(cyc)] >= 200 && p.pAttacker[k] == v &&
         p.pAnger[k] == v) {
       const int toUser = Rel(w, user);
       const int chance = toUser < 0 ? 10 : 5;
       if (!InCombat(w)) {
-        if (toUser >= 0) RiskPromo(wc, 119, vc, chance);
-        if (toUser <= 0) RiskPromo(wc, 120, vc, 15 - chance);
+        if (toUser >= 0) Risk(w, 119, vc, chance);
+        if (toUser <= 0) Risk(w, 120, vc, 15 - chance);
       }
     }
   }
-  // The victim may tell the user about it later.
-  if (user > 0 && cyc != v && v != user && p.pAnger[Row(user)] != cyc) {
-    const bool fond = GetRelationship(vc, gam.gamChar, p.pCostume[Row(user)]) > 0 || Mates(v, user);
-    if (fond && !InCombat(v) && !InCombat(user)) RiskPromo(vc, 108, cc, 10);
+  // The victim may tell the user about it later; not when the user was the one who hit it.
+  if (user > 0 && cyc != v && cyc != user && v != user && p.pAnger[PlayerRow(user)] != cyc) {
+    const bool fond =
+        GetRelationship(vc, gam.gamChar, p.pCostume[PlayerRow(user)]) > 0 || Mates(v, user);
+    if (fond && !InCombat(v) && !InCombat(user)) Risk(v, 108, cc, 10);
   }
 }
 
 void AlertPlayer(int cyc, int v) {
   if (!PerceivedPerson(cyc, "AlertPlayer") || !Computer(cyc)) return;
   auto& p = players;
-  const size_t n = Row(cyc);
+  const size_t n = PlayerRow(cyc);
   p.pFoc[n] = v;
   p.pAnger[n] = v;
   p.pAgenda[n] = 1;
@@ -126,7 +139,7 @@ void AlertToLocation(int cyc, int alertX, int alertY, int scare) {
   auto& p = players;
   const int sw = scr.screenWidth;
   for (int q = 1; q <= p.no_plays && q <= kMaxPlays; ++q) {
-    const size_t k = Row(q);
+    const size_t k = PlayerRow(q);
     if (q == cyc || !Computer(q)) continue;
     if (Rnd(0, 1) != 0) continue;
     const bool brave = scare == 0 || p.pCostume[k] == 2;
@@ -151,7 +164,7 @@ void AlertToLocation(int cyc, int alertX, int alertY, int scare) {
 void LeaveArea(int cyc) {
   if (!PerceivedPerson(cyc, "LeaveArea") || !Computer(cyc)) return;
   auto& p = players;
-  const size_t n = Row(cyc);
+  const size_t n = PlayerRow(cyc);
   const double width = arena.arenaWidth;
   if (!(p.pTX[n] > 0 && p.pTX[n] < width && p.pTY[n] < arena.arenaHeight)) return;
   p.pTX[n] = p.pX[n] < width / 2 ? -200 : width + 200;
@@ -161,7 +174,7 @@ void LeaveArea(int cyc) {
 void StayStill(int cyc) {
   if (!PerceivedPerson(cyc, "StayStill")) return;
   auto& p = players;
-  const size_t n = Row(cyc);
+  const size_t n = PlayerRow(cyc);
   p.pTX[n] = p.pX[n];
   p.pTY[n] = p.pY[n];
   p.pAgenda[n] = 0;

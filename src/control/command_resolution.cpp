@@ -34,14 +34,9 @@ namespace {
 constexpr int kJetpack = 58;
 constexpr int kUnderfoot = 7;
 
-size_t Row(int person) { return static_cast<size_t>(person); }
-
-int CharOf(int person) {
-  const int c = players.pChar[Row(person)];
-  return c >= 0 && c <= no_chars ? c : 0;
+int FlightOf(int person) {
+  return ToWhole(roster.charFlight[static_cast<size_t>(CharacterOfPerson(person))]);
 }
-
-int FlightOf(int person) { return ToWhole(roster.charFlight[static_cast<size_t>(CharOf(person))]); }
 
 bool Standing(size_t n) { return players.pAnim[n] == 0 && players.pAnimTim[n] >= 0; }
 
@@ -155,13 +150,14 @@ void TakeOff(int person, size_t n) {
 }
 
 bool Likes(int a, int b) {
-  return GetRelationship(CharOf(a), CharOf(b), players.pCostume[Row(b)]) > 0;
+  return GetRelationship(CharacterOfPerson(a), CharacterOfPerson(b),
+                         players.pCostume[PlayerRow(b)]) > 0;
 }
 
 void Greeting(int person, int v) {
   auto& p = players;
-  const size_t n = Row(person), m = Row(v);
-  const int tie = GetRelationship(CharOf(person), CharOf(v), p.pCostume[m]);
+  const size_t n = PlayerRow(person), m = PlayerRow(v);
+  const int tie = GetRelationship(CharacterOfPerson(person), CharacterOfPerson(v), p.pCostume[m]);
   if (tie <= 0 || TauntViable(person) == 0 || TauntViable(v) == 0) return;
   if (!Facing(person, p.pX[m]) || !Facing(v, p.pX[n]) || !InLine(person, v, 10)) return;
   const double d = std::abs(p.pX[n] - p.pX[m]);
@@ -185,7 +181,7 @@ void Greeting(int person, int v) {
   if (d < 50) {
     int move = ToWhole(RndOr(203, Rnd(203, 204)));
     const auto male = [](int who) {
-      return roster.charGender[static_cast<size_t>(CharOf(who))] == 0;
+      return roster.charGender[static_cast<size_t>(CharacterOfPerson(who))] == 0;
     };
     if (male(person) && male(v)) move = 203;
     ExecuteMove(person, v, move, 0);
@@ -195,12 +191,12 @@ void Greeting(int person, int v) {
 // A computer person now and then hands one of its own props to the one it faces.
 void Gift(int person, int v) {
   auto& p = players;
-  const size_t n = Row(person);
+  const size_t n = PlayerRow(person);
   if (p.pControl[n] != 0 || p.pHolding[n] <= 0) return;
   const int stockRow = LinkAt(sceneLinks.weapStockID, p.pHolding[n]);
   const auto& holders = weaponStock.stock_weapHolder;
   if (stockRow <= 0 || static_cast<size_t>(stockRow) >= holders.size()) return;
-  if (ToWhole(holders[static_cast<size_t>(stockRow)]) != CharOf(person)) return;
+  if (ToWhole(holders[static_cast<size_t>(stockRow)]) != CharacterOfPerson(person)) return;
   if (Rnd(0, 100) == 0 && GiveViable(person, v, 100) != 0) ExecuteMove(person, v, 205, 0);
 }
 
@@ -252,7 +248,7 @@ void Relaxing(int person, size_t n) {
 void TranslateInput(int person) {
   TraceStep("TranslateInput", person);
   if (!ValidPersonRow(person, "TranslateInput") || person == 0) return;
-  const size_t n = Row(person);
+  const size_t n = PlayerRow(person);
   ConversationHold(person, n);
   IncapacityCancel(n);
   BodilyFunctionCancel(n);

@@ -42,27 +42,15 @@ constexpr int kFoldChair = 12;      // item type of the folding chair
 constexpr double kCellFront = 265;  // the row of cells' front line
 constexpr int kLeaving = 5;
 
-size_t Row(int person) { return static_cast<size_t>(person); }
-
-// A person row of the scene: anything else is no one.
-bool InScene(int person) {
-  return person >= 1 && person <= players.no_plays && person < kPlayerRows;
-}
-
 bool PromoRuns() { return promo.matchPromo > 0; }
 
-int CharOf(int person) {
-  const int c = players.pChar[Row(person)];
-  return c >= 0 && c <= no_chars ? c : 0;
-}
-
-size_t CharRow(int person) { return static_cast<size_t>(CharOf(person)); }
+size_t CharRow(int person) { return static_cast<size_t>(CharacterOfPerson(person)); }
 
 int TeamOf(int person) { return ToWhole(roster.charTeam[CharRow(person)]); }
 
 bool Likes(int person, int other) { return RelationshipToward(person, other) > 0; }
 
-bool MindControlled(int person) { return players.pController[Row(person)] > 0; }
+bool MindControlled(int person) { return players.pController[PlayerRow(person)] > 0; }
 
 // A uniform whole number from 0 to n - 1.
 int DrawBelow(int n) { return n <= 0 ? 0 : ToWhole(RandomUnit() * n); }
@@ -94,7 +82,7 @@ int DrawOtherPerson(int person) {
 // Step 1b's anger: whether the randomly drawn person p is also picked as an enemy.
 bool RandomAnger(int cyc, int p) {
   auto& P = players;
-  const size_t n = Row(cyc), m = Row(p);
+  const size_t n = PlayerRow(cyc), m = PlayerRow(p);
   const int loc = gam.gamLocation;
   if (loc >= 0 && loc <= no_locations && locations.mapThreat[static_cast<size_t>(loc)] > 0)
     return false;
@@ -109,7 +97,7 @@ bool RandomAnger(int cyc, int p) {
 
 void FocusAndAnger(int cyc) {
   auto& P = players;
-  const size_t n = Row(cyc);
+  const size_t n = PlayerRow(cyc);
   const int plays = P.no_plays;
   int B = 20 * plays;
   if (PromoRuns()) B *= 10;
@@ -123,7 +111,7 @@ void FocusAndAnger(int cyc) {
         if (RandomAnger(cyc, p)) P.pAnger[n] = p;
       }
     }
-    if (r >= 1 && r <= plays && r != cyc && InScene(r)) {
+    if (r >= 1 && r <= plays && r != cyc && PersonInScene(r)) {
       const int rel = RelationshipToward(cyc, r);
       if (rel != 0) P.pFoc[n] = r;
       if (rel < 0) P.pAnger[n] = r;
@@ -137,10 +125,10 @@ void FocusAndAnger(int cyc) {
       }
     }
     // A friend or team-mate held in a hold: go to the rescue.
-    if (r >= 1 && r <= plays && r != cyc && InScene(r) && !MindControlled(cyc)) {
+    if (r >= 1 && r <= plays && r != cyc && PersonInScene(r) && !MindControlled(cyc)) {
       const int p = r;
-      const int victim = P.pGrappling[Row(p)];
-      if (InScene(victim) && P.pStretched[Row(victim)] != 0 &&
+      const int victim = P.pGrappling[PlayerRow(p)];
+      if (PersonInScene(victim) && P.pStretched[PlayerRow(victim)] != 0 &&
           (TeamMates(cyc, victim) == 1 || Likes(cyc, victim)) && p != P.pFoc[n] &&
           P.pAnger[n] == 0 && RelationshipToward(cyc, P.pFoc[n]) > -11 && LineOfSight(cyc, p) == 1)
         AlertPlayer(cyc, p);
@@ -152,7 +140,7 @@ void FocusAndAnger(int cyc) {
 // Step 2's prop choice for a fetch; leaves pPickUp 0 and the agenda 0 when no prop will do.
 void ChooseProp(int cyc) {
   auto& P = players;
-  const size_t n = Row(cyc);
+  const size_t n = PlayerRow(cyc);
   const int props = sceneObjects.no_weaps;
   P.pAgenda[n] = 4;
   P.pPickUp[n] = 100 + Rnd(1, props);
@@ -162,9 +150,10 @@ void ChooseProp(int cyc) {
     P.pPickUp[n] = 100 + NearestWeapon(cyc, P.pX[n], P.pY[n], 300);
   }
   const int f = P.pFoc[n];
-  if (InScene(f) && (RelationshipToward(cyc, f) <= 0 || P.pAnger[n] > 0)) {
-    if (Rnd(0, 2) == 0 && P.pBag[Row(f)] > 0) P.pPickUp[n] = 100 + P.pBag[Row(f)];
-    if (Rnd(0, 1) == 0 && P.pHolding[Row(f)] > 0) P.pPickUp[n] = 100 + P.pHolding[Row(f)];
+  if (PersonInScene(f) && (RelationshipToward(cyc, f) <= 0 || P.pAnger[n] > 0)) {
+    if (Rnd(0, 2) == 0 && P.pBag[PlayerRow(f)] > 0) P.pPickUp[n] = 100 + P.pBag[PlayerRow(f)];
+    if (Rnd(0, 1) == 0 && P.pHolding[PlayerRow(f)] > 0)
+      P.pPickUp[n] = 100 + P.pHolding[PlayerRow(f)];
   }
   const int signature = ToWhole(roster.charProp[CharRow(cyc)]);
   if (signature > 0) {
@@ -180,21 +169,21 @@ void ChooseProp(int cyc) {
 int SeatCount() {
   int seats = 0;
   for (int i = 1; i <= ItemCount(); ++i)
-    if (items.iType[Row(i)] == kFoldChair) ++seats;
+    if (items.iType[static_cast<size_t>(i)] == kFoldChair) ++seats;
   return seats;
 }
 
 void ChooseSeat(int cyc) {
   auto& P = players;
-  const size_t n = Row(cyc);
+  const size_t n = PlayerRow(cyc);
   if (!(SeatCount() > 4 && Rnd(0, 100) == 0 && CombatStatus(cyc) == 0 && P.pSeat[n] == 0 &&
         P.pAgenda[n] != 2 && Rnd(0, 25) == 0))
     return;
   for (int tries = 0; tries < 100; ++tries) {
     const int s = Rnd(1, ItemCount());
     if (!SceneItemRow(s)) continue;
-    const size_t i = Row(s);
-    if (items.iSeat[Row(ItemTypeRow(s))] != 0 && items.iRider[i] == 0) {
+    const size_t i = static_cast<size_t>(s);
+    if (items.iSeat[static_cast<size_t>(ItemTypeRow(s))] != 0 && items.iRider[i] == 0) {
       P.pTX[n] = items.iX[i];
       P.pTY[n] = items.iGround[i];
       P.pAgenda[n] = 2;
@@ -207,7 +196,7 @@ void ChooseSeat(int cyc) {
 
 void AgendaChoice(int cyc) {
   auto& P = players;
-  const size_t n = Row(cyc);
+  const size_t n = PlayerRow(cyc);
   int B = 600;
   if (P.pAgenda[n] > 1 || PromoRuns()) B *= 10;
   if (P.pMental[n] > 0) B /= 2;
@@ -240,7 +229,7 @@ void AgendaChoice(int cyc) {
 
 void WanderTarget(int cyc) {
   auto& P = players;
-  const size_t n = Row(cyc);
+  const size_t n = PlayerRow(cyc);
   const int u = DrawBelow(PromoRuns() ? 2500 : 500);
   if (!(u <= 1 || (u <= 3 && P.pSatisfied[n] > 0) || P.pAgenda[n] != P.pOldAgenda[n])) return;
   if (P.pRun[n] <= 1) P.pRunX[n] = P.pRunY[n] = 0;
@@ -249,19 +238,21 @@ void WanderTarget(int cyc) {
                                        : Rnd(arena.arenaHorizon, arena.arenaHeight);
   if (fixtures.no_cells > 0) {
     const int cell = InsideCell(ToWhole(P.pX[n]), ToWhole(P.pGround[n]));
-    if (cell > 0 && cell <= kCells && fixtures.cellLocked[Row(cell)] > 50) {
-      P.pTX[n] = fixtures.cellX[Row(cell)] + Rnd(-fixtures.cellWidth, fixtures.cellWidth);
-      P.pTY[n] = fixtures.cellY[Row(cell)] + Rnd(-fixtures.cellHeight, fixtures.cellHeight);
+    if (cell > 0 && cell <= kCells && fixtures.cellLocked[static_cast<size_t>(cell)] > 50) {
+      P.pTX[n] =
+          fixtures.cellX[static_cast<size_t>(cell)] + Rnd(-fixtures.cellWidth, fixtures.cellWidth);
+      P.pTY[n] = fixtures.cellY[static_cast<size_t>(cell)] +
+                 Rnd(-fixtures.cellHeight, fixtures.cellHeight);
     }
   }
 }
 
 void Follow(int cyc) {
   auto& P = players;
-  const size_t n = Row(cyc);
+  const size_t n = PlayerRow(cyc);
   const int f = P.pFoc[n];
-  if (!InScene(f)) return;
-  const size_t m = Row(f);
+  if (!PersonInScene(f)) return;
+  const size_t m = PlayerRow(f);
   P.pTX[n] = P.pX[m];
   P.pTY[n] = P.pY[m];
   P.pFollowX[n] = 40;
@@ -303,7 +294,7 @@ void Follow(int cyc) {
 
 void FetchItem(int cyc) {
   auto& P = players;
-  const size_t n = Row(cyc);
+  const size_t n = PlayerRow(cyc);
   const int item = P.pPickUp[n];
   if (item < 1 || item > 99) return;  // no item named: the target stays as it was
   if (!SceneItemRow(item)) {
@@ -311,10 +302,11 @@ void FetchItem(int cyc) {
     P.pPickUp[n] = 0;
     return;
   }
-  const size_t i = Row(item);
+  const size_t i = static_cast<size_t>(item);
   P.pTX[n] = items.iX[i];
   P.pTY[n] = items.iGround[i];
-  const bool missionItem = gam.gamMission == 11 && CharOf(cyc) == mission.missionClient &&
+  const bool missionItem = gam.gamMission == 11 &&
+                           CharacterOfPerson(cyc) == mission.missionClient &&
                            LinkAt(sceneLinks.iStockID, item) == mission.missionProp;
   if (items.iCarrier[i] > 0 || items.iStacked[i] > 0 || missionItem) {
     P.pAgenda[n] = 0;
@@ -324,7 +316,7 @@ void FetchItem(int cyc) {
 
 void Carrying(int cyc) {
   auto& P = players;
-  const size_t n = Row(cyc);
+  const size_t n = PlayerRow(cyc);
   if (P.pCarrying[n] <= 0) return;
   if (OffFloor(P.pTX[n], P.pTY[n])) {
     P.pTX[n] = Rnd(0, arena.arenaWidth);
@@ -342,13 +334,13 @@ void Carrying(int cyc) {
 }
 
 void GiveUpFetch(int cyc) {
-  players.pAgenda[Row(cyc)] = 0;
-  players.pPickUp[Row(cyc)] = 0;
+  players.pAgenda[PlayerRow(cyc)] = 0;
+  players.pPickUp[PlayerRow(cyc)] = 0;
 }
 
 void FetchProp(int cyc) {
   auto& P = players;
-  const size_t n = Row(cyc);
+  const size_t n = PlayerRow(cyc);
   const int w = P.pPickUp[n] - 100;
   if (w <= 0 || w > sceneObjects.no_weaps) {
     GiveUpFetch(cyc);
@@ -357,12 +349,12 @@ void FetchProp(int cyc) {
   P.pTX[n] = PropX(w);
   P.pTY[n] = PropGround(w);
   const int h = PropHolder(w);
-  if (InScene(h)) {
-    P.pTY[n] = P.pGround[Row(h)];
+  if (PersonInScene(h)) {
+    P.pTY[n] = P.pGround[PlayerRow(h)];
     if (Likes(cyc, h) || TeamMates(cyc, h) == 1) {
       GiveUpFetch(cyc);
     } else if (Rnd(0, 25) == 0 &&
-               (AttackSensible(cyc, h) == 0 || P.pCostume[Row(h)] > P.pCostume[n])) {
+               (AttackSensible(cyc, h) == 0 || P.pCostume[PlayerRow(h)] > P.pCostume[n])) {
       GiveUpFetch(cyc);
     } else if (PromoRuns() && promo.negStage < 2 && promoPages.promoActor[2] == cyc) {
       GiveUpFetch(cyc);
@@ -370,14 +362,14 @@ void FetchProp(int cyc) {
     }
   }
   const bool missionProp = (gam.gamMission == 8 || gam.gamMission == 10) &&
-                           CharOf(cyc) == mission.missionClient &&
+                           CharacterOfPerson(cyc) == mission.missionClient &&
                            LinkAt(sceneLinks.weapStockID, w) == mission.missionProp;
   if (PropY(w) < 0 || missionProp) GiveUpFetch(cyc);
 }
 
 void HoldingProp(int cyc) {
   auto& P = players;
-  const size_t n = Row(cyc);
+  const size_t n = PlayerRow(cyc);
   const int m = promo.matchPromo;
   if (P.pHolding[n] <= 0 || m == 551 || m == 552 || m == 553) return;
   const int u = DrawBelow(10000);
@@ -393,7 +385,7 @@ void HoldingProp(int cyc) {
 
 void Leave(int cyc) {
   auto& P = players;
-  const size_t n = Row(cyc);
+  const size_t n = PlayerRow(cyc);
   if (promo.matchPromo == 1016 || promo.matchPromo == 1017) return;
   LeaveArea(cyc);
   if (P.pCarrying[n] > 0) P.pPickUp[n] = -1;
@@ -403,7 +395,7 @@ void Leave(int cyc) {
 // Takes a departed person out of the scene once it is well out of sight. True when it did.
 bool TakeOut(int cyc) {
   auto& P = players;
-  const size_t n = Row(cyc);
+  const size_t n = PlayerRow(cyc);
   if (!(P.pActive[n] == 1 || P.pDead[n] > 0)) return false;
   if (P.pChar[n] == gam.gamChar || PromoRuns()) return false;
   if (OnScreen(P.pX[n], P.pY[n], 100) != 0) return false;
@@ -418,10 +410,10 @@ bool TakeOut(int cyc) {
 
 void WalkToBusyFocus(int cyc) {
   auto& P = players;
-  const size_t n = Row(cyc);
+  const size_t n = PlayerRow(cyc);
   const int f = P.pFoc[n];
-  if (!InScene(f) || FocViable(cyc) != 0 || P.pGrappling[n] != 0 || PromoRuns()) return;
-  const size_t m = Row(f);
+  if (!PersonInScene(f) || FocViable(cyc) != 0 || P.pGrappling[n] != 0 || PromoRuns()) return;
+  const size_t m = PlayerRow(f);
   P.pTX[n] = P.pX[m];
   P.pTY[n] = P.pY[m];
   P.pFollowX[n] = 40;
@@ -431,20 +423,21 @@ void WalkToBusyFocus(int cyc) {
 // A person leaves its cell and walks along the front before it enters another.
 void CellRoutes(int cyc) {
   auto& P = players;
-  const size_t n = Row(cyc);
+  const size_t n = PlayerRow(cyc);
   if (fixtures.no_cells <= 0) return;
   const double t = P.pTY[n];
   const int a = InsideCell(ToWhole(P.pX[n]), ToWhole(P.pGround[n]));
   const int b = InsideCell(ToWhole(P.pTX[n]), ToWhole(t));
   if (a == b) return;
   if (a > 0 && t <= kCellFront) P.pTY[n] = kCellFront;
-  if (b > 0 && b <= kCells && std::abs(P.pX[n] - fixtures.cellX[Row(b)]) > fixtures.cellWidth)
+  if (b > 0 && b <= kCells &&
+      std::abs(P.pX[n] - fixtures.cellX[static_cast<size_t>(b)]) > fixtures.cellWidth)
     P.pTY[n] = kCellFront;
 }
 
 void Running(int cyc) {
   auto& P = players;
-  const size_t n = Row(cyc);
+  const size_t n = PlayerRow(cyc);
   int B = 500;
   if (std::abs(P.pTX[n] - P.pX[n]) > 100) B /= 2;
   if (P.pAnger[n] > 0) B /= 2;
@@ -465,18 +458,19 @@ bool Behind(int person, int v) {
 }  // namespace
 
 int RelationshipToward(int person, int other) {
-  if (!InScene(person) || !InScene(other)) return 0;
-  return GetRelationship(CharOf(person), CharOf(other), players.pCostume[Row(other)]);
+  if (!PersonInScene(person) || !PersonInScene(other)) return 0;
+  return GetRelationship(CharacterOfPerson(person), CharacterOfPerson(other),
+                         players.pCostume[PlayerRow(other)]);
 }
 
 void AI(int cyc) {
   TraceStep("AI", cyc);
-  if (!InScene(cyc)) {
+  if (!PersonInScene(cyc)) {
     platform::LogError("AI: no person " + std::to_string(cyc) + " in the scene");
     return;
   }
   auto& P = players;
-  const size_t n = Row(cyc);
+  const size_t n = PlayerRow(cyc);
   if (P.pAgenda[n] != kLeaving) {
     FocusAndAnger(cyc);
     AgendaChoice(cyc);

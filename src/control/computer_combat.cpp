@@ -32,29 +32,20 @@ constexpr int kFreeze = 4, kMindControl = 10, kAttractObject = 11, kImitateAppea
               kSleep = 13, kBlinding = 14, kUrination = 15, kDefecation = 16, kAlchemy = 22,
               kManifestation = 23;
 
-size_t Row(int person) { return static_cast<size_t>(person); }
-
-bool InScene(int person) {
-  return person >= 1 && person <= players.no_plays && person < kPlayerRows;
-}
-
 bool PromoRuns() { return promo.matchPromo > 0; }
 
-size_t CharRow(int person) {
-  const int c = players.pChar[Row(person)];
-  return static_cast<size_t>(c >= 0 && c <= no_chars ? c : 0);
-}
+size_t CharRow(int person) { return static_cast<size_t>(CharacterOfPerson(person)); }
 
 int PowerOf(int person) { return ToWhole(roster.charTrigger[CharRow(person)]); }
 
 bool DeathThroes(int person) {
-  const int anim = players.pAnim[Row(person)];
+  const int anim = players.pAnim[PlayerRow(person)];
   return anim == 100 || anim == 101;
 }
 
 // The head variant the person wears: slot 3 of its worn costume.
 double HeadVariant(int person) {
-  const int costume = players.pCostume[Row(person)];
+  const int costume = players.pCostume[PlayerRow(person)];
   if (costume < 0 || costume > 2) return 0;
   return roster.charLimb[CharRow(person)][static_cast<size_t>(costume)][kHeadSlot];
 }
@@ -62,7 +53,7 @@ double HeadVariant(int person) {
 // The odds against acting now: the higher, the rarer (Rnd(0, intensity) must come up 10 or less).
 int Intensity(int cyc, int v, int h) {
   const auto& P = players;
-  const size_t n = Row(cyc), m = Row(v);
+  const size_t n = PlayerRow(cyc), m = PlayerRow(v);
   const bool bystander = v != P.pAnger[n] && P.pMental[n] <= 0 && RelationshipToward(cyc, v) > -11;
   int intensity = bystander ? 1000 : 25;
   if (h > 1 && P.pGrappling[m] == 0) {
@@ -80,7 +71,7 @@ int Intensity(int cyc, int v, int h) {
 // Whether the person would use its power on v now; false when the power would be wasted on v.
 bool DrawPowerUse(int cyc, int v) {
   const auto& P = players;
-  const size_t n = Row(cyc), m = Row(v);
+  const size_t n = PlayerRow(cyc), m = PlayerRow(v);
   const int power = PowerOf(cyc);
   if (P.pCostume[n] != 2) return false;
   const bool aimed = GetProjectileCode(power) > 0 || power == kMindControl ||
@@ -102,10 +93,10 @@ bool DrawPowerUse(int cyc, int v) {
 
 void ComputerCombat(int cyc) {
   auto& P = players;
-  const size_t n = Row(cyc);
+  const size_t n = PlayerRow(cyc);
   const int v = P.pFoc[n];
-  if (!InScene(v) || v == cyc || P.pPickUp[n] < 0) return;
-  const size_t m = Row(v);
+  if (!PersonInScene(v) || v == cyc || P.pPickUp[n] < 0) return;
+  const size_t m = PlayerRow(v);
 
   int h = AttackViable(v);
   const bool dying = DeathThroes(v);
@@ -159,7 +150,7 @@ void ComputerCombat(int cyc) {
 
 void IdleActions(int cyc) {
   auto& P = players;
-  const size_t n = Row(cyc);
+  const size_t n = PlayerRow(cyc);
 
   int B = 500;
   if (PromoRuns()) B *= 10;

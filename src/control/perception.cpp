@@ -24,19 +24,18 @@
 
 namespace {
 
-size_t Row(int person) { return static_cast<size_t>(person); }
-
 // a's feeling toward b in the identity b wears.
 int Rel(int a, int b) {
-  return GetRelationship(players.pChar[Row(a)], players.pChar[Row(b)], players.pCostume[Row(b)]);
+  return GetRelationship(players.pChar[PlayerRow(a)], players.pChar[PlayerRow(b)],
+                         players.pCostume[PlayerRow(b)]);
 }
 
 bool Likes(int a, int b) { return Rel(a, b) > 0; }
 bool Mates(int a, int b) { return TeamMates(a, b) == 1; }
 
 double CharField(const std::vector<double>& table, int person) {
-  const int c = players.pChar[Row(person)];
-  return c >= 0 && static_cast<size_t>(c) < table.size() ? table[static_cast<size_t>(c)] : 0;
+  const auto c = static_cast<size_t>(CharacterOfPerson(person));
+  return c < table.size() ? table[c] : 0;
 }
 
 // 1 when x lies beyond the cell's span widened by 50 on each side.
@@ -47,7 +46,8 @@ bool BeyondCell(int cell, double x) {
 }
 
 int CellOf(int person) {
-  return InsideCell(ToWhole(players.pX[Row(person)]), ToWhole(players.pGround[Row(person)]));
+  return InsideCell(ToWhole(players.pX[PlayerRow(person)]),
+                    ToWhole(players.pGround[PlayerRow(person)]));
 }
 
 }  // namespace
@@ -55,7 +55,7 @@ int CellOf(int person) {
 int FocViable(int cyc) {
   if (!PerceivedPerson(cyc, "FocViable")) return 0;
   const auto& p = players;
-  const size_t n = Row(cyc);
+  const size_t n = PlayerRow(cyc);
   const int a = p.pAnim[n];
   if (a >= 200 && a <= 499) return 0;
   if (a < 0) return 0;
@@ -67,7 +67,7 @@ int FocViable(int cyc) {
 int AttackSensible(int cyc, int v) {
   if (!PerceivedPerson(cyc, "AttackSensible") || !PerceivedPerson(v, "AttackSensible")) return 0;
   const auto& p = players;
-  const size_t n = Row(cyc), m = Row(v);
+  const size_t n = PlayerRow(cyc), m = PlayerRow(v);
   int sensible = 1;
   if (p.pAnger[n] != v && p.pMental[n] <= 0) {
     const int r = Rel(cyc, v);
@@ -94,7 +94,7 @@ int AttackSensible(int cyc, int v) {
 int InProximity(int cyc, int v, int rangeX, int rangeY, int facing) {
   if (!PerceivedPerson(cyc, "InProximity") || !PerceivedPerson(v, "InProximity")) return 0;
   const auto& p = players;
-  const size_t n = Row(cyc), m = Row(v);
+  const size_t n = PlayerRow(cyc), m = PlayerRow(v);
   if (!(std::abs(p.pX[n] - p.pX[m]) < rangeX)) return 0;
   if (!(std::abs(p.pGround[n] - p.pGround[m]) < rangeY)) return 0;
   if (facing > 0 && LineOfSight(cyc, v) == 0) return 0;
@@ -104,7 +104,7 @@ int InProximity(int cyc, int v, int rangeX, int rangeY, int facing) {
 int LineOfSight(int cyc, int v) {
   if (!PerceivedPerson(cyc, "LineOfSight") || !PerceivedPerson(v, "LineOfSight")) return 0;
   const auto& p = players;
-  const size_t n = Row(cyc), m = Row(v);
+  const size_t n = PlayerRow(cyc), m = PlayerRow(v);
   int sees = 0;
   const bool alert = p.pActive[n] > 0 && p.pBlinkTim[n] <= 0 && p.pDizzy[n] <= 0 &&
                      p.pBlind[n] <= 0 && p.pDead[n] <= 0 && p.pGrappling[n] == 0 &&
@@ -126,12 +126,12 @@ int LineOfSight(int cyc, int v) {
 int FindWitness(int cyc, int v, int role) {
   if (!PerceivedPerson(cyc, "FindWitness")) return 0;
   const auto& p = players;
-  const size_t n = Row(cyc);
+  const size_t n = PlayerRow(cyc);
   if (OnScreen(p.pX[n], p.pY[n], 25) == 0) return 0;
   int found = 0;
   double best = 0;
   for (int w = 1; w <= p.no_plays && w <= kMaxPlays; ++w) {
-    const size_t k = Row(w);
+    const size_t k = PlayerRow(w);
     if (w == cyc || w == v) continue;
     if (role != 0 && (p.pRole[k] != role || p.pRole[n] == role)) continue;
     if (FocViable(w) == 0 || LineOfSight(w, cyc) == 0) continue;
@@ -151,13 +151,13 @@ int LawEnforcer(int cyc, int v) {
   if (!PerceivedPerson(cyc, "LawEnforcer") || !PerceivedPerson(v, "LawEnforcer")) return 0;
   if (Rel(cyc, v) > 0 || Mates(cyc, v)) return 0;
   if (ToWhole(CharField(roster.charTeam, cyc)) != 1) return 0;
-  const bool super = players.pCostume[Row(cyc)] == 2;
+  const bool super = players.pCostume[PlayerRow(cyc)] == 2;
   const bool powerless = ToWhole(CharField(roster.charTransform, cyc)) == 0;
   return super || powerless ? 1 : 0;
 }
 
 bool PerceivedPerson(int person, const char* caller) {
-  if (person >= 1 && person <= players.no_plays && person <= kMaxPlays) return true;
+  if (PersonInScene(person)) return true;
   if (person != 0)
     platform::LogError(std::string(caller) + ": no person " + std::to_string(person) +
                        " in the scene");

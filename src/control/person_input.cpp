@@ -30,12 +30,10 @@ constexpr int kSlowMotionPower = 24;
 constexpr int kIgnitePower = 18;
 constexpr double kTauntStick = 0.25;
 
-size_t Row(int person) { return static_cast<size_t>(person); }
-
 bool Present(int person) { return person >= 1 && person < kPlayerRows; }
 
 int PowerOf(int person) {
-  const int c = players.pChar[Row(person)];
+  const int c = players.pChar[PlayerRow(person)];
   if (c < 0 || c > no_chars) return 0;
   return ToWhole(roster.charTrigger[static_cast<size_t>(c)]);
 }
@@ -50,12 +48,12 @@ bool SaneLink(int person, int other, const char* what) {
 
 void MindControlUpkeep(int person) {
   auto& p = players;
-  const size_t n = Row(person);
+  const size_t n = PlayerRow(person);
   const int c = p.pControlling[n];
   if (c > 0) {
     if (!SaneLink(person, c, "controls")) {
       p.pControlling[n] = 0;
-    } else if (p.pAnim[n] != 1173 || p.pActive[Row(c)] <= 1 || p.pDead[Row(c)] > 0) {
+    } else if (p.pAnim[n] != 1173 || p.pActive[PlayerRow(c)] <= 1 || p.pDead[PlayerRow(c)] > 0) {
       LoseMindControl(person, c);
     }
   }
@@ -67,14 +65,14 @@ void MindControlUpkeep(int person) {
     p.pMental[n] = 0;
     k = 0;
   }
-  if (k > 0 && p.pAnim[Row(k)] != 1173) LoseMindControl(k, person);
+  if (k > 0 && p.pAnim[PlayerRow(k)] != 1173) LoseMindControl(k, person);
   k = p.pController[n];
-  if (k > 0 && p.pControl[Row(k)] > 0) LendControllerPort(k, person);
+  if (k > 0 && p.pControl[PlayerRow(k)] > 0) LendControllerPort(k, person);
 }
 
 void AgeIntents(int person) {
   auto& p = players;
-  const size_t n = Row(person);
+  const size_t n = PlayerRow(person);
   p.pAttack[n] = p.pAttack[n] > 100 ? p.pAttack[n] - 1 : 0;
   if (p.pBlock[n] > 0) p.pBlock[n] -= 1;
   if (!(p.pControl[n] == 2 && p.pMental[n] == 0)) p.pGrapple[n] = 0;
@@ -224,7 +222,7 @@ void GetInput(int person) {
   TraceStep("GetInput", person);
   if (!ValidPersonRow(person, "GetInput") || person == 0) return;
   auto& p = players;
-  const size_t n = Row(person);
+  const size_t n = PlayerRow(person);
   MindControlUpkeep(person);
   AgeIntents(person);
   if (p.pControl[n] == 1 && opt.optDevice >= 2 && opt.optGamepad == 0) VirtualInput(person);
@@ -240,7 +238,7 @@ void TouchInput(int) {}
 void GamepadInput(int person, int port) {
   if (!ValidPersonRow(person, "GamepadInput")) return;
   auto& p = players;
-  const size_t n = Row(person);
+  const size_t n = PlayerRow(person);
   port = UsablePort(person, port);
   const size_t pt = static_cast<size_t>(port);
   if (port == 0) {

@@ -34,11 +34,9 @@ constexpr int kOnTheFist = 4;
 constexpr int kCash = 37;
 constexpr int kFreezeRay = 6;
 
-size_t Row(int person) { return static_cast<size_t>(person); }
-
 // The person acted on, 0 when there is none or the row is out of range.
 int FocusOf(int person) {
-  const int v = players.pFoc[Row(person)];
+  const int v = players.pFoc[PlayerRow(person)];
   return v > 0 && v <= kMaxPlays ? v : 0;
 }
 
@@ -47,15 +45,15 @@ int FocusClass(int v) { return v > 0 ? AttackViable(v) : 0; }
 
 // The focus stands on the floor or on the person's own platform.
 bool SameFooting(int person, int v) {
-  const int platform = players.pPlatform[Row(v)];
-  return platform == 0 || platform == players.pPlatform[Row(person)];
+  const int platform = players.pPlatform[PlayerRow(v)];
+  return platform == 0 || platform == players.pPlatform[PlayerRow(person)];
 }
 
 // Nobody to face counts as faced, so no backward strike is thrown at nobody.
-bool FacesFocus(int person, int v) { return v <= 0 || Facing(person, players.pX[Row(v)]); }
+bool FacesFocus(int person, int v) { return v <= 0 || Facing(person, players.pX[PlayerRow(v)]); }
 
 bool ReadyToAct(int person) {
-  const size_t n = Row(person);
+  const size_t n = PlayerRow(person);
   const int anim = players.pAnim[n];
   return anim == 0 || anim == 10 || ((anim == 96 || anim == 97) && players.pDT[n] <= 0);
 }
@@ -69,7 +67,7 @@ struct HeldProp {
 
 HeldProp HeldPropOf(int person) {
   HeldProp h;
-  const int prop = players.pHolding[Row(person)];
+  const int prop = players.pHolding[PlayerRow(person)];
   if (prop <= 0) return h;
   h.type = PropType(prop);
   h.grip = WeaponHold(h.type);
@@ -79,7 +77,7 @@ HeldProp HeldPropOf(int person) {
 }
 
 bool Opponent(int person, int v) {
-  return v > 0 && (TeamMates(person, v) == 0 || players.pAnger[Row(person)] == v);
+  return v > 0 && (TeamMates(person, v) == 0 || players.pAnger[PlayerRow(person)] == v);
 }
 
 // A strike from standing, walking, skating or a settled guard.
@@ -116,11 +114,11 @@ int StandingChoice(int person, int command, int v, const HeldProp& held) {
 // The focus is near enough that the gun is swung as a prop instead of fired.
 bool CloseForGun(int person, int v, int h) {
   const auto& p = players;
-  const size_t n = Row(person);
+  const size_t n = PlayerRow(person);
   const int anim = p.pAnim[n];
   if (!Opponent(person, v) || anim == 4 || anim == 6 || !InLine(person, v, 10)) return false;
-  const double dx = std::abs(p.pX[n] - p.pX[Row(v)]);
-  if (h <= 2) return dx < 50 && (Facing(person, p.pX[Row(v)]) || anim == 96);
+  const double dx = std::abs(p.pX[n] - p.pX[PlayerRow(v)]);
+  if (h <= 2) return dx < 50 && (Facing(person, p.pX[PlayerRow(v)]) || anim == 96);
   return dx < 100;
 }
 
@@ -130,7 +128,7 @@ void GrappleCommand(int person) {
   TraceStep("GrappleCommand", person);
   if (!ValidPersonRow(person, "GrappleCommand") || person == 0) return;
   auto& p = players;
-  const size_t n = Row(person);
+  const size_t n = PlayerRow(person);
   if (p.pGrappling[n] != 0 || p.pPickUp[n] == -2 || p.pAnimTim[n] < 0) return;
   const bool settledGuard = p.pAnim[n] == kGuard && p.pHurtTim[n] <= 0;
   if (!(ReadyToAct(person) || settledGuard) || p.pGrapple[n] <= 0) return;
@@ -145,20 +143,20 @@ void RefineStrikeCommand(int person) {
   TraceStep("RefineStrikeCommand", person);
   if (!ValidPersonRow(person, "RefineStrikeCommand") || person == 0) return;
   auto& p = players;
-  const size_t n = Row(person);
+  const size_t n = PlayerRow(person);
   int& a = p.pAttack[n];
   if (a < 1 || a > 19) return;
   const int v = FocusOf(person);
   const int h = FocusClass(v);
   if (a == 1 && h == 2) a = 2;
   if (a == 1 && h >= 3 && v > 0) {
-    const int platform = p.pPlatform[Row(v)];
+    const int platform = p.pPlatform[PlayerRow(v)];
     const int item = platform - 100;
     if (platform > 100 && platform != p.pPlatform[n] && SceneItemRow(item) &&
         p.pGround[n] < items.iGround[static_cast<size_t>(item)] - 10)
       a = 2;
   }
-  if (a == 2 && v > 0 && p.pY[Row(v)] < p.pY[n] - 100) a = 1;
+  if (a == 2 && v > 0 && p.pY[PlayerRow(v)] < p.pY[n] - 100) a = 1;
   if (a >= 1 && a <= 4 && h >= 3 && SameFooting(person, v)) a += 10;
   if (a == 11) a = 12;
   const bool runUp = p.pRunUp[n] > 0;
@@ -170,14 +168,14 @@ void PlatformLeapCommand(int person) {
   TraceStep("PlatformLeapCommand", person);
   if (!ValidPersonRow(person, "PlatformLeapCommand") || person == 0) return;
   auto& p = players;
-  const size_t n = Row(person);
+  const size_t n = PlayerRow(person);
   if (p.pAttack[n] < 1 || p.pAttack[n] > 19 || p.pPlatform[n] <= 0) return;
   if (p.pAnim[n] == 31) {
     ChangeAnim(person, kLeap);
     return;
   }
   const int v = FocusOf(person);
-  const bool focusAlongside = v > 0 && p.pPlatform[Row(v)] == p.pPlatform[n];
+  const bool focusAlongside = v > 0 && p.pPlatform[PlayerRow(v)] == p.pPlatform[n];
   if (ReadyToAct(person) && !focusAlongside) ChangeAnim(person, kLeap);
 }
 
@@ -185,7 +183,7 @@ void StrikeChoiceCommand(int person) {
   TraceStep("StrikeChoiceCommand", person);
   if (!ValidPersonRow(person, "StrikeChoiceCommand") || person == 0) return;
   auto& p = players;
-  const size_t n = Row(person);
+  const size_t n = PlayerRow(person);
   const int command = p.pAttack[n];
   if (command < 1 || command > 19 || p.pAnimTim[n] < 0) return;
   const int anim = p.pAnim[n];
@@ -211,7 +209,8 @@ void StrikeChoiceCommand(int person) {
   if (gunStance && gunCommand && held.gun > 0) {
     const bool close = v > 0 && CloseForGun(person, v, h);
     const bool computer = p.pControl[n] == 0 || p.pMental[n] > 0;
-    if (computer && held.gun == kFreezeRay && Opponent(person, v) && p.pFreezeFrame[Row(v)] > 0) {
+    if (computer && held.gun == kFreezeRay && Opponent(person, v) &&
+        p.pFreezeFrame[PlayerRow(v)] > 0) {
       if (!close) s = 0;
     } else if (!close) {
       s = 1180 + held.gun;
@@ -224,7 +223,7 @@ void GuardCommand(int person) {
   TraceStep("GuardCommand", person);
   if (!ValidPersonRow(person, "GuardCommand") || person == 0) return;
   auto& p = players;
-  const size_t n = Row(person);
+  const size_t n = PlayerRow(person);
   if (p.pBlock[n] <= 0 || p.pAttack[n] != 0 || p.pGrapple[n] != 0) return;
   if (!ReadyToAct(person)) return;
   ChangeAnim(person, kGuard);

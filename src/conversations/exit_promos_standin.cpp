@@ -3,12 +3,18 @@
 #include <cstddef>
 
 #include "bodies/player.h"
+#include "conversations/promo_page_standin.h"
 #include "conversations/promo_standin.h"
 #include "world/arena.h"
 
 void TriggerPromo(int speaker, int addressee, int promoId) {
+  // A start replaces whatever ran: nothing of the old promo survives.
   promo.matchPromo = promoId;
+  promo.promoFoc = speaker;
   promo.promoTim = promoPages.promoTim = -10;
+  promo.negStage = promo.negVerdict = promo.promoReact = 0;
+  promo.promoSelection = 1;
+  promoPageState.promoPage = 1;
   promoPages.promoActor = {0, addressee, speaker};
 }
 

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "animation/animation_frame.h"
+#include "animation/knockdowns.h"
+#include "animation/lying.h"
 #include "bodies/condition_standin.h"
 #include "bodies/player.h"
 #include "bodies/step_trace.h"
@@ -98,6 +100,20 @@ class AnimationTest : public GameTest {
   }
 
   std::vector<std::string> logLines;
+};
+
+// The falls and the lying states, stepped without the rest of the frame.
+class DownStatesTest : public AnimationTest {
+ protected:
+  // One tick of the down states as the frame runs them, with the condition step's down-time
+  // count.
+  static void Step(int person) {
+    const auto n = static_cast<size_t>(person);
+    FallStates(person);
+    LyingStates(person);
+    ++players.pAnimTim[n];
+    if (players.pDT[n] > 0) --players.pDT[n];
+  }
 };
 
 }  // namespace hallowmere_test

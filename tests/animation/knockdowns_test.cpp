@@ -15,23 +15,14 @@
 
 namespace {
 
-using hallowmere_test::AnimationTest;
+using hallowmere_test::DownStatesTest;
 
-class KnockdownsTest : public AnimationTest {
+class KnockdownsTest : public DownStatesTest {
  protected:
   void SetUp() override {
-    AnimationTest::SetUp();
+    DownStatesTest::SetUp();
     items = {};
     sceneObjects = {};
-  }
-  // One tick of the down states as the frame runs them, with the condition step's down-time
-  // count.
-  static void Step(int person) {
-    const auto n = static_cast<size_t>(person);
-    FallStates(person);
-    LyingStates(person);
-    ++players.pAnimTim[n];
-    if (players.pDT[n] > 0) --players.pDT[n];
   }
   // A standing person facing right whose stagger point lies `ahead` units in front.
   static void Stand(int person, double ahead) {

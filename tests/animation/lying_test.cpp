@@ -10,19 +10,10 @@
 
 namespace {
 
-using hallowmere_test::AnimationTest;
+using hallowmere_test::DownStatesTest;
 
-class LyingTest : public AnimationTest {
+class LyingTest : public DownStatesTest {
  protected:
-  // One tick of the down states as the frame runs them, with the condition step's down-time
-  // count.
-  static void Step(int person) {
-    const auto n = static_cast<size_t>(person);
-    FallStates(person);
-    LyingStates(person);
-    ++players.pAnimTim[n];
-    if (players.pDT[n] > 0) --players.pDT[n];
-  }
   // Person 1 in `anim` at `tick`, computer-controlled, its walk target where it is.
   static void Put(int anim, int tick, double dt) {
     auto& p = players;
@@ -156,12 +147,15 @@ TEST_F(LyingTest, KipUpLandsOrFailsIntoAFall) {
     EXPECT_GE(fails, c.low) << c.speed;
     EXPECT_LE(fails, c.high) << c.speed;
   }
-  // A kip-up that lands stands at tick 17.
+  // A kip-up that lands stands at tick 17, with its balance back even if it lay with none
+  // (as a survivor of the death throes does), so it does not fall again at once.
   Put(99, 13, 0);
+  players.pHP[1] = 0;
   for (int t = 13; t < 17; ++t) Step(1);
   EXPECT_EQ(players.pAnim[1], 99);
   Step(1);
   EXPECT_EQ(players.pAnim[1], 0);
+  EXPECT_GE(players.pHP[1], 100);
 }
 
 TEST_F(LyingTest, AllFoursCrawlingAndKneelingTransitions) {

@@ -150,6 +150,201 @@ TEST_F(AlertsTest, BystandersOfOneAttackReactInNumberOrder) {
   EXPECT_EQ(p.pAnger[6], 1);
   EXPECT_EQ(p.pAnger[7], 0);
   EXPECT_EQ(roster.charAttacker[2], 1);
+  const std::vector<std::string> decisions = {"P3 takes P2's side against P1",
+                                              "P4 joins P1's attack on P2",
+                                              "P6 takes P2's side against P1"};
+  EXPECT_EQ(logLines, decisions);
+}
+
+// Only a person the computer drives turns; a human witness is left alone and nothing is said.
+TEST_F(AlertsTest, AHumanWitnessIsNotTurned) {
+  auto& p = players;
+  MakeVisible(4);
+  for (int w : {3, 4}) {
+    p.pX[R(w)] = 300.0 + 50 * w;
+    p.pDir[R(w)] = -1;
+    GivePort(w, w - 2);
+  }
+  Tie(3, 2, 1);
+  Tie(4, 1, 1);
+  AlertOthers(1, 2);
+  EXPECT_EQ(p.pAnger[3], 0);
+  EXPECT_EQ(p.pAnger[4], 0);
+  EXPECT_EQ(roster.charAttacker[2], 1) << "the victim still knows who hit it";
+  EXPECT_TRUE(logLines.empty());
+}
+
+// The promos the witness rule risks, as logged: person 1 hits person 2 and witness 3 stands at x
+// 500 facing them; person 4, at x 20 behind everybody, is the user's unless a case says otherwise.
+TEST_F(AlertsTest, WitnessesOfTheUsersFightsRiskTheirPromos) {
+  auto& p = players;
+  struct Row {
+    std::string name;
+    int user;
+    std::function<void()> setUp;
+    std::vector<std::string> expected;
+  };
+  // At war with person 4: in a fight scene, 4's character is the witness's sworn enemy.
+  const auto atWar = [&] {
+    gam.gamMode = 0;
+    roster.charTeam[4] = 2;
+    Tie(4, 3, -21);
+  };
+  const std::vector<Row> rows = {
+      {"the victim's friend, neutral to the user",
+       1,
+       [] { Tie(3, 2, 1); },
+       {"P3 may raise promo 102 about 2, chance 10"}},
+      {"the victim's friend, cool to the user",
+       1,
+       [] { Tie(3, 2, 1), Tie(3, 1, -1); },
+       {"P3 may raise promo 102 about 2, chance 10"}},
+      {"the victim's friend who hates the user", 1, [] { Tie(3, 2, 1), Tie(3, 1, -11); }, {}},
+      {"the victim's friend who is the user's too", 1, [] { Tie(3, 2, 1), Tie(3, 1, 1); }, {}},
+      {"the victim's friend at war", 1, [&] { Tie(3, 2, 1), atWar(); }, {}},
+      {"the victim's friend facing away", 1, [&] { Tie(3, 2, 1), p.pDir[3] = 1; }, {}},
+      {"the victim's team-mate",
+       1,
+       [] { roster.charTeam[3] = roster.charTeam[2] = 2; },
+       {"P3 may raise promo 112 about 2, chance 10"}},
+      {"a team-mate of the victim and the user",
+       1,
+       [] { roster.charTeam[3] = roster.charTeam[2] = roster.charTeam[1] = 2; },
+       {}},
+      {"a hero without powers, the victim's friend, sees the user's move",
+       1,
+       [&] {
+         Tie(3, 2, 1);
+         roster.charTeam[3] = 1;
+         p.pAnim[1] = 200;
+       },
+       {"P3 may raise promo 102 about 2, chance 10", "P3 may raise promo 301 about 0, chance 10"}},
+      {"a hero with powers in plain clothes sees the user's move",
+       1,
+       [&] {
+         Tie(3, 2, 1);
+         roster.charTeam[3] = 1;
+         roster.charTransform[3] = 1;
+         p.pAnim[1] = 200;
+       },
+       {"P3 may raise promo 102 about 2, chance 10"}},
+      {"the victim's friend sees the user take a prop",
+       1,
+       [&] {
+         Tie(3, 2, 1);
+         sceneLinks.weapStockID = {0, 7};
+         p.pHolding[1] = 1;
+         p.pAnim[1] = 47;
+       },
+       {"P3 may raise promo 102 about 2, chance 10",
+        "P3 may raise promo 305 about 1007, chance 5"}},
+      {"the victim's friend sees it in death throes",
+       1,
+       [&] { Tie(3, 2, 1), Tie(3, 1, 1), p.pAnim[2] = 100; },
+       {"P3 may raise promo 104 about 2, chance 1"}},
+      {"the victim's friend sees it dead",
+       1,
+       [&] { Tie(3, 2, 1), Tie(3, 1, 1), p.pAnim[2] = 101, p.pDead[2] = 1; },
+       {"P3 may raise promo 105 about 2, chance 1"}},
+      {"the user's friend joins the user's attack",
+       1,
+       [] { Tie(3, 1, 1); },
+       {"P3 may raise promo 122 about 2, chance 10"}},
+      {"the user's friend at war joins without a word", 1, [&] { Tie(3, 1, 1), atWar(); }, {}},
+      {"the user's friend sees the user hit",
+       2,
+       [] { Tie(3, 2, 1); },
+       {"P3 may raise promo 122 about 1, chance 10"}},
+      {"the user's friend who likes the attacker too", 2, [] { Tie(3, 2, 1), Tie(3, 1, 1); }, {}},
+      {"the user's plain-clothes team-mate whom nobody knows",
+       2,
+       [] { roster.charTeam[3] = roster.charTeam[2] = 2; },
+       {}},
+      {"the user's team-mate in costume",
+       2,
+       [&] { roster.charTeam[3] = roster.charTeam[2] = 2, p.pCostume[3] = 2; },
+       {"P3 may raise promo 122 about 1, chance 10"}},
+      {"the user's team-mate whose secret the user knows",
+       2,
+       [] {
+         roster.charTeam[3] = roster.charTeam[2] = 2;
+         roster.charKnowledge[2][3] = 1;
+       },
+       {"P3 may raise promo 122 about 1, chance 10"}},
+      // The victim once hit the witness, who is angry at it: whatever the witness sees.
+      {"one the victim hurt, neutral to the user, looking away",
+       1,
+       [&] {
+         p.pAnim[1] = 200;
+         p.pAttacker[3] = p.pAnger[3] = 2;
+         p.pDir[3] = 1;
+       },
+       {"P3 may raise promo 119 about 2, chance 5", "P3 may raise promo 120 about 2, chance 10"}},
+      {"one the victim hurt, fond of the user",
+       1,
+       [&] {
+         Tie(3, 1, 1);
+         p.pAnim[1] = 200;
+         p.pAttacker[3] = p.pAnger[3] = 2;
+       },
+       {"P3 may raise promo 119 about 2, chance 5"}},
+      {"one the victim hurt, cool to the user",
+       1,
+       [&] {
+         Tie(3, 1, -1);
+         p.pAnim[1] = 200;
+         p.pAttacker[3] = p.pAnger[3] = 2;
+       },
+       {"P3 may raise promo 120 about 2, chance 5"}},
+      {"one the victim hurt, by a plain blow of the user",
+       1,
+       [&] { p.pAttacker[3] = p.pAnger[3] = 2; },
+       {}},
+      {"one the victim hurt and no longer angry at",
+       1,
+       [&] {
+         p.pAnim[1] = 200;
+         p.pAttacker[3] = 2;
+       },
+       {}},
+      // Person 4 is the user and stays out of it.
+      {"the victim fond of the user, hit by another",
+       4,
+       [] { Tie(2, 4, 1); },
+       {"P2 may raise promo 108 about 1, chance 10"}},
+      {"the victim, the user's team-mate, hit by another",
+       4,
+       [] { roster.charTeam[2] = roster.charTeam[4] = 2; },
+       {"P2 may raise promo 108 about 1, chance 10"}},
+      {"the victim fond of the user, who is angry at the attacker",
+       4,
+       [&] { Tie(2, 4, 1), p.pAnger[4] = 1; },
+       {}},
+      {"the victim fond of the user, who hit it", 1, [] { Tie(2, 1, 1); }, {}},
+      {"a fight without the user", 0, [] { Tie(3, 2, 1), Tie(2, 4, 1); }, {}},
+  };
+  for (const auto& r : rows) {
+    players = {};
+    roster = {};
+    sceneLinks = {};
+    gam.gamMode = 1;
+    MakeVisible(4);
+    p.pX[3] = 500;
+    p.pDir[3] = -1;
+    p.pX[4] = 20;
+    if (r.user > 0) {
+      p.matchPlayer = r.user;
+      gam.gamChar = r.user;
+      GivePort(r.user, 1);
+    }
+    r.setUp();
+    logLines.clear();
+    AlertOthers(1, 2);
+    std::vector<std::string> risked;
+    for (const auto& l : logLines)
+      if (l.find(" may raise promo ") != std::string::npos) risked.push_back(l);
+    EXPECT_EQ(risked, r.expected) << r.name;
+  }
 }
 
 TEST_F(AlertsTest, AlertOthersIgnoresPersonsOutsideTheScene) {

@@ -22,57 +22,22 @@
 #include "world/door_table.h"
 #include "world/fixtures.h"
 #include "world/locations.h"
+#include "world_test_support.h"
 
 namespace {
 
-std::vector<std::string> played;
-void Record(const SoundName& sound, double) { played.push_back(sound); }
+using world_test::Row;
 
-std::size_t Row(int n) { return static_cast<std::size_t>(n); }
-
-class BlocksTest : public hallowmere_test::GameTest {
+class BlocksTest : public world_test::SceneTest {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
-    blocks = {};
-    items = {};
-    promoPages = {};
-    LoadSounds();
-    played.clear();
-    effectSink = Record;
-    gam.gamMode = 1;
+    SceneTest::SetUp();
     scr.gotim = 50;
     // Person 1 is the user's (character 1); person 2 (character 2) stands far off.
-    players.no_plays = 2;
-    players.matchPlayer = 1;
-    for (int v = 1; v <= 2; ++v) {
-      players.pChar[Row(v)] = v;
-      players.pActive[Row(v)] = 100;
-      players.pX[Row(v)] = players.pOldX[Row(v)] = -5000;
-    }
-    players.pControl[1] = 1;
+    Cast(2);
+    for (int v = 1; v <= 2; ++v) players.pX[Row(v)] = players.pOldX[Row(v)] = -5000;
   }
-  void TearDown() override { effectSink = nullptr; }
 
-  static void Show(int location) {
-    gam.gamLocation = location;
-    const std::size_t l = Row(location);
-    arena.arenaWidth = locations.mapWidth[l];
-    arena.arenaHeight = std::max(locations.mapHeight[l], 400.0);
-    arena.arenaHorizon = locations.mapHorizon[l];
-    MeasureBlocks();
-    MeasureDoors();
-  }
-  // One collision step of a person on foot that moved from `from` to `to`.
-  static void Move(int person, double fromX, double fromY, double toX, double toY) {
-    auto& p = players;
-    const std::size_t n = Row(person);
-    p.pOldX[n] = fromX;
-    p.pOldY[n] = fromY;
-    p.pX[n] = toX;
-    p.pY[n] = p.pGround[n] = toY;
-    EnforceBlocks(person);
-  }
   // A step that tries to go on from where the last step left the person.
   static void Push(int person, double dx, double dy) {
     auto& p = players;
@@ -115,7 +80,7 @@ TEST_F(BlocksTest, PeopleStayInsideTheFloorAndOutOfTheWalls) {
     SCOPED_TRACE(c.what);
     Show(c.location);
     players.pAnim[1] = 10;
-    Move(1, c.fromX, c.fromY, c.toX, c.toY);
+    Step(1, c.fromX, c.fromY, c.toX, c.toY);
     EXPECT_DOUBLE_EQ(X(1), c.x);
     EXPECT_DOUBLE_EQ(Y(1), c.y);
     EXPECT_DOUBLE_EQ(players.pOldX[1], c.x);
@@ -126,14 +91,14 @@ TEST_F(BlocksTest, PeopleStayInsideTheFloorAndOutOfTheWalls) {
 TEST_F(BlocksTest, WalkingAlongASlantedLineKeepsThePersonOnIt) {
   Show(1);
   players.pAnim[1] = 10;
-  Move(1, 100, 400, 100, 320);
+  Step(1, 100, 400, 100, 320);
   ASSERT_DOUBLE_EQ(Y(1), 326);
   // West along the Junction's front line, which falls toward the west end.
   Push(1, -50, 0);
   EXPECT_DOUBLE_EQ(X(1), 50);
   EXPECT_DOUBLE_EQ(Y(1), 335);
   // Once inside the margin it cannot walk back out west.
-  Move(1, -90, 400, -110, 400);
+  Step(1, -90, 400, -110, 400);
   EXPECT_DOUBLE_EQ(X(1), -100);
 }
 
@@ -163,33 +128,33 @@ TEST_F(BlocksTest, ExcusedOrSinkingPeopleSkipTheFloorForOneStep) {
     SCOPED_TRACE(excused);
     players.pExcusedWorld[1] = excused ? 1 : 0;
     players.pSink[1] = excused ? 0 : 1;
-    Move(1, 600, 305, 600, 295);
+    Step(1, 600, 305, 600, 295);
     EXPECT_DOUBLE_EQ(Y(1), 295);
     EXPECT_EQ(players.pExcusedWorld[1], 0);
   }
   players.pSink[1] = 0;
-  Move(1, 600, 305, 600, 295);
+  Step(1, 600, 305, 600, 295);
   EXPECT_DOUBLE_EQ(Y(1), 300);
 }
 
 TEST_F(BlocksTest, ASecondPlayerStaysOnTheFloorAwayFromTheDoors) {
   Show(1);
   players.pControl[2] = 2;
-  Move(2, 10, 400, -30, 400);
+  Step(2, 10, 400, -30, 400);
   EXPECT_DOUBLE_EQ(X(2), 0);
-  Move(2, 1190, 540, 1230, 620);
+  Step(2, 1190, 540, 1230, 620);
   EXPECT_DOUBLE_EQ(X(2), 1200);
   EXPECT_DOUBLE_EQ(Y(2), 550);
   EXPECT_DOUBLE_EQ(players.pGround[2], 550);
   // The user's own person may walk out into the margins.
-  Move(1, 10, 400, -30, 400);
+  Step(1, 10, 400, -30, 400);
   EXPECT_DOUBLE_EQ(X(1), -30);
 }
 
 TEST_F(BlocksTest, PushCountersAndTheStuckCounterCountSteadyPushing) {
   Show(1);
   players.pAnim[1] = 10;
-  Move(1, 600, 300, 600, 300);
+  Step(1, 600, 300, 600, 300);
   for (int step = 1; step <= 11; ++step) {
     players.pY[1] = players.pGround[1] = 295;  // walking into the back wall
     EnforceBlocks(1);
@@ -212,7 +177,7 @@ class BlockDoorTest : public BlocksTest {
     roster.charTeam[2] = 1;
     players.pX[2] = 300;
     players.pY[2] = 300;
-    Move(1, 540, 260, 540, 235);  // onto the wardrobe's front, 237
+    Step(1, 540, 260, 540, 235);  // onto the wardrobe's front, 237
   }
   // Steps of walking north into the wardrobe.
   void PushWardrobe(int steps) {
@@ -233,7 +198,7 @@ TEST_F(BlockDoorTest, AnOutsiderIsRefusedAndSpokenToByTheNearestOfTheRulers) {
   roster.charTeam[1] = 2;
   PushWardrobe(9);
   EXPECT_EQ(scr.go, 0);
-  EXPECT_NE(std::find(played.begin(), played.end(), sounds.sBlock), played.end());
+  EXPECT_TRUE(Played(sounds.sBlock));
   EXPECT_EQ(promo.matchPromo, 1043);
   EXPECT_EQ(promoPages.promoActor[2], 2);
   EXPECT_EQ(promo.promoTim, 0);
@@ -245,7 +210,7 @@ TEST_F(BlockDoorTest, NobodySpeaksWhenNoRulerIsPresent) {
   PushWardrobe(9);
   EXPECT_EQ(scr.go, 0);
   EXPECT_EQ(promo.matchPromo, 0);
-  EXPECT_NE(std::find(played.begin(), played.end(), sounds.sBlock), played.end());
+  EXPECT_TRUE(Played(sounds.sBlock));
 }
 
 TEST_F(BlockDoorTest, BlockDoorsWaitForTheSceneAndAConversationAndTakeOnlyTheUser) {
@@ -281,7 +246,7 @@ TEST_F(BlocksTest, TheRooftopWallsLeadDownOnlyFromTheStairs) {
     SCOPED_TRACE(c.depth);
     scr.go = 0;
     players.pFrictionX[1] = 0;
-    Move(1, c.wallX + 10, c.depth, c.wallX - 5, c.depth);
+    Step(1, c.wallX + 10, c.depth, c.wallX - 5, c.depth);
     ASSERT_DOUBLE_EQ(X(1), c.wallX);
     for (int s = 0; s < 9; ++s) Push(1, -5, 0);
     EXPECT_EQ(scr.go, c.go);
@@ -289,7 +254,7 @@ TEST_F(BlocksTest, TheRooftopWallsLeadDownOnlyFromTheStairs) {
   // Someone else pushing there never leaves.
   scr.go = 0;
   players.pAnim[2] = 10;
-  Move(2, 173, 350, 158, 350);
+  Step(2, 173, 350, 158, 350);
   for (int s = 0; s < 20; ++s) Push(2, -5, 0);
   EXPECT_EQ(scr.go, 0);
 }
@@ -298,20 +263,20 @@ TEST_F(BlocksTest, ShutCellBarsHoldPeopleOfNormalSize) {
   Show(14);
   fixtures.no_cells = 6;
   players.pAnim[1] = 10;
-  Move(1, 504, 280, 504, 260);  // north into cell 2's bars from the corridor
+  Step(1, 504, 280, 504, 260);  // north into cell 2's bars from the corridor
   EXPECT_DOUBLE_EQ(Y(1), 265);
-  Move(1, 504, 240, 504, 258);  // south out of the cell
+  Step(1, 504, 240, 504, 258);  // south out of the cell
   EXPECT_DOUBLE_EQ(Y(1), 255);
-  Move(1, 504, 260, 504, 250);  // caught in the band by a closing door: free to leave
+  Step(1, 504, 260, 504, 250);  // caught in the band by a closing door: free to leave
   EXPECT_DOUBLE_EQ(Y(1), 250);
-  Move(1, 1200, 280, 1200, 240);  // the corridor between the rows has no bars
+  Step(1, 1200, 280, 1200, 240);  // the corridor between the rows has no bars
   EXPECT_DOUBLE_EQ(Y(1), 240);
   players.pScale[1] = 20;  // small enough to pass between the bars
-  Move(1, 504, 280, 504, 240);
+  Step(1, 504, 280, 504, 240);
   EXPECT_DOUBLE_EQ(Y(1), 240);
   players.pScale[1] = 100;
   fixtures.cellLocked[2] = 25;  // open enough
-  Move(1, 504, 280, 504, 240);
+  Step(1, 504, 280, 504, 240);
   EXPECT_DOUBLE_EQ(Y(1), 240);
 }
 
@@ -329,7 +294,7 @@ TEST_F(BlocksTest, MeasureBlocksWritesTheLocationShownAndSwitchesEveryBlockOn) {
   Show(40);
   blocks.blockActive[3] = 0;
   players.pAnim[1] = 10;
-  Move(1, 540, 260, 540, 235);
+  Step(1, 540, 260, 540, 235);
   EXPECT_DOUBLE_EQ(Y(1), 235);
 }
 

@@ -18,31 +18,22 @@
 #include "world/door_table.h"
 #include "world/exits.h"
 #include "world/locations.h"
+#include "world_test_support.h"
 
 namespace {
 
-std::size_t Row(int n) { return static_cast<std::size_t>(n); }
+using world_test::Row;
 
-class DoorsTest : public hallowmere_test::GameTest {
+class DoorsTest : public world_test::SceneTest {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
-    LoadSounds();
-    effectSink = [](const SoundName&, double) {};
-    gam.gamMode = 1;
+    SceneTest::SetUp();
     scr.gotim = 50;
-    players.no_plays = 1;
-    players.matchPlayer = 1;
-    players.pChar[1] = 1;
-    players.pControl[1] = 1;
+    Cast(1);
   }
-  void TearDown() override { effectSink = nullptr; }
-  static void Show(int location) {
-    gam.gamLocation = location;
-    const std::size_t l = Row(location);
-    arena.arenaWidth = locations.mapWidth[l];
-    arena.arenaHeight = std::max(locations.mapHeight[l], 400.0);
-    arena.arenaHorizon = locations.mapHorizon[l];
+  // The location with its doors measured and its walls left out.
+  static void ShowDoors(int location) {
+    FitArena(location);
     MeasureDoors();
   }
   static DoorRow Door(int v) {
@@ -88,7 +79,7 @@ TEST_F(DoorsTest, EveryDoorOfTheJunctionTheHallAndTheTimeMachine) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "location " << c.location << " door " << c.door);
-    Show(c.location);
+    ShowDoors(c.location);
     players.pX[1] = c.leaveX;
     players.pY[1] = players.pGround[1] = c.leaveY;
     players.pFrictionY[1] = 11;  // a back-wall door needs the push; the others ignore it
@@ -106,7 +97,7 @@ TEST_F(DoorsTest, EveryDoorOfTheJunctionTheHallAndTheTimeMachine) {
 }
 
 TEST_F(DoorsTest, TheTimeMachinesLogPanelsLeadNowhereButAsk) {
-  Show(18);
+  ShowDoors(18);
   for (const int v : {5, 6}) {
     SCOPED_TRACE(v);
     const DoorRow door = Door(v);

@@ -26,48 +26,27 @@
 #include "world/locations.h"
 #include "world/platforms.h"
 #include "world/tunnels.h"
+#include "world_test_support.h"
 
 namespace {
 
-std::vector<std::string> played;
-void Record(const SoundName& sound, double) { played.push_back(sound); }
+using world_test::played;
+using world_test::Row;
 
-std::size_t Row(int n) { return static_cast<std::size_t>(n); }
-
-class ExitsTest : public hallowmere_test::GameTest {
+class ExitsTest : public world_test::SceneTest {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
-    blocks = {};
-    promoPages = {};
-    LoadSounds();
-    played.clear();
-    effectSink = Record;
-    gam.gamMode = 1;
+    SceneTest::SetUp();
     scr.gotim = 50;
     // Person 1 is the user's (character 1, a Hero); persons 2 and 3 stand far off.
-    players.no_plays = 3;
-    players.matchPlayer = 1;
+    Cast(3);
     for (int v = 1; v <= 3; ++v) {
-      players.pChar[Row(v)] = v;
-      players.pActive[Row(v)] = 100;
       players.pX[Row(v)] = 3000 + 100 * v;
       players.pY[Row(v)] = players.pGround[Row(v)] = 400;
     }
-    players.pControl[1] = 1;
     roster.charTeam[1] = 1;
   }
-  void TearDown() override { effectSink = nullptr; }
 
-  static void Show(int location) {
-    gam.gamLocation = location;
-    const std::size_t l = Row(location);
-    arena.arenaWidth = locations.mapWidth[l];
-    arena.arenaHeight = std::max(locations.mapHeight[l], 400.0);
-    arena.arenaHorizon = locations.mapHorizon[l];
-    MeasureBlocks();
-    MeasureDoors();
-  }
   // The user stands at (x, y) on the floor, pushing against the back wall when asked.
   static void StandAt(double x, double y, bool pushing = false) {
     players.pX[1] = x;
@@ -79,9 +58,6 @@ class ExitsTest : public hallowmere_test::GameTest {
     scr.go = 0;
     FindExits(1);
     return scr.go;
-  }
-  static bool Played(const SoundName& sound) {
-    return std::find(played.begin(), played.end(), sound) != played.end();
   }
 };
 

@@ -22,47 +22,34 @@
 #include "world/blocks.h"
 #include "world/fixtures.h"
 #include "world/locations.h"
+#include "world_test_support.h"
 
 namespace {
 
-std::vector<std::string> played;
-void Record(const SoundName& sound, double) { played.push_back(sound); }
-
-std::size_t Row(int n) { return static_cast<std::size_t>(n); }
+using world_test::played;
+using world_test::Row;
 
 constexpr int kTable = 1, kChair = 2;
 
-class PlatformsTest : public hallowmere_test::GameTest {
+class PlatformsTest : public world_test::SceneTest {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
-    blocks = {};
-    items = {};
-    promoPages = {};
-    LoadSounds();
-    played.clear();
-    effectSink = Record;
+    SceneTest::SetUp();
     SeedRandom(7);
-    gam.gamMode = 1;
     gam.gamLocation = 3;  // the Sewer: no walls
     arena.arenaWidth = 1675;
     arena.arenaHeight = 500;
     arena.arenaHorizon = 320;
-    players.no_plays = 2;
-    players.matchPlayer = 1;
+    Cast(2);
     for (int v = 1; v <= 2; ++v) {
-      players.pChar[Row(v)] = v;
-      players.pActive[Row(v)] = 100;
       players.pX[Row(v)] = players.pOldX[Row(v)] = 1500;
       players.pY[Row(v)] = players.pOldY[Row(v)] = players.pGround[Row(v)] = 450;
     }
-    players.pControl[1] = 1;
     // Type 1 a table, type 2 a chair.
     items.iWidth[kTable] = 40, items.iDepth[kTable] = 20, items.iHeight[kTable] = 60;
     items.iWidth[kChair] = 15, items.iDepth[kChair] = 10, items.iHeight[kChair] = 30;
     items.iSeat[kChair] = 1;
   }
-  void TearDown() override { effectSink = nullptr; }
 
   // Scene item n of the type, standing at (x, ground): its footprint runs x ± width and from
   // ground - depth to ground + 10.
@@ -76,14 +63,8 @@ class PlatformsTest : public hallowmere_test::GameTest {
   }
   // A step of a walker trying to get from (fromX, fromY) to (toX, toY).
   static void Walk(int person, double fromX, double fromY, double toX, double toY) {
-    auto& p = players;
-    const std::size_t n = Row(person);
-    p.pAnim[n] = 10;
-    p.pOldX[n] = fromX;
-    p.pOldY[n] = fromY;
-    p.pX[n] = toX;
-    p.pY[n] = p.pGround[n] = toY;
-    EnforceBlocks(person);
+    players.pAnim[Row(person)] = 10;
+    Step(person, fromX, fromY, toX, toY);
   }
   // Steps that keep walking east into whatever stands at x 460 from x 455, at depth 345.
   static int PushUntilClimb(int person, int most) {
