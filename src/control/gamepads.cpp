@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "bodies/player.h"
 #include "control/calibration.h"
 #include "control/virtual_controls.h"
 #include "core/options.h"
@@ -323,6 +324,14 @@ void ControllerActivated(int instance, const std::string& name) {
   // The on-screen controls stop being read at once: what they held must not stay held.
   ReleaseKeyStates();
   HideVirtualControls();
+  // A first controller arriving mid-scene drives the user's person, as one present at the
+  // scene's start would; else the person would answer neither it nor the hidden controls.
+  if (!extra && port == 1 && scr.screen == ScreenId::kGame) {
+    const int user = players.matchPlayer;
+    if (user > 0 && user < kPlayerRows && players.pControl[PlayerRow(user)] == 1 &&
+        players.pGamepad[PlayerRow(user)] == 0)
+      players.pGamepad[PlayerRow(user)] = 1;
+  }
 }
 
 void ControllerRemoved(int instance) {
@@ -335,6 +344,10 @@ void ControllerRemoved(int instance) {
   ReleasePort(port);
   pads.padConnected[At(port)] = 0;
   pads.padInstance[At(port)] = 0;
+  // The user's person falls back to the keys rather than to a port nobody holds.
+  const int user = players.matchPlayer;
+  if (port == 1 && user > 0 && user < kPlayerRows && players.pGamepad[PlayerRow(user)] == 1)
+    players.pGamepad[PlayerRow(user)] = 0;
 }
 
 void ControllerControlChanged(int instance, const std::string& control, double value) {

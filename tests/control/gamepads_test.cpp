@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "bodies/player.h"
 #include "control/calibration.h"
 #include "control/input_devices.h"
 #include "control/virtual_controls.h"
@@ -343,6 +344,27 @@ TEST_F(GamepadsTest, ConnectingMidSceneReleasesTheOnScreenKeys) {
   EXPECT_EQ(pads.padButtonA[0], 0);
   ASSERT_NE(VirtualArm(1), nullptr);
   EXPECT_FALSE(VirtualArm(1)->Parent()->visible) << "the controls hide";
+}
+
+// A controller plugged in mid-scene drives the user's person; unplugged, the keys do again.
+TEST_F(GamepadsTest, TheUsersPersonTakesAControllerPluggedInMidScene) {
+  scr.screen = ScreenId::kGame;
+  players.no_plays = 2;
+  players.matchPlayer = 2;
+  players.pControl[2] = 1;
+  players.pGamepad[2] = 0;
+  Add(1, "Xbox Wireless Controller");
+  EXPECT_EQ(players.pGamepad[2], 1);
+  EXPECT_EQ(players.pGamepad[1], 0) << "a computer person takes no controller";
+  Add(2, "PS4 Controller");
+  EXPECT_EQ(players.pGamepad[2], 1) << "a second controller leaves the user on the first";
+  in::RemoveController(1);
+  Dispatch();
+  EXPECT_EQ(players.pGamepad[2], 0);
+  // Outside a scene nothing is handed out: the next scene's set-up does that.
+  scr.screen = ScreenId::kTitles;
+  Add(3, "Xbox Wireless Controller");
+  EXPECT_EQ(players.pGamepad[2], 0);
 }
 
 class CalibrationTest : public GamepadsTest {
