@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -238,6 +239,34 @@ TEST(PoseSource, NoKneeOrElbowOfAShippedPoseBendsBackward) {
       EXPECT_LE(fold, 170) << "pose " << f << ": "
                            << kLimbs[static_cast<std::size_t>(joint.limb)].limbName
                            << " folds through itself (" << pose.a << ")";
+    }
+  }
+}
+
+// The landing rolls are eased the short way round toward each pose in turn, so each step of the
+// hips from one roll pose to the next must turn the roll's way: a step the other way shows the
+// body turning back on itself, a step near half a turn a leap that may go either way.
+TEST(PoseSource, EachLandingRollTurnsOneWay) {
+  const PoseCompile compiled = CompilePoses(ShippedSource());
+  ASSERT_TRUE(compiled.errors.empty());
+  struct Roll {
+    const char* what;
+    std::vector<int> poses;  // from the pose before the roll to the one it ends in
+    double way;              // -1 backward, +1 forward
+  };
+  const Roll rolls[] = {
+      {"backward roll onto all fours", {252, 255, 79}, -1},
+      {"forward roll onto the back", {79, 182, 254, 250}, +1},
+  };
+  for (const Roll& roll : rolls) {
+    for (std::size_t i = 1; i < roll.poses.size(); ++i) {
+      const double from = GetLimbPose(compiled.library, roll.poses[i - 1], kHips).a;
+      const double to = GetLimbPose(compiled.library, roll.poses[i], kHips).a;
+      const double step = std::remainder(to - from, 360.0);  // the short way
+      EXPECT_GT(step * roll.way, 20)
+          << roll.what << ": " << roll.poses[i - 1] << " to " << roll.poses[i] << " turns " << step;
+      EXPECT_LT(std::abs(step), 150)
+          << roll.what << ": " << roll.poses[i - 1] << " to " << roll.poses[i] << " turns " << step;
     }
   }
 }
