@@ -45,15 +45,6 @@ constexpr double kPortraitDY = 3;
 
 size_t Row(int n) { return static_cast<size_t>(n); }
 
-bool ScenePerson(int person) {
-  return person >= 1 && person <= players.no_plays && person < kPlayerRows;
-}
-
-int CharOf(int person) {
-  const int c = players.pChar[Row(person)];
-  return c >= 0 && c <= no_chars ? c : 0;
-}
-
 int IdentityOf(double value) { return ToWhole(value) == kSuper ? kSuper : kCivilian; }
 
 platform::Clip* Part(const char* name) {
@@ -146,7 +137,7 @@ void ColourSpecialMeter() {
 void LoadHealthMeter(int person, int x, int y) {
   if (platform::Clip* old = LiveMeter()) platform::Stage().RemoveChild(old);
   meter.meterClip = nullptr;
-  if (!ScenePerson(person)) {
+  if (!PersonInScene(person)) {
     platform::LogError("Health meter: no person " + std::to_string(person) + " to show");
     return;
   }
@@ -170,7 +161,7 @@ void LoadHealthMeter(int person, int x, int y) {
   ColourHealthMeter();
   ColourSpecialMeter();
 
-  const int c = CharOf(person);
+  const int c = CharacterOfPerson(person);
   const int worn = IdentityOf(roster.charCostume[Row(c)]);
   LoadPortrait(1, c, worn, x + kPortraitDX * scr.resX, y + kPortraitDY, 1);
   meter.meterCostume = worn;
@@ -187,14 +178,14 @@ void LoadHealthMeter(int person, int x, int y) {
 void UpdateHealthMeter(int person) {
   platform::Clip* m = LiveMeter();
   if (m == nullptr) return;
-  if (!ScenePerson(person)) {  // nobody to show: the meter waits
+  if (!PersonInScene(person)) {  // nobody to show: the meter waits
     m->visible = false;
     return;
   }
   meter.meterFoc = person;
   auto& p = players;
   const size_t n = Row(person);
-  const int c = CharOf(person);
+  const int c = CharacterOfPerson(person);
   const int worn = IdentityOf(p.pCostume[n]);
 
   m->visible = true;

@@ -324,14 +324,14 @@ void ControllerActivated(int instance, const std::string& name) {
   // The on-screen controls stop being read at once: what they held must not stay held.
   ReleaseKeyStates();
   HideVirtualControls();
-  // A first controller arriving mid-scene drives the user's person, as one present at the
-  // scene's start would; else the person would answer neither it nor the hidden controls.
-  if (!extra && port == 1 && scr.screen == ScreenId::kGame) {
-    const int user = players.matchPlayer;
-    if (user > 0 && user < kPlayerRows && players.pControl[PlayerRow(user)] == 1 &&
-        players.pGamepad[PlayerRow(user)] == 0)
-      players.pGamepad[PlayerRow(user)] = 1;
-  }
+  // Else the user's person would answer neither it nor the hidden controls until next scene.
+  if (!extra && port == 1 && scr.screen == ScreenId::kGame) UserTakesFirstController();
+}
+
+void UserTakesFirstController() {
+  const int user = players.matchPlayer;
+  if (PersonInScene(user) && players.pControl[PlayerRow(user)] == 1 && pads.padConnected[1] > 0)
+    players.pGamepad[PlayerRow(user)] = 1;
 }
 
 void ControllerRemoved(int instance) {
@@ -346,7 +346,7 @@ void ControllerRemoved(int instance) {
   pads.padInstance[At(port)] = 0;
   // The user's person falls back to the keys rather than to a port nobody holds.
   const int user = players.matchPlayer;
-  if (port == 1 && user > 0 && user < kPlayerRows && players.pGamepad[PlayerRow(user)] == 1)
+  if (port == 1 && PersonInScene(user) && players.pGamepad[PlayerRow(user)] == 1)
     players.pGamepad[PlayerRow(user)] = 0;
 }
 

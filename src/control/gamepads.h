@@ -51,6 +51,10 @@ int LayoutForDevice(const std::string& name);
 // The platform's notices: a device added (its id and name) and removed.
 void ControllerActivated(int instance, const std::string& name);
 void ControllerRemoved(int instance);
+// The user's person, driven by hand, takes controller 1 when one is connected: at a scene's
+// set-up, and when controller 1 arrives during the scene.
+void UserTakesFirstController();
+
 // One control of a device changed: `control` is the platform's control name.
 void ControllerControlChanged(int instance, const std::string& control, double value);
 

@@ -11,6 +11,7 @@
 #include "bodies/step_trace.h"
 #include "characters/character_record.h"
 #include "characters/roster_queries.h"
+#include "control/gamepads.h"
 #include "control/input_devices.h"
 #include "control/menu_input.h"
 #include "control/virtual_controls.h"
@@ -83,9 +84,7 @@ void BringToTop(platform::Clip* clip) {
 // Further human players on ports 2-4 (and the keyboard) take persons IncludeHuman picks.
 void HandOutControllers() {
   if (opt.optGamepad <= 0) return;
-  const int user = UserPerson();
-  if (user > 0 && players.pControl[Row(user)] == 1 && pads.padConnected[1] > 0)
-    players.pGamepad[Row(user)] = 1;
+  UserTakesFirstController();
   if (opt.optDevice <= 1 && opt.optMultiplayer > 0 && pads.padConnected[2] <= 0) {
     const int p = IncludeHuman();
     if (p > 0) {

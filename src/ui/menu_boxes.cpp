@@ -50,11 +50,6 @@ platform::Clip* ParentOfBox(int b) {
   return nullptr;
 }
 
-platform::Clip* LiveBox(int b) {
-  if (b < 1 || b > kMenuRows) return nullptr;
-  return ParentOfBox(b) ? menu.menuBox[static_cast<std::size_t>(b)] : nullptr;
-}
-
 // The art marks each text part with an empty placeholder; the box gets a text field in its place.
 void FitTextParts(platform::Clip& box) {
   for (const TextPart& part : kTextParts) {
@@ -164,7 +159,7 @@ void FitCaption(platform::TextField* field, double centreX) {
 void CycleBox(int b) {
   const std::size_t row = static_cast<std::size_t>(b);
   menu.menuClicked[row] = 0;
-  platform::Clip* box = LiveBox(b);
+  platform::Clip* box = LiveMenuBox(b);
   if (!box || menu.menuActive[row] < 0) return;
 
   const bool hasValue = HasValueField(*box);
@@ -433,9 +428,12 @@ void NavigateMenu() {
   }
 }
 
-platform::Clip* LiveMenuBox(int box) { return LiveBox(box); }
+platform::Clip* LiveMenuBox(int b) {
+  if (b < 1 || b > kMenuRows) return nullptr;
+  return ParentOfBox(b) ? menu.menuBox[static_cast<std::size_t>(b)] : nullptr;
+}
 
 platform::Clip* MenuBoxPart(int box, const std::string& partName) {
-  platform::Clip* clip = LiveBox(box);
+  platform::Clip* clip = LiveMenuBox(box);
   return clip ? clip->Child(partName) : nullptr;
 }

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "characters/costume_rules.h"
 #include "control/control_test_support.h"
 #include "core/whole_number.h"
 #include "world/arena.h"
@@ -21,15 +20,6 @@ class AlertsTest : public ControlTest {
     ControlTest::SetUp();
     arena = {};
   }
-  // Persons drawn with one limb in both identities, so that nobody counts as invisible.
-  static void MakeVisible(int count) {
-    MakePersons(count);
-    for (int i = 1; i <= count; ++i) {
-      SetCostumeVariant(i, kCivilian, 1, 1);
-      SetCostumeVariant(i, kSuper, 1, 1);
-    }
-  }
-  static size_t R(int person) { return static_cast<size_t>(person); }
 };
 
 namespace {
@@ -131,8 +121,8 @@ TEST_F(AlertsTest, BystandersOfOneAttackReactInNumberOrder) {
   MakeVisible(7);
   // 1 hits 2 at x 100/200; the others watch from the right unless placed otherwise.
   for (int w = 3; w <= 7; ++w) {
-    p.pX[R(w)] = 250.0 + 50 * w;
-    p.pDir[R(w)] = -1;
+    p.pX[PlayerRow(w)] = 250.0 + 50 * w;
+    p.pDir[PlayerRow(w)] = -1;
   }
   Tie(3, 2, 1);  // defends
   Tie(4, 1, 1);  // joins
@@ -161,8 +151,8 @@ TEST_F(AlertsTest, AHumanWitnessIsNotTurned) {
   auto& p = players;
   MakeVisible(4);
   for (int w : {3, 4}) {
-    p.pX[R(w)] = 300.0 + 50 * w;
-    p.pDir[R(w)] = -1;
+    p.pX[PlayerRow(w)] = 300.0 + 50 * w;
+    p.pDir[PlayerRow(w)] = -1;
     GivePort(w, w - 2);
   }
   Tie(3, 2, 1);
@@ -449,12 +439,13 @@ class AlertToLocationTest : public AlertsTest {
     MakeVisible(kCount);
     GivePort(2, 1);
     for (int q = 1; q <= kCount; ++q) {
-      players.pX[R(q)] = players.pTX[R(q)] = 100.0 * q;
-      players.pGround[R(q)] = players.pY[R(q)] = players.pTY[R(q)] = q % 2 ? 250 : 350;
-      players.pAgenda[R(q)] = 1;
+      players.pX[PlayerRow(q)] = players.pTX[PlayerRow(q)] = 100.0 * q;
+      players.pGround[PlayerRow(q)] = players.pY[PlayerRow(q)] = players.pTY[PlayerRow(q)] =
+          q % 2 ? 250 : 350;
+      players.pAgenda[PlayerRow(q)] = 1;
     }
   }
-  static bool Reacted(int q) { return players.pPickUp[R(q)] == -1; }
+  static bool Reacted(int q) { return players.pPickUp[PlayerRow(q)] == -1; }
 };
 
 TEST_F(AlertToLocationTest, TheScaredFleeAndTheBraveComeNear) {
@@ -462,15 +453,15 @@ TEST_F(AlertToLocationTest, TheScaredFleeAndTheBraveComeNear) {
   int reacted = 0, ran = 0, rounds = 400;
   for (int round = 0; round < rounds; ++round) {
     Place();
-    for (int q = 3; q <= kCount; q += 3) p.pCostume[R(q)] = 2;  // 3, 6, 9, 12 are brave
+    for (int q = 3; q <= kCount; q += 3) p.pCostume[PlayerRow(q)] = 2;  // 3, 6, 9, 12 are brave
     AlertToLocation(1, kX, kY, 1);
     for (int q : {1, 2}) {
-      ASSERT_EQ(p.pTX[R(q)], 100.0 * q) << "person " << q << " was not to move";
-      ASSERT_EQ(p.pAgenda[R(q)], 1);
-      ASSERT_EQ(p.pPickUp[R(q)], 0);
+      ASSERT_EQ(p.pTX[PlayerRow(q)], 100.0 * q) << "person " << q << " was not to move";
+      ASSERT_EQ(p.pAgenda[PlayerRow(q)], 1);
+      ASSERT_EQ(p.pPickUp[PlayerRow(q)], 0);
     }
     for (int q = 3; q <= kCount; ++q) {
-      const size_t k = R(q);
+      const size_t k = PlayerRow(q);
       if (!Reacted(q)) {
         ASSERT_EQ(p.pTX[k], p.pX[k]);
         continue;
@@ -513,8 +504,8 @@ TEST_F(AlertToLocationTest, WithoutScareEveryoneComesNear) {
     ASSERT_EQ(p.pPickUp[2], 0) << "the user's person is never moved";
     for (int q = 1; q <= kCount; ++q) {
       if (q == 2 || !Reacted(q)) continue;
-      ASSERT_LE(std::abs(p.pTX[R(q)] - kX), 100) << q;
-      ASSERT_LE(std::abs(p.pTY[R(q)] - kY), 50) << q;
+      ASSERT_LE(std::abs(p.pTX[PlayerRow(q)] - kX), 100) << q;
+      ASSERT_LE(std::abs(p.pTY[PlayerRow(q)] - kY), 50) << q;
     }
   }
 }

@@ -12,6 +12,7 @@
 #include "bodies/player.h"
 #include "bodies/step_trace.h"
 #include "characters/character_record.h"
+#include "characters/costume_rules.h"
 #include "control/control_queries.h"
 #include "control/control_state.h"
 #include "conversations/promo_page_standin.h"
@@ -74,6 +75,16 @@ class ControlTest : public GameTest {
       p.pDir[n] = 1;
       p.pHP[n] = 1000;
       roster.charGender[n] = 0;
+    }
+  }
+
+  // As MakePersons, each drawn with one limb in both identities so that nobody counts as
+  // invisible.
+  static void MakeVisible(int count) {
+    MakePersons(count);
+    for (int i = 1; i <= count; ++i) {
+      SetCostumeVariant(i, kCivilian, 1, 1);
+      SetCostumeVariant(i, kSuper, 1, 1);
     }
   }
 

@@ -6,13 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "characters/costume_rules.h"
 #include "control/control_test_support.h"
 #include "world/fixtures.h"
 
 namespace hallowmere_test {
 
-// Persons drawn with one limb in both identities, so that nobody counts as invisible.
 class PerceptionTest : public ControlTest {
  protected:
   void SetUp() override {
@@ -20,14 +18,6 @@ class PerceptionTest : public ControlTest {
     fixtures = {};
     mission = {};
   }
-  static void MakeVisible(int count) {
-    MakePersons(count);
-    for (int i = 1; i <= count; ++i) {
-      SetCostumeVariant(i, kCivilian, 1, 1);
-      SetCostumeVariant(i, kSuper, 1, 1);
-    }
-  }
-  static size_t R(int person) { return static_cast<size_t>(person); }
 };
 
 namespace {
@@ -156,13 +146,13 @@ TEST_F(PerceptionTest, LineOfSightCases) {
 TEST_F(PerceptionTest, PrisonCellsHideTheirInsideFromAfar) {
   auto& p = players;
   const auto inside = [&](int person, double x) {
-    p.pX[R(person)] = x;
-    p.pY[R(person)] = p.pGround[R(person)] = 210;
+    p.pX[PlayerRow(person)] = x;
+    p.pY[PlayerRow(person)] = p.pGround[PlayerRow(person)] = 210;
   };
   const auto outside = [&](int person, double x, int dir) {
-    p.pX[R(person)] = x;
-    p.pY[R(person)] = p.pGround[R(person)] = 300;
-    p.pDir[R(person)] = dir;
+    p.pX[PlayerRow(person)] = x;
+    p.pY[PlayerRow(person)] = p.pGround[PlayerRow(person)] = 300;
+    p.pDir[PlayerRow(person)] = dir;
   };
   const std::vector<Case> cases = {
       {"in front of the target's cell",
@@ -382,8 +372,8 @@ TEST_F(PerceptionTest, FindWitnessTakesTheNearestWhoSeesOnScreen) {
   auto& p = players;
   MakeVisible(5);
   const auto place = [&](int person, double x, int dir) {
-    p.pX[R(person)] = x;
-    p.pDir[R(person)] = dir;
+    p.pX[PlayerRow(person)] = x;
+    p.pDir[PlayerRow(person)] = dir;
   };
   place(1, 300, 1);
   place(2, 200, 1);  // the victim, nearest of all: never a witness
