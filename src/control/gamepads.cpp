@@ -348,6 +348,12 @@ void ControllerRemoved(int instance) {
   const int user = players.matchPlayer;
   if (port == 1 && PersonInScene(user) && players.pGamepad[PlayerRow(user)] == 1)
     players.pGamepad[PlayerRow(user)] = 0;
+  // With no controller left the on-screen controls drive again, now and in later scenes;
+  // else the user would be left with nothing to play with.
+  if (DevicesKnown() == 0) {
+    opt.optGamepad = 0;
+    if (scr.screen == ScreenId::kGame) RestoreVirtualControls();
+  }
 }
 
 void ControllerControlChanged(int instance, const std::string& control, double value) {

@@ -252,3 +252,15 @@ void VirtualInput(int person) {
 void HideVirtualControls() {
   if (platform::Clip* layer = Layer()) layer->visible = false;
 }
+
+bool VirtualControlsWanted() {
+  return opt.optControl == 1 && opt.optDevice >= 2 && opt.optGamepad == 0;
+}
+
+void RestoreVirtualControls() {
+  if (!VirtualControlsWanted()) return;
+  if (platform::Clip* layer = Layer())
+    layer->visible = true;
+  else
+    LoadVirtualControls();
+}

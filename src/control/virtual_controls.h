@@ -21,6 +21,12 @@ void LoadVirtualControls();
 void VirtualInput(int person);
 // Hides the controls at once (a controller took over); the scene's end removes them.
 void HideVirtualControls();
+// True when the options and devices call for the on-screen controls: a touch build with no
+// controller in use.
+bool VirtualControlsWanted();
+// The last controller went mid-scene: the controls come back, or are made when the scene began
+// without them.
+void RestoreVirtualControls();
 
 // The arms 1..4 (up, right, down, left) and buttons 1..6 of the scene's controls; null when the
 // scene has none.

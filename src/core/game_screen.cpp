@@ -318,7 +318,7 @@ void SetUpGame() {
 
   LoadWorld();
   if (opt.optLighting > 0) LoadLighting();
-  if (opt.optControl == 1 && opt.optDevice >= 2 && opt.optGamepad == 0) LoadVirtualControls();
+  if (VirtualControlsWanted()) LoadVirtualControls();
 
   ChoosePeoplePresent();
   LoadTextFields(10 + players.no_plays);

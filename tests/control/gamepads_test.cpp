@@ -367,6 +367,43 @@ TEST_F(GamepadsTest, TheUsersPersonTakesAControllerPluggedInMidScene) {
   EXPECT_EQ(players.pGamepad[2], 0);
 }
 
+// The last controller going must not leave the user with nothing to play with.
+TEST_F(GamepadsTest, UnpluggingTheLastControllerBringsBackTheOnScreenControls) {
+  scr.screen = ScreenId::kGame;
+  opt.optControl = 1;
+  opt.optDevice = 2;
+  opt.optGamepad = 0;
+  LoadVirtualControls();
+  Add(1, "Xbox Wireless Controller");
+  Add(2, "PS4 Controller");
+  in::RemoveController(1);
+  Dispatch();
+  EXPECT_EQ(opt.optGamepad, 1) << "one controller is still there";
+  EXPECT_FALSE(VirtualArm(1)->Parent()->visible);
+  in::RemoveController(2);
+  Dispatch();
+  EXPECT_EQ(opt.optGamepad, 0);
+  EXPECT_TRUE(VirtualArm(1)->Parent()->visible);
+
+  // A scene that began with a controller has no controls yet: they are made.
+  platform::ClearStage();
+  Add(3, "Xbox Wireless Controller");
+  ASSERT_EQ(VirtualArm(1), nullptr);
+  in::RemoveController(3);
+  Dispatch();
+  ASSERT_NE(VirtualArm(1), nullptr);
+  EXPECT_TRUE(VirtualArm(1)->Parent()->visible);
+
+  // Outside a scene only the option changes; the next scene's set-up makes the controls.
+  platform::ClearStage();
+  scr.screen = ScreenId::kTitles;
+  Add(4, "Xbox Wireless Controller");
+  in::RemoveController(4);
+  Dispatch();
+  EXPECT_EQ(opt.optGamepad, 0);
+  EXPECT_EQ(VirtualArm(1), nullptr);
+}
+
 class CalibrationTest : public GamepadsTest {
  protected:
   void SetUp() override {
