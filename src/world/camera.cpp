@@ -5,6 +5,7 @@
 
 #include "bodies/person_tick.h"
 #include "bodies/player.h"
+#include "control/control_state.h"
 #include "conversations/promo_standin.h"
 #include "core/game_state.h"
 #include "core/screen_state.h"
@@ -50,16 +51,17 @@ void ChooseFocus() {
   arena.camFoc = controlled > 0 ? controlled : user;
 }
 
+// The triggers of the controller on port 1.
 void ZoomInput() {
-  const CameraInputs& in = cam.input;
-  if (opt.optGamepad > 0 && in.padLeftStickPress == 0 && in.padRightStickPress == 0) {
-    cam.camZoom -= in.padLeftTrigger / 100;
-    cam.camZoom += in.padRightTrigger / 100;
+  if (opt.optGamepad > 0 && pads.padLeftStickPress[1] == 0 && pads.padRightStickPress[1] == 0) {
+    cam.camZoom -= pads.padLeftTrigger[1] / 100;
+    cam.camZoom += pads.padRightTrigger[1] / 100;
   }
 }
 
+// Touch slots 1 and 2; the gesture tracking that runs after the camera sees the moved starts.
 void Pinch() {
-  CameraInputs& in = cam.input;
+  ControlState& in = ctl;
   if (in.cTouch[1] <= 0 || in.cTouch[2] <= 0) return;
   auto inside = [](double x, double y) {
     return x > 130 * scr.resX && x < 460 * scr.resX && y > 60 * scr.resY && y < 260 * scr.resY;
@@ -168,7 +170,6 @@ void ManageCamera() {
 
 void UpdateParallaxScrolling(double transition) {
   if (opt.optParallax <= 0 || arena.gBGClip == nullptr) return;
-  // The background art has no parallax layer yet; a frame that gains one is moved here.
   platform::Clip* layer = arena.gBGClip->Child("Parallax");
   if (layer == nullptr) return;
   const double range = scr.screenWidth - arena.arenaWidth * cam.camZoom;
@@ -176,7 +177,7 @@ void UpdateParallaxScrolling(double transition) {
   const double scroll = std::abs(range) < 1e-9 ? 50 : 100 * cam.camX * cam.camZoom / range;
   cam.camBGTX = -50 + scroll;
   if (gam.gamLocation == 25) cam.camBGTX *= 2;
-  if (opt.optDevice >= 2) cam.camBGTY = 50 * cam.input.cAccelY;
+  if (opt.optDevice >= 2) cam.camBGTY = 50 * ctl.cAccelY;
   if (transition > 1) {
     layer->x += (cam.camBGTX - layer->x) / transition;
     layer->y += (cam.camBGTY - layer->y) / (2 * transition);

@@ -1,24 +1,11 @@
 // The camera: a scene point is drawn at ((x + camX) × camZoom, (y + camY) × camZoom).
 #pragma once
 
-#include <array>
-
 namespace platform {
 class Clip;
 }
 
 inline constexpr double kMinZoom = 0.1, kMaxZoom = 2;
-
-// What the camera reads of the controller (port 1), the touch slots 1 and 2 and the tilt.
-// Held here until the controller and touch code fills its own fields.
-struct CameraInputs {
-  int padLeftStickPress = 0, padRightStickPress = 0;
-  double padLeftTrigger = 0, padRightTrigger = 0;  // 0 to 1
-  std::array<int, 3> cTouch{};                     // above 0 while a finger is down
-  std::array<double, 3> cTouchSX{}, cTouchSY{};    // where the touch started, stage units
-  std::array<double, 3> cTouchX{}, cTouchY{};      // where it is now
-  double cAccelY = 0;                              // tilt
-};
 
 struct Camera {
   double camX = 0, camY = 0;           // scene offset, whole design units, 0 or below
@@ -30,7 +17,6 @@ struct Camera {
   double camZoom = 1;                  // 0.1 to 2; 1 = one design unit per stage unit
   double camOldZoom = 1;               // the zoom of the tick before; the next scene starts from it
   int camTempFoc = 0, camTempTim = 0;  // a temporary focus nothing sets
-  CameraInputs input;
 };
 static_assert(sizeof(Camera) < 1 << 20, "reset on the stack: keep it small");
 

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "bodies/player.h"
+#include "control/control_state.h"
 #include "core/game_state.h"
 #include "core/whole_number.h"
 #include "platform/display.h"
@@ -93,18 +94,18 @@ TEST_F(CameraTest, TriggersZoomOnlyWithAControllerAndNoStickPressed) {
   arena.arenaWidth = 2000;
   arena.arenaHeight = 800;
   opt.optGamepad = 1;
-  cam.input.padRightTrigger = 1;
+  pads.padRightTrigger[1] = 1;
   ManageCamera();
   EXPECT_NEAR(cam.camZoom, 1.01, 1e-9);
   for (int i = 0; i < 200; ++i) ManageCamera();
   EXPECT_EQ(cam.camZoom, kMaxZoom);
 
   cam.camZoom = 1;
-  cam.input.padLeftStickPress = 1;
+  pads.padLeftStickPress[1] = 1;
   ManageCamera();
   EXPECT_EQ(cam.camZoom, 1) << "a pressed stick keeps the triggers off the zoom";
 
-  cam.input.padLeftStickPress = 0;
+  pads.padLeftStickPress[1] = 0;
   opt.optGamepad = 0;
   ManageCamera();
   EXPECT_EQ(cam.camZoom, 1) << "no controller in use";
@@ -114,17 +115,17 @@ TEST_F(CameraTest, APinchInTheMiddleZoomsAndTheButtonsDoNot) {
   arena.arenaWidth = 2000;
   arena.arenaHeight = 800;
   auto pinch = [](double sx1, double sx2, double x1, double x2) {
-    CameraInputs& in = cam.input;
-    in.cTouch = {0, 1, 1};
-    in.cTouchSX = {0, sx1, sx2};
-    in.cTouchSY = {0, 150, 150};
-    in.cTouchX = {0, x1, x2};
-    in.cTouchY = {0, 150, 150};
+    ControlState& in = ctl;
+    in.cTouch = {0, 1, 1, 0};
+    in.cTouchSX = {0, sx1, sx2, 0};
+    in.cTouchSY = {0, 150, 150, 0};
+    in.cTouchX = {0, x1, x2, 0};
+    in.cTouchY = {0, 150, 150, 0};
   };
   pinch(250, 350, 200, 400);  // 100 apart to 200 apart
   ManageCamera();
   EXPECT_NEAR(cam.camZoom, 1.25, 1e-9);
-  EXPECT_EQ(cam.input.cTouchSX[1], 200) << "the next tick measures from here";
+  EXPECT_EQ(ctl.cTouchSX[1], 200) << "the next tick measures from here";
 
   cam.camZoom = 1;
   pinch(250, 350, 275, 325);  // 100 apart to 50 apart
@@ -151,7 +152,7 @@ TEST_F(CameraTest, AZoomChangeDoublesTheFollowStep) {
 
   cam = {};
   opt.optGamepad = 1;
-  cam.input.padRightTrigger = 1;  // zoom 1.01: the doubled step is then scaled by it
+  pads.padRightTrigger[1] = 1;  // zoom 1.01: the doubled step is then scaled by it
   ManageCamera();
   EXPECT_EQ(plain, 85);  // 1700 away / (600 / 30)
   // At zoom 1.01 the target is 1702 away: the same base step, doubled, then scaled.
@@ -168,7 +169,7 @@ TEST_F(CameraTest, TheSceneClipsFollowTheCamera) {
   players.pX[1] = 1000;
   players.pY[1] = 450;
   opt.optGamepad = 1;
-  cam.input.padRightTrigger = 1;
+  pads.padRightTrigger[1] = 1;
   ManageCamera();
   EXPECT_EQ(arena.gBGClip->x, cam.camX * cam.camZoom);
   EXPECT_EQ(arena.gBGClip->y, cam.camY * cam.camZoom);

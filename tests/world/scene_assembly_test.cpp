@@ -10,6 +10,7 @@
 
 #include "bodies/draw_list.h"
 #include "characters/character_record.h"
+#include "control/control_state.h"
 #include "core/game_state.h"
 #include "core/random.h"
 #include "platform/app_files.h"
@@ -301,7 +302,7 @@ TEST_F(SceneAssemblyTest, TheParallaxLayersFollowTheCameraAcrossTheFloor) {
   // On a tilting device the tilt lifts the layer.
   platform::ClearStage();
   opt.optDevice = 2;
-  cam.input.cAccelY = 0.4;
+  ctl.cAccelY = 0.4;
   gam.gamLocation = 25;
   LoadWorld();
   EXPECT_NEAR(arena.gBGClip->Child("Parallax")->y, 20, 1e-9);
