@@ -159,7 +159,10 @@ bool Init(const AppConfig& config) {
 const AppConfig& Config() { return g_config; }
 bool IsHeadless() { return g_config.headless; }
 
-void SetTickRate(int ticksPerSecond) { g_tickRate = std::clamp(ticksPerSecond, 15, 30); }
+// Wide enough for slow motion (3) and the sleep speed-up (60); never 0, which would stall the loop.
+void SetTickRate(int ticksPerSecond) {
+  g_tickRate = std::clamp(ticksPerSecond, kMinTickRate, kMaxTickRate);
+}
 int TickRate() { return g_tickRate; }
 
 int Run(const std::function<void()>& onTick) {

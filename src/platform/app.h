@@ -26,7 +26,8 @@ bool Init(const AppConfig& config);
 const AppConfig& Config();
 bool IsHeadless();
 
-// Ticks per second; the game changes it (15 to 30). Headless runs ticks back to back.
+// Ticks per second; the game changes it (3 to 60). Headless runs ticks back to back.
+inline constexpr int kMinTickRate = 3, kMaxTickRate = 60;
 void SetTickRate(int ticksPerSecond);
 int TickRate();
 

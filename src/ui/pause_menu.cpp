@@ -140,6 +140,7 @@ void BoxesPage() {
     PlayInterfaceSound(sounds.sPaperThud);
     scr.keytim = 5;
     gam.matchPaused = 0;
+    platform::Log("Scene resumed");
     TogglePauseMenu();
   }
   if (Pressed(2) && scr.keytim <= 0) {

@@ -10,6 +10,7 @@
 #include "core/game_state.h"
 #include "core/options.h"
 #include "objects/scene_items_standin.h"
+#include "platform/app.h"
 #include "platform/display.h"
 #include "storylines/story_services_standin.h"
 #include "test_support.h"
@@ -172,9 +173,12 @@ TEST_F(GameClockTest, SlowMotionWinsOverSpeedUpForOneTick) {
   gam.gamSlowMotion = 1;
   ManageTime();
   EXPECT_EQ(clockRate.tickRate, kSlowMotionRate);
+  EXPECT_EQ(platform::TickRate(), kSlowMotionRate) << "the loop runs at the rate asked for";
   EXPECT_EQ(gam.gamSlowMotion, 0);
   ManageTime();
   EXPECT_EQ(clockRate.tickRate, kSpeedUpRate);
+  EXPECT_EQ(platform::TickRate(), kSpeedUpRate);
+  platform::SetTickRate(30);
 }
 
 TEST_F(GameClockTest, SpeedUpThreeTakesFifteenTicksAMinute) {

@@ -47,9 +47,9 @@ TEST(RunLoop, QuitFromATickEndsTheRun) {
   });
   EXPECT_EQ(ticks, 2);
   platform::SetTickRate(99);
-  EXPECT_EQ(platform::TickRate(), 30);
-  platform::SetTickRate(1);
-  EXPECT_EQ(platform::TickRate(), 15);
+  EXPECT_EQ(platform::TickRate(), platform::kMaxTickRate);
+  platform::SetTickRate(0);
+  EXPECT_EQ(platform::TickRate(), platform::kMinTickRate);
   platform::SetTickRate(30);
   platform::Shutdown();
 }
