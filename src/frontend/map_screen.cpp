@@ -8,6 +8,7 @@
 #include "platform/log.h"
 #include "platform/sound.h"
 #include "ui/music.h"
+#include "ui/text_slots.h"
 #include "world/arena.h"
 #include "world/city_map.h"
 
@@ -34,9 +35,15 @@ void StopLoop(platform::sound::Channel& channel) {
   channel = platform::sound::kNoChannel;
 }
 
+void RemoveWarning() {
+  ResetText();
+  LoadTextFields(0);
+}
+
 }  // namespace
 
 void SetUpMap() {
+  saveScreen.warnTim = 0;
   BeginScreenSetUp(id::kMap);
   AddMenuBackground(OpenScreenLayer());
   LoadMap();
@@ -48,13 +55,24 @@ void MapScreen() {
   if (scr.screen == id::kStartUp) return;  // the program is ending
   if (scr.screenPaused == 1) return;
   UpdateMap();
-  ++scr.gotim;
-  if (scr.gotim <= kLastTick) return;
-
-  if (opt.optRestore == 1 && !SaveWorldStores(true))
-    platform::LogError(
-        "Saving the world on the map failed: the stores that were not written "
-        "keep what they held");
+  if (saveScreen.warnTim > 0) {
+    ResetText();
+    ShowScreenMessage(kSaveFailedMessage);
+    if (--saveScreen.warnTim > 0) return;
+    RemoveWarning();
+  } else {
+    ++scr.gotim;
+    if (scr.gotim <= kLastTick) return;
+    if (opt.optRestore == 1 && !SaveWorldStores(true)) {
+      platform::LogError(
+          "Saving the world on the map failed: the stores that were not written "
+          "keep what they held");
+      saveScreen.warnTim = kSaveWarningTicks;
+      LoadTextFields(1);
+      ShowScreenMessage(kSaveFailedMessage);
+      return;
+    }
+  }
   RemoveMap();
   // The scene left behind played on through the journey; after the editor nothing plays.
   if (scr.oldScreen == id::kGame) {

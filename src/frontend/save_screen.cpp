@@ -76,7 +76,7 @@ void BuildNewWorld(int agenda) {
   gam.gamActive = 0;
 }
 
-void SaveEverything(int agenda) {
+bool SaveEverything(int agenda) {
   // Free editing can make another character the user's, which only Progress keeps.
   bool saved = SaveWorldStores(gam.gamMode > 0 || agenda == kAgendaFreeEditing);
   saved = SaveOptions() && saved;
@@ -84,20 +84,10 @@ void SaveEverything(int agenda) {
     platform::LogError(
         "Saving progress failed: the stores that were not written keep "
         "what they held");
+  return saved;
 }
 
-void EndSave(int agenda) {
-  bool newWorld = NewWorld(agenda);
-  bool save = agenda != kAgendaReloadWorld && Stored();
-  if (agenda == kAgendaRestoreDefault && saveScreen.rosterFailed) {
-    // Nothing came to restore: the city stays as it is, and so do its stores.
-    platform::LogError("Restoring Characters: the default roster could not be read (" +
-                       loadStatus.charactersProblem + "); the city is kept as it is");
-    newWorld = false;
-    save = false;
-  }
-  if (newWorld) BuildNewWorld(agenda);
-  if (save) SaveEverything(agenda);
+void HandOn(int agenda) {
   RemoveMessageScreen();
   if (NewWorld(agenda)) {
     if (gam.gamMode > 0 && scr.newScreen == id::kEditSelect) {
@@ -110,6 +100,26 @@ void EndSave(int agenda) {
   }
   scr.screen = scr.newScreen;
   LeaveScreen();
+}
+
+// True when the screen hands on now; false while the failed-save warning shows.
+bool EndSave(int agenda) {
+  bool newWorld = NewWorld(agenda);
+  bool save = agenda != kAgendaReloadWorld && Stored();
+  if (agenda == kAgendaRestoreDefault && saveScreen.rosterFailed) {
+    // Nothing came to restore: the city stays as it is, and so do its stores.
+    platform::LogError("Restoring Characters: the default roster could not be read (" +
+                       loadStatus.charactersProblem + "); the city is kept as it is");
+    newWorld = false;
+    save = false;
+  }
+  if (newWorld) BuildNewWorld(agenda);
+  if (save && !SaveEverything(agenda)) {
+    saveScreen.warnTim = kSaveWarningTicks;
+    return false;
+  }
+  HandOn(agenda);
+  return true;
 }
 
 }  // namespace
@@ -163,9 +173,14 @@ void SaveScreen() {
   if (scr.screenPaused == 1) return;
   const int agenda = saveScreen.agenda;
   ResetText();
+  if (saveScreen.warnTim > 0) {
+    ShowScreenMessage(kSaveFailedMessage);
+    if (--saveScreen.warnTim == 0) HandOn(agenda);
+    return;
+  }
   ShowScreenMessage(SaveMessage(agenda));
   if (scr.gotim == kLoadTick) StartLoads(agenda);
   ++scr.gotim;
   if (scr.gotim <= kLastWait || !ReadsDone(agenda)) return;
-  EndSave(agenda);
+  if (!EndSave(agenda)) ShowScreenMessage(kSaveFailedMessage);
 }

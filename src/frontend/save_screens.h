@@ -17,6 +17,7 @@ inline constexpr int kAgendaRestoreTime = 101;
 struct SaveScreenState {
   int agenda = 0;             // why it was entered; reads on the way may change screenAgenda
   bool rosterFailed = false;  // Characters.txt could not be read for "Restore Default"
+  int warnTim = 0;            // ticks left of the failed-save warning (save and map screens)
 };
 static_assert(sizeof(SaveScreenState) < 1 << 20, "reset on the stack: keep it small");
 
@@ -33,6 +34,10 @@ void CommercialScreen();
 
 // The message a save screen shows for `agenda`.
 const char* SaveMessage(int agenda);
+// What the save and map screens show, for a few seconds before handing on, when a store could
+// not be written: the player must not take lost progress for saved.
+inline constexpr const char* kSaveFailedMessage = "Could Not Save Progress";
+inline constexpr int kSaveWarningTicks = 45;
 
 // The set-up the save and time-machine screens share: the menu background, the logo and one text
 // slot; then `handler` ticks.

@@ -157,6 +157,30 @@ TEST_F(SaveScreensTest, EachAgendaShowsItsMessageWritesItsStoresAndHandsOn) {
   }
 }
 
+// A store that cannot be written is shown to the player, who must not take it for saved; the
+// screens then hand on as they would.
+TEST_F(SaveScreensTest, AFailedSaveIsShownBeforeTheScreenHandsOn) {
+  for (const int screen : {id::kSave, id::kMap}) {
+    SCOPED_TRACE(screen);
+    platform::ClearStage();
+    log_.clear();
+    gam.gamMode = 1;
+    scr.screenAgenda = 0;
+    scr.newScreen = id::kTitles;
+    platform::SetFlushFailpointForTests(true);
+    scr.screen = screen;
+    Redirect();
+    const int plainTicks = screen == id::kSave ? 6 : 11;
+    for (int tick = 1; tick <= plainTicks; ++tick) ScreenTick();
+    ASSERT_EQ(scr.screen, screen) << "held by the warning";
+    ASSERT_GE(slots.no_textfields, 1);
+    EXPECT_EQ(slots.textMessage[1]->Text(), kSaveFailedMessage);
+    EXPECT_EQ(Continue(screen, kSaveWarningTicks + 1), kSaveWarningTicks);
+    EXPECT_EQ(scr.screen, id::kTitles);
+    platform::SetFlushFailpointForTests(false);
+  }
+}
+
 TEST_F(SaveScreensTest, LeavingFightScenesBringsBackTheStoredWorldAndWritesNothing) {
   gam.gamChar = 5;
   gam.gamBank = 1234;
