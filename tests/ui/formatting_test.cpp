@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/screen_state.h"
 #include "platform/display.h"
 #include "platform/text_field.h"
 #include "test_support.h"
@@ -111,6 +112,8 @@ TEST(Fitting, ResizeTextfieldScalesAndCentres) {
 }
 
 TEST(Fitting, OutlineTextfieldCopiesOneUnitDownRight) {
+  // One unit of the screen's scale: set here, since other tests leave other scales behind.
+  scr.resX = scr.resY = 1;
   auto source = platform::CreateTextField();
   auto shadow = platform::CreateTextField();
   platform::TextFormat format;
