@@ -5,12 +5,14 @@
 // draws only what lies behind it and a front part draws the rest. Included by make_backgrounds.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "backgrounds_kit.h"
 #include "world/fixtures.h"
+#include "world/platforms.h"
 
 namespace bgart {
 
@@ -96,11 +98,48 @@ inline Frame TimeCraft() {
 
 inline void TrainBack(Place& p) { BackWall(p, "#c9d3dc", "#6a7682", 0); }
 
+// The back-wall doors (door table rows 4 and 5) and the bench stretches where a person walking
+// against the back wall sits down (the seat code's stretches, x 20-275, 530-630, 885-990 and
+// 1245-1495); the benches stand between the doors, which stay clear down to the floor.
+constexpr double kTrainDoors[][2] = {{380, 480}, {1090, 1200}};
+constexpr double kBenchSeatTop = 274, kBenchBackTop = 212;  // depth of the seat and back tops
+
+// The windows' left edges: spread evenly over each stretch of wall between the doors' frames.
 inline std::vector<double> TrainWindows(double w) {
   std::vector<double> xs;
-  for (double x = 60; x < w - 60; x += 190)
-    if (!((x > 330 && x < 480) || (x > 1040 && x < 1200))) xs.push_back(x);
+  constexpr double kPitch = 190, kFrame = 8, kWide = 150;
+  double from = 0;
+  for (int i = 0; i <= 2; ++i) {
+    const double to = i < 2 ? kTrainDoors[i][0] - kFrame : w;
+    const int count = static_cast<int>((to - from + 20) / kPitch);
+    const double first = (from + to) / 2 - (count - 1) * kPitch / 2 - kWide / 2;
+    for (int k = 0; k < count; ++k) xs.push_back(first + k * kPitch);
+    if (i < 2) from = kTrainDoors[i][1] + kFrame;
+  }
   return xs;
+}
+
+// A bench along the back wall: a buttoned back, the seat cushion and the heater box under it,
+// standing on the back-wall line; x0-x1 is where people sit, the ends reach a little past.
+inline void TrainBench(Place& p, double x0, double x1) {
+  const double l = x0 - 14, r = x1 + 14;
+  p.c.Round(l + 6, kBenchBackTop, r - l - 12, kBenchSeatTop - kBenchBackTop + 8, 10, "#5a7a9a");
+  std::string seams;
+  const int pads = std::max(1, static_cast<int>((r - l) / 60 + 0.5));
+  for (int k = 1; k < pads; ++k) {
+    const double x = l + (r - l) * k / pads;
+    seams += "M" + Num(x) + " " + Num(kBenchBackTop + 10) + "V" + Num(kBenchSeatTop - 4);
+  }
+  p.c.Lines(seams, 2, "#3f5c78");
+  p.c.Rect(l + 10, kBenchSeatTop + 18, r - l - 20, p.hz - kBenchSeatTop - 18, "#3e4c5a");
+  std::string grille;
+  for (double y = kBenchSeatTop + 30; y < p.hz - 8; y += 9)
+    grille += "M" + Num(l + 24) + " " + Num(y) + "H" + Num(r - 24);
+  p.c.Lines(grille, 2, "#2a343e");
+  p.c.Round(l, kBenchSeatTop, r - l, 22, 8, "#7896b4");
+  p.c.Line({{l + 10, kBenchSeatTop + 6}, {r - 10, kBenchSeatTop + 6}}, 2, "#a4bcd2");
+  for (const double x : {l - 2, r - 8})  // the grab poles at the ends
+    p.c.Rect(x, kBenchBackTop - 20, 10, p.hz - kBenchBackTop + 20, "#b8c0c8", 2);
 }
 
 // The carriage: its wall with the windows cut out, the doors, rail, benches and floor.
@@ -116,9 +155,10 @@ inline void TrainFront(Place& p) {
             "fill=\"none\" stroke=\"#e8ecf0\" stroke-width=\"8\"/>");
     p.c.Round(x - 8, 62, 166, 136, 22, "none", 2).Round(x, 70, 150, 120, 16, "none", kOutline);
   }
-  for (double x : {380.0, 1090.0}) Door(p, x, x + (x < 500 ? 100 : 110), DoorKind::kGlass, 240);
-  p.c.Rect(-5, 20, p.w + 10, 14, "#e0e0e0", 2);        // hand rail
-  p.c.Rect(-5, 240, p.w + 10, p.hz - 240, "#5a7a9a");  // bench backs
+  p.c.Rect(-5, 20, p.w + 10, 14, "#e0e0e0", 2);      // hand rail
+  p.c.Rect(-5, p.hz - 10, p.w + 10, 10, "#6a7682");  // skirting, where no bench stands
+  for (const auto& door : kTrainDoors) Door(p, door[0], door[1], DoorKind::kGlass, 240);
+  for (const auto& bench : kTrainBenches) TrainBench(p, bench[0], bench[1]);
   Floor(p, FloorKind::kMats, "#8a8f95", "#5b6066");
 }
 

@@ -127,7 +127,7 @@ int main(int argc, char** argv) {
       hours.push_back(std::atoi(argv[++i]));
     else if (a == "--all")
       all = true;
-    else if (!a.empty() && a[0] != '-' && std::atoi(a.c_str()) >= 1 && std::atoi(a.c_str()) <= 40)
+    else if (!a.empty() && a[0] != '-' && std::atoi(a.c_str()) >= 1 && std::atoi(a.c_str()) <= no_locations)
       only.push_back(std::atoi(a.c_str()));
     else {
       std::fprintf(stderr, "location_sheet: unknown option %s (see tools/location_sheet.cpp)\n",

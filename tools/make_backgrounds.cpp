@@ -1,10 +1,11 @@
 // Writes the city's scenery symbols into data/art: the location backgrounds (BGClip, one frame per
-// location 1-40), the foregrounds, the prison's upper cells, the shower, the hoop, the light
+// location 1-41), the foregrounds, the prison's upper cells, the shower, the hoop, the light
 // overlay, the tunnel ends, the city map with its 40 areas and markers, and the screen border.
 // Usage: make_backgrounds [ART_DIR]   (default: the source tree's data/art). See docs/art.md.
 #include <cctype>
 #include <cstdio>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "backgrounds_places.h"
@@ -18,13 +19,12 @@ using namespace bgart;
 // from the top left corner and leaves the rest of the box clear.
 double BoxWidth() {
   double w = 0;
-  for (int n = 1; n <= kLastDistrict; ++n) w = std::max(w, double(kLocationTable[size_t(n)].width));
+  for (int n = 1; n <= no_locations; ++n) w = std::max(w, double(kLocationTable[size_t(n)].width));
   return w;
 }
 double BoxHeight() {
   double h = 0;
-  for (int n = 1; n <= kLastDistrict; ++n)
-    h = std::max(h, double(kLocationTable[size_t(n)].height));
+  for (int n = 1; n <= no_locations; ++n) h = std::max(h, double(kLocationTable[size_t(n)].height));
   return h;
 }
 
@@ -99,12 +99,62 @@ bool BackgroundParts(const fs::path& art, std::vector<SubClip>* parts) {
   return ok;
 }
 
+// Where characters go when they leave the city: no door leads here. A misty, empty quay at
+// the far edge of the harbour, the city a grey outline across the water.
+void PartsUnknown(Place& p) {
+  Sky(p, "#a7adbb", "#e3e4e8", 0);
+  const double water = p.hz - 52;  // the far shore's waterline
+  for (double x = -5; x < p.w;) {  // the far city, flat and pale with distance
+    const double bw = p.rng.Range(40, 90), top = water - p.rng.Range(30, 95);
+    p.c.Rect(x, top, bw, water - top + 2, "#bcc1cc", 0);
+    x += bw + p.rng.Range(-6, 14);
+  }
+  p.c.Rect(-5, water - 6, p.w + 10, 8, "#c8ccd4", 0);
+  p.c.Rect(-5, water, p.w + 10, p.hz - water, "#8e9aa6", 0);  // the harbour
+  std::string ripples;
+  for (int i = 0; i < 22; ++i) {
+    const double x = p.rng.Range(0, p.w), y = p.rng.Range(water + 6, p.hz - 8);
+    ripples += "M" + Num(x) + " " + Num(y) + "h" + Num(p.rng.Range(14, 34));
+  }
+  p.c.Lines(ripples, 2, "#b4c0ca");
+  for (const double x : {150.0, 182.0, 214.0, 690.0, 736.0})  // the stumps of an old pier
+    p.c.Rect(x, p.hz - 44 + (x > 500 ? 8 : 0), 12, 40 - (x > 500 ? 8 : 0), "#5e5650", 2);
+  p.c.Rect(132, p.hz - 48, 100, 7, "#6e655c", 2);
+  Floor(p, FloorKind::kConcrete, "#a49f94", "#7a756b");
+  p.c.Rect(-5, p.hz - 1, p.w + 10, 10, "#c2bcae", 2);  // the quay's edge stone
+  // A lamp that no longer lights and a signpost whose board has weathered blank.
+  p.c.Rect(842, 40, 8, p.hz - 34, "#5a5e66", 2).Line({{846, 44}, {880, 30}}, 5, "#5a5e66");
+  p.c.Poly({{868, 30}, {900, 24}, {898, 40}, {872, 42}}, "#d0d2d4", 2);
+  p.c.Rect(330, p.hz - 120, 7, 126, "#6e5a46", 2);
+  p.c.Poly(
+      {{290, p.hz - 118}, {380, p.hz - 124}, {398, p.hz - 107}, {380, p.hz - 92}, {290, p.hz - 88}},
+      "#cfc6b2", 2.5);
+  std::string weeds;  // tufts in the cracks, and the cracks themselves
+  for (int i = 0; i < 14; ++i) {
+    const double x = p.rng.Range(20, p.w - 20), y = p.rng.Range(p.hz + 30, p.h - 20);
+    weeds += "M" + Num(x) + " " + Num(y) + "l-4 -12M" + Num(x + 3) + " " + Num(y) + "l2 -15M" +
+             Num(x + 6) + " " + Num(y) + "l6 -10";
+  }
+  p.c.Lines(weeds, 2, "#6f7a58");
+  p.c.Lines("M120 300l40 18l-10 30l36 22M610 262l-24 30l30 26M760 420l48 -14l20 26", 2, "#6c675e");
+  for (const auto& [x, y, rx] : {std::tuple{240.0, 380.0, 60.0}, std::tuple{700.0, 330.0, 44.0},
+                                 std::tuple{520.0, 450.0, 80.0}})
+    p.c.Ellipse(x, y, rx, rx * 0.18, "#b7c0c6", 1.5);  // puddles holding the sky
+  // The mist: banks of pale haze over the water and the floor's far half, soft where they meet.
+  for (const auto& [y, ry] :
+       {std::pair{water - 22, 20.0}, std::pair{p.hz - 10, 22.0}, std::pair{p.hz + 44, 26.0}}) {
+    for (double x = p.rng.Range(-60, 0); x < p.w + 60; x += p.rng.Range(120, 180))
+      p.c.Ellipse(x, y + p.rng.Range(-6, 6), p.rng.Range(130, 200), ry, "#f0f2f5", 0,
+                  " fill-opacity=\"0.3\"");
+  }
+}
+
 bool Backgrounds(const fs::path& art) {
   std::vector<SubClip> parts;
   if (!BackgroundParts(art, &parts)) return false;
   const double bw = BoxWidth(), bh = BoxHeight();
   std::vector<Frame> frames;
-  for (int n = 1; n <= kLastDistrict; ++n) {
+  for (int n = 1; n <= no_locations; ++n) {
     const LocationRow& row = kLocationTable[size_t(n)];
     // Each frame is its own floor's size: the symbol's box cut to it, drawn from the top left.
     const double fw = row.width > 0 ? std::min(bw, double(row.width)) : bw,
@@ -116,7 +166,11 @@ bool Backgrounds(const fs::path& art) {
             std::max(400.0, double(row.height)),
             double(row.horizon),
             Rng(std::uint32_t(n))};
-    Places().at(n)(p);
+    if (n == kPartsUnknown) {
+      PartsUnknown(p);
+    } else {
+      Places().at(n)(p);
+    }
     frames.push_back({Two(n) + ".svg", c.Text(), fw, fh});
   }
   return WriteSymbol(art, "BGClip", 0, 0, bw, bh, frames, parts);
@@ -233,39 +287,73 @@ bool SceneFixtures(const fs::path& art) {
   return ok;
 }
 
-// The city map: a harbour, roads and 40 district blocks on a 9 × 5 grid; a few large districts
-// take two cells. Each district is its own light symbol so its ruler's colour tints it.
+// The city map: 40 district blocks on a 9 × 6 grid of roads, the harbour along its foot. A few
+// large districts take two cells (the large marker rings two); each district is its own light
+// symbol so its ruler's colour tints it.
 struct AreaCell {
   int col, row, span;
 };
+constexpr int kMapCols = 9, kMapRows = 6;
 constexpr AreaCell kAreas[41] = {
     {},        {4, 2, 1}, {3, 0, 1}, {4, 3, 1}, {3, 3, 1}, {6, 1, 1}, {0, 0, 1},
     {1, 0, 2}, {4, 0, 1}, {8, 2, 1}, {5, 1, 1}, {6, 2, 1}, {5, 0, 2}, {2, 3, 1},
     {7, 0, 2}, {7, 1, 1}, {8, 3, 1}, {0, 2, 1}, {1, 4, 1}, {0, 4, 1}, {7, 2, 1},
-    {2, 4, 1}, {3, 4, 1}, {4, 4, 1}, {5, 4, 1}, {2, 1, 3}, {1, 2, 1}, {0, 3, 1},
+    {2, 4, 1}, {3, 4, 1}, {4, 4, 1}, {5, 4, 1}, {2, 1, 2}, {1, 2, 1}, {0, 3, 1},
     {0, 1, 2}, {5, 2, 1}, {6, 4, 1}, {2, 2, 2}, {7, 4, 2}, {5, 3, 1}, {6, 3, 1},
-    {7, 3, 1}, {1, 3, 1}, {8, 1, 1}, {6, 0, 1}, {7, 5, 2}, {0, 5, 1},
+    {7, 3, 1}, {1, 3, 1}, {8, 1, 1}, {4, 1, 1}, {7, 5, 2}, {0, 5, 1},
 };
+// The harbour: the foot row's cells from this column on are water, save the Docks' pier.
+constexpr int kShoreCol = 1, kDocks = 39;
+
+// Every district owns its cells: on the grid, one or two wide, no cell shared (no block hides
+// another's name) and none but the Docks out in the harbour.
+constexpr bool AreasOwnTheirCells() {
+  int owner[kMapRows][kMapCols] = {};
+  for (int n = 1; n <= kLastDistrict; ++n) {
+    const AreaCell& a = kAreas[n];
+    if (a.span < 1 || a.span > 2 || a.col < 0 || a.row < 0 || a.row >= kMapRows ||
+        a.col + a.span > kMapCols)
+      return false;
+    if (a.row == kMapRows - 1 && a.col + a.span > kShoreCol && n != kDocks) return false;
+    for (int c = a.col; c < a.col + a.span; ++c) {
+      if (owner[a.row][c] != 0) return false;
+      owner[a.row][c] = n;
+    }
+  }
+  return true;
+}
+static_assert(AreasOwnTheirCells(), "two districts share a map cell, or one leaves the grid");
+
 constexpr double kCellW = 124, kCellH = 100, kGap = 12, kMapLeft = 40, kMapTop = 30;
-constexpr double kMapW = kMapLeft * 2 + 9 * kCellW + 8 * kGap;
-constexpr double kMapH = kMapTop * 2 + 6 * kCellH + 5 * kGap;
+constexpr double kMapW = kMapLeft * 2 + kMapCols * kCellW + (kMapCols - 1) * kGap;
+constexpr double kMapH = kMapTop * 2 + kMapRows * kCellH + (kMapRows - 1) * kGap;
 
 bool CityMap(const fs::path& art) {
   bool ok = true;
   Canvas map(kMapW, kMapH);
   map.Round(2, 2, kMapW - 4, kMapH - 4, 24, "#f4ecd6", 5);
   map.Halftone(10, 10, kMapW - 20, kMapH - 20, "#d8c8a0", 0.5, 14, 1, 1);
-  map.Shape("M" + Num(kMapW - 4) + " " + Num(kMapH * 0.72) + "Q" + Num(kMapW * 0.7) + " " +
-                Num(kMapH * 0.76) + " " + Num(kMapW * 0.55) + " " + Num(kMapH - 4) + "H" +
-                Num(kMapW - 26) + "Q" + Num(kMapW - 4) + " " + Num(kMapH - 4) + " " +
-                Num(kMapW - 4) + " " + Num(kMapH - 26) + "Z",
+  // The harbour fills the foot row east of the shore, up to the waterfront road.
+  const double shoreY = kMapTop + (kMapRows - 1) * (kCellH + kGap) - kGap / 2,
+               shoreX = kMapLeft + kShoreCol * (kCellW + kGap) + 8;
+  map.Shape("M" + Num(shoreX) + " " + Num(kMapH - 4) + "Q" + Num(shoreX) + " " + Num(shoreY + 4) +
+                " " + Num(shoreX + 60) + " " + Num(shoreY + 4) + "H" + Num(kMapW - 4) + "V" +
+                Num(kMapH - 26) + "Q" + Num(kMapW - 4) + " " + Num(kMapH - 4) + " " +
+                Num(kMapW - 26) + " " + Num(kMapH - 4) + "Z",
             "#8ac8e8", 0);
+  std::string waves;
+  const double pier = kMapLeft + kAreas[kDocks].col * (kCellW + kGap);  // the Docks' west side
+  for (double x = shoreX + 70; x < pier; x += 96)
+    for (const double dx : {0.0, 40.0})
+      if (x + dx + 48 < pier - 16)
+        waves += "M" + Num(x + dx) + " " + Num(shoreY + (dx > 0 ? 74 : 34)) + "q12 -8 24 0t24 0";
+  map.Lines(waves, 2.5, "#ffffff");
   std::string roads;
-  for (int c = 1; c < 9; ++c) {
+  for (int c = 1; c < kMapCols; ++c) {
     const double x = kMapLeft + c * (kCellW + kGap) - kGap / 2;
-    roads += "M" + Num(x) + " 20V" + Num(kMapH - 20);
+    roads += "M" + Num(x) + " 20V" + Num(c <= kShoreCol ? kMapH - 20 : shoreY);
   }
-  for (int r = 1; r < 6; ++r) {
+  for (int r = 1; r < kMapRows; ++r) {
     const double y = kMapTop + r * (kCellH + kGap) - kGap / 2;
     roads += "M20 " + Num(y) + "H" + Num(kMapW - 20);
   }

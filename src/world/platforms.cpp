@@ -198,9 +198,8 @@ void FindScenerySeat(int cyc) {
   const bool wants = p.pFrictionY[n] >= 10 || (p.pControl[n] == 0 && p.pAgenda[n] == 0);
   if (!wants || p.pGround[n] > H) return;
   const double x = p.pX[n];
-  constexpr int kBenches[][2] = {{20, 275}, {530, 630}, {885, 990}, {1245, 1495}};
-  const bool onBench = std::any_of(std::begin(kBenches), std::end(kBenches),
-                                   [x](const int* b) { return x >= b[0] && x <= b[1]; });
+  const bool onBench = std::any_of(std::begin(kTrainBenches), std::end(kTrainBenches),
+                                   [x](const double* b) { return x >= b[0] && x <= b[1]; });
   if (!onBench) return;
   for (int v = 1; v <= p.no_plays && v <= kMaxPlays; ++v) {
     const std::size_t m = Row(v);

@@ -4,6 +4,8 @@
 
 // pPlatform values: 0 the floor, kItemPlatform + n standing on scene item n.
 inline constexpr int kItemPlatform = 100;
+// The stretches of the Train's (13) back-wall benches where a person sits down, x from and to.
+inline constexpr double kTrainBenches[4][2] = {{20, 275}, {530, 630}, {885, 990}, {1245, 1495}};
 
 // Starts the climb onto a platform (state 30); a victim being moved climbs along, the two
 // targets spread so that both keep their spacing.
