@@ -18,6 +18,7 @@
 #include "core/screen_state.h"
 #include "frontend/roster_screens.h"
 #include "platform/app_files.h"
+#include "platform/log.h"
 #include "platform/renderer.h"
 
 namespace {
@@ -42,8 +43,18 @@ bool LoadFight() {
   return players.no_plays == 2 * kSide;
 }
 
+// A fight logs every reel, fall and parry: thousands of lines that would bury the table, with
+// their printing timed as part of the ticks. Errors still show.
+void QuietLog() {
+  platform::SetLogSink([](platform::LogLevel level, const std::string& line) {
+    if (level == platform::LogLevel::kError) std::fprintf(stderr, "%s\n", line.c_str());
+  });
+}
+
 void BM_FightTick(benchmark::State& state) {
+  QuietLog();
   if (!LoadFight()) {
+    platform::SetLogSink(nullptr);
     state.SkipWithError("the fight could not be set up");
     return;
   }
@@ -52,6 +63,7 @@ void BM_FightTick(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
   state.counters["ticks_per_second"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  platform::SetLogSink(nullptr);
 }
 // The first 600 ticks after the warm-up: both casts still on their feet and in the thick of it.
 BENCHMARK(BM_FightTick)->Iterations(600)->Unit(benchmark::kMillisecond);

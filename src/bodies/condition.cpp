@@ -209,7 +209,9 @@ void AngerCools(int person) {
   const size_t n = Row(person);
   const int v = p.pAnger[n];
   if (v <= 0) return;
-  if (!ScenePerson(v)) {  // a foe who is not in the scene keeps no anger going
+  // A foe who is not in the scene, or has been taken out of it, keeps no anger going: else the
+  // person would stand waiting for someone gone, and look for nobody else.
+  if (!ScenePerson(v) || p.pActive[Row(v)] == 0) {
     p.pAnger[n] = 0;
     return;
   }

@@ -30,7 +30,9 @@ std::size_t Row(int index) { return static_cast<std::size_t>(index); }
 
 bool IsFemale(std::size_t c) { return ToWhole(roster.charGender[c]) == 1; }
 
-// Step 5: a blank look for identities 0-2, no proportions, the team's demeanour.
+// Wipes the old look before a new one is drawn: in identities 0-2 every slot takes its first
+// drawing at the art's own tones (the beard brown), no hair, beard or headwear outside the live
+// look, no proportions yet, and the eyes of the character's team.
 void FreshCostumeTables(int char_) {
   Roster& r = roster;
   const std::size_t c = Row(char_);
@@ -54,7 +56,8 @@ void FreshCostumeTables(int char_) {
   }
 }
 
-// Step 7: the civilian face's tint.
+// The civilian face's tint: mostly the art's own tone or close to it, one time in four anything
+// from dark to ruddy, with green and blue drifting a little from red so skins vary in hue too.
 void GenerateSkinTone(int char_) {
   const int redDraw = Rnd(0, 3);
   const double red = redDraw == 0 ? RndDec(0.6, 1.25) : redDraw == 1 ? RndDec(0.95, 1.05) : 1;
@@ -68,7 +71,8 @@ void GenerateSkinTone(int char_) {
   SetCostumeTint(char_, kCivilian, kSlotHead, {red, green, blue});
 }
 
-// Step 11: civilian proportions, whole percent.
+// Civilian proportions in whole percent: the overall size, a build for the body, and the
+// arms and legs following the shoulders and hips so that each limb pair stays matched.
 void GenerateCivilianScale(int char_) {
   const std::size_t c = Row(char_);
   const bool female = IsFemale(c);
@@ -102,7 +106,8 @@ void GenerateCivilianScale(int char_) {
   for (int k = kSlotRightThigh; k <= kSlotLeftShin; ++k) civ[Row(k)] = civ[kSlotHips];
 }
 
-// Step 12: the super build starts from the civilian one; a man fills out in costume.
+// The super build starts from the civilian one so the two identities read as one body; a man
+// fills out in costume.
 void GenerateSuperScale(int char_) {
   const std::size_t c = Row(char_);
   auto& sup = roster.charScale[c][kSuper];

@@ -79,7 +79,10 @@ int DrawOtherPerson(int person) {
   return last;
 }
 
-// Step 1b's anger: whether the randomly drawn person p is also picked as an enemy.
+// Whether p, just drawn at random as the new focus, is also taken for an enemy: never while the
+// district is at war, more often while cyc is in costume, only across the team lines (within its
+// own team while mind-controlled), and then only when p shows what it is (in costume, its secret
+// known, or without powers), is an enemy, or 1 time in 11.
 bool RandomAnger(int cyc, int p) {
   auto& P = players;
   const size_t n = PlayerRow(cyc), m = PlayerRow(p);
@@ -137,7 +140,8 @@ void FocusAndAnger(int cyc) {
   if (r <= plays && !PromoRuns() && P.pAnger[n] > 0) P.pFoc[n] = P.pAnger[n];
 }
 
-// Step 2's prop choice for a fetch; leaves pPickUp 0 and the agenda 0 when no prop will do.
+// Picks the prop to fetch: a random one, one from the bag or near at hand, the focus's own, or
+// the character's signature prop; leaves pPickUp 0 and the agenda 0 when no prop will do.
 void ChooseProp(int cyc) {
   auto& P = players;
   const size_t n = PlayerRow(cyc);

@@ -263,6 +263,22 @@ TEST_F(ConditionTest, AngerTowardADownedSuperTeamMateCoolsQuickest) {
   ExpectRate(plain, 1.0 / 200, kTrials, "no halving");
 }
 
+TEST_F(ConditionTest, AngerAtSomeoneGoneFromTheSceneEndsAtOnce) {
+  players.pActive[kQ] = 1;  // beaten or leaving, still there: the anger may last
+  players.pAnger[kP] = 2;
+  MonitorStatus(static_cast<int>(kP));
+  const bool keptOnce = players.pAnger[kP] == 2;
+  players.pAnger[kP] = 2;
+  MonitorStatus(static_cast<int>(kP));
+  EXPECT_TRUE(keptOnce || players.pAnger[kP] == 2) << "1 in 200 a sub-step, not at once";
+  players.pActive[kQ] = 0;  // taken out
+  MonitorStatus(static_cast<int>(kP));
+  EXPECT_EQ(players.pAnger[kP], 0);
+  players.pAnger[kP] = 9;  // no such person in the scene
+  MonitorStatus(static_cast<int>(kP));
+  EXPECT_EQ(players.pAnger[kP], 0);
+}
+
 TEST_F(ConditionTest, TheFriendToSaveLiesWoundedUntilBroughtToAnEdge) {
   gam.gamMission = 18;
   mission.missionTarget = static_cast<int>(kP);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "control/computer_behaviour.h"
 #include "control/control_test_support.h"
 #include "world/fixtures.h"
 
@@ -436,6 +437,235 @@ TEST_F(PerceptionTest, LawEnforcerIsAHeroInCostumeOrWithoutPowers) {
   }
   roster.charTeam[2] = 1;  // a team-mate is never stopped
   EXPECT_EQ(LawEnforcer(1, 2), 0);
+}
+
+// Person 1 at x 300 facing right scores person 2 at x 400 (100 away) against person 3 at x 450
+// (150 away), all on depth 300; each case moves them so that one rule decides who is nearest.
+TEST_F(PerceptionTest, NearestOpponentScoring) {
+  auto& p = players;
+  struct Row {
+    std::string name;
+    std::function<void()> setUp;
+    int expected;
+    int enemy = 0;
+    double checkX = 300;  // where the distances are measured from
+  };
+  const auto friendly = [&] { Tie(1, 2, 1); };
+  const std::vector<Row> rows = {
+      {"the nearest", [] {}, 2},
+      {"one unit nearer wins", [&] { p.pX[3] = 399; }, 3},
+      {"a tie goes to the lower number", [&] { p.pX[3] = 400; }, 2},
+      // 3 straight in front of person 1 but deeper: 19 x 5 beats 100, 20 x 5 ties with it.
+      {"depth counts five times",
+       [&] {
+         p.pX[3] = 300;
+         p.pGround[3] = 319;
+       },
+       3},
+      {"depth counts five times, a tie",
+       [&] {
+         p.pX[3] = 300;
+         p.pGround[3] = 320;
+       },
+       2},
+      {"only those present",
+       [&] {
+         p.pX[3] = 399;
+         p.pActive[3] = 0;
+       },
+       2},
+      {"one leaving is still present",
+       [&] {
+         p.pX[3] = 399;
+         p.pActive[3] = 1;
+       },
+       3},
+      {"measured from the check point", [] {}, 3, 0, 600},
+      // 600.9 is taken as 600: 2 lies 150 away and 3 150.5; unrounded, 3 would be the nearer.
+      {"a fraction of the check point is dropped",
+       [&] {
+         p.pX[2] = 450;
+         p.pX[3] = 750.5;
+       },
+       2, 0, 600.9},
+      {"the best is held as a whole number",
+       [&] {
+         p.pX[2] = 400.5;
+         p.pX[3] = 400.2;
+       },
+       2},
+      {"behind counts ten times", [&] { p.pX[2] = 280; }, 3},
+      {"facing left, behind is to the right",
+       [&] {
+         p.pDir[1] = -1;
+         p.pX[3] = 160;
+       },
+       3},
+      {"on all fours, behind does not count",
+       [&] {
+         p.pAnim[1] = 93;
+         p.pX[2] = 280;
+       },
+       2},
+      {"getting up, behind does not count",
+       [&] {
+         p.pAnim[1] = 96;
+         p.pX[2] = 280;
+       },
+       2},
+      {"kneeling is no crawl",
+       [&] {
+         p.pAnim[1] = 92;
+         p.pX[2] = 280;
+       },
+       3},
+      {"state 97 is no crawl",
+       [&] {
+         p.pAnim[1] = 97;
+         p.pX[2] = 280;
+       },
+       3},
+      {"grounded counts twice", [&] { p.pAnim[2] = 90; }, 3},
+      {"grounded but near",
+       [&] {
+         p.pAnim[2] = 90;
+         p.pX[2] = 370;  // 140
+       },
+       2},
+      {"grounded behind counts eight times, not twenty",
+       [&] {
+         p.pAnim[2] = 90;
+         p.pX[2] = 284;  // 128
+       },
+       2},
+      {"crawling does not spare one grounded behind",
+       [&] {
+         p.pAnim[1] = 94;
+         p.pAnim[2] = 90;
+         p.pX[2] = 270;  // 240
+       },
+       3},
+      {"dead counts four times", [&] { p.pDead[2] = 1; }, 3},
+      {"a dead one can still be the nearest",
+       [&] {
+         p.pDead[2] = 1;
+         p.pX[2] = 330;  // 120
+       },
+       2},
+      // On a platform: half the distance plus 250, depth three times; 2 scores 300, 3 at 16
+      // deep 298 and at 17 deep 301.
+      {"on a platform depth counts three times",
+       [&] {
+         p.pPlatform[1] = 5;
+         p.pX[3] = 300;
+         p.pGround[3] = 316;
+       },
+       3},
+      {"on a platform distance counts half",
+       [&] {
+         p.pPlatform[1] = 5;
+         p.pX[3] = 300;
+         p.pGround[3] = 317;
+       },
+       2},
+      {"on a platform behind counts ten times",
+       [&] {
+         p.pPlatform[1] = 5;
+         p.pX[2] = 290;
+       },
+       3},
+      {"on a platform grounded does not count",
+       [&] {
+         p.pPlatform[1] = 5;
+         p.pAnim[2] = 90;
+       },
+       2},
+      {"on the same item a tenth",
+       [&] {
+         p.pPlatform[1] = p.pPlatform[3] = 101;
+         p.pX[3] = 900;  // 550 / 10 against 300
+       },
+       3},
+      {"on another item",
+       [&] {
+         p.pPlatform[1] = 101;
+         p.pPlatform[3] = 102;
+         p.pX[3] = 900;
+       },
+       2},
+      {"the same platform that is no item",
+       [&] {
+         p.pPlatform[1] = p.pPlatform[3] = 100;
+         p.pX[3] = 900;
+       },
+       2},
+      {"a flying attack from an item passes over those on it",
+       [&] {
+         p.pAnim[1] = 1300;
+         p.pPlatform[1] = p.pPlatform[2] = 101;
+       },
+       3},
+      {"nobody left once all are on the item",
+       [&] {
+         p.pAnim[1] = 1300;
+         p.pPlatform[1] = p.pPlatform[2] = p.pPlatform[3] = 101;
+       },
+       0},
+      {"a friend, looking for an enemy", friendly, 3, 1},
+      {"a friend, looking for anyone", friendly, 2, 0},
+      {"an enemy, looking for an enemy", [&] { Tie(1, 2, -1); }, 2, 1},
+      {"a team-mate, looking for an enemy", [&] { roster.charTeam[1] = roster.charTeam[2] = 2; }, 3,
+       1},
+      {"a friend who is its anger",
+       [&] {
+         friendly();
+         p.pAnger[1] = 2;
+       },
+       2, 1},
+      {"a friend, while mind-controlled",
+       [&] {
+         friendly();
+         p.pMental[1] = 30;
+       },
+       2, 1},
+      {"a score just under the limit",
+       [&] {
+         p.pX[2] = 300 + 999998.0;
+         p.pActive[3] = 0;
+       },
+       2},
+      {"a score of the limit is never chosen",
+       [&] {
+         p.pX[2] = 300 + 999999.0;
+         p.pActive[3] = 0;
+       },
+       0},
+      // 25,000 behind, dead and a friend: 25,000 x 10 x 4 x 4.
+      {"nor one above it",
+       [&] {
+         friendly();
+         p.pX[2] = 300 - 25000.0;
+         p.pDead[2] = 1;
+         p.pActive[3] = 0;
+       },
+       0, 1},
+      {"nobody else present",
+       [&] {
+         p.pActive[2] = 0;
+         p.pActive[3] = 0;
+       },
+       0},
+  };
+  for (const auto& r : rows) {
+    players = {};
+    roster = {};
+    MakePersons(3);
+    p.pX[1] = 300;
+    p.pX[2] = 400;
+    p.pX[3] = 450;
+    r.setUp();
+    EXPECT_EQ(NearestOpponent(1, r.checkX, p.pGround[1], r.enemy), r.expected) << r.name;
+  }
 }
 
 TEST_F(PerceptionTest, PersonsOutsideTheSceneAreLoggedAndAnswerNo) {
