@@ -154,10 +154,11 @@ struct WayOutCase {
 
 TEST_F(ScreensTest, EachScreenLeavesWhereTheTableLeadsAndTakesItsDrawablesAlong) {
   const WayOutCase cases[] = {
-      {-1, 0, 10, 1, 0},  {2, 0, 6, 1, 0},  // its menu boxes cut the start lock to 5
-      {6, 0, 10, 1, 0},   {9, 0, 10, 2, 0},   {10, 0, 10, 2, 0},   {60, 0, 5, 61, 0},
-      {61, 0, 14, 1, 0},  {62, 0, 12, 90, 1}, {90, 62, 6, 62, 62}, {91, 50, 11, 50, 50},
-      {92, 0, 11, 50, 0}, {100, 2, 21, 2, 2},
+      {-1, 0, 10, 1, 0},    {2, 0, 6, 1, 0},  // its menu boxes cut the start lock to 5
+      {6, 0, 10, 1, 0},     {9, 0, 10, 2, 0},   {10, 0, 10, 2, 0},
+      {60, 0, 7, 61, 0},  // the editor leaves two ticks after the request
+      {61, 0, 14, 1, 0},    {62, 0, 12, 90, 1}, {90, 62, 6, 62, 62},
+      {91, 50, 11, 50, 50}, {92, 0, 11, 50, 0}, {100, 2, 21, 2, 2},
   };
   for (const WayOutCase& c : cases) {
     SCOPED_TRACE(ScreenLabel(c.id));
