@@ -1,5 +1,6 @@
 // Writes the menu art of data/art: the MenuBox panel (frame 1 a button, frame 3 an option box),
-// its highlight, tick mark and text anchors, and the BackArrow button. Usage:
+// its highlight, tick mark and text anchors, the BackArrow button, the on-screen controls, the
+// roster tabs, the control guides and the commercial break's card. Usage:
 // make_menu_art [ART_DIR] (default: the source tree's data/art). Follows docs/art.md.
 //
 // MenuBox conventions: the pivot is the box centre; every frame shares a 300 × 40 box, and the
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "menu_art_controls.h"
+#include "menu_art_guides.h"
 #include "menu_art_roster.h"
 #include "svg_kit.h"
 
@@ -156,6 +158,7 @@ int main(int argc, char** argv) {
 
   ok = menu_art_controls::WriteControlArt(artDir) && ok;
   ok = menu_art_roster::WriteRosterMenuArt(artDir) && ok;
+  ok = menu_art_guides::WriteGuideArt(artDir) && ok;
 
   std::printf("make_menu_art: wrote %s\n", artDir.string().c_str());
   return ok ? 0 : 1;

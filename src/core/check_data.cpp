@@ -23,8 +23,18 @@ namespace {
 namespace fs = std::filesystem;
 
 // Every clip class the game creates by name; each must be a symbol of the art folder.
-constexpr std::array<const char*, 7> kNamedClips = {
-    "IntroBG", "LoadFrame", "LoadMeter", "MenuBox", "BackArrow", "Blackout", "MeterClip"};
+constexpr std::array<const char*, 11> kNamedClips = {
+    "IntroBG",   "LoadFrame", "LoadMeter", "MenuBox",        "BackArrow",      "Blackout",
+    "MeterClip", "GuideDeck", "GuideKeys", "ControlsLegend", "CommercialBreak"};
+
+// Sub-clips the game looks up by name in a class it creates; a missing one would silently do
+// nothing (the break's two words would never slide in).
+struct NamedChild {
+  const char* className;
+  const char* child;
+};
+constexpr NamedChild kNamedChildren[] = {{"CommercialBreak", "Commercial"},
+                                         {"CommercialBreak", "Break"}};
 
 using Problems = std::vector<std::string>;
 
@@ -134,6 +144,18 @@ void CheckArt(Problems& problems) {
     if (std::find(names.begin(), names.end(), clip) == names.end()) {
       problems.push_back("art/" + std::string(clip) + ": the game names this clip class, but it " +
                          "has no symbol");
+    }
+  }
+  for (const NamedChild& named : kNamedChildren) {
+    // A missing class is reported above, and asking for it would only log it again.
+    if (std::find(names.begin(), names.end(), named.className) == names.end()) continue;
+    const platform::Symbol* symbol = platform::FindSymbol(named.className);
+    if (symbol == nullptr) continue;
+    const auto& subs = symbol->subClips;
+    if (std::none_of(subs.begin(), subs.end(),
+                     [&](const platform::SubClipSpec& sub) { return sub.name == named.child; })) {
+      problems.push_back("art/" + std::string(named.className) + "/symbol.json: the game names " +
+                         "its sub-clip \"" + named.child + "\", but it has none");
     }
   }
   platform::ReloadArt();  // the rasters go while their renderer is still open

@@ -60,10 +60,15 @@ TEST_F(CheckDataTest, EveryPlantedProblemIsReportedWithItsFile) {
       {"art/IntroBG:", "no symbol"},
       {"art/LoadFrame:", "no symbol"},
       {"art/LoadMeter:", "no symbol"},
+      {"art/ControlsLegend:", "no symbol"},
+      {"art/GuideDeck:", "no symbol"},
+      {"art/GuideKeys:", "no symbol"},
+      {"art/CommercialBreak/symbol.json:", "sub-clip \"Break\""},
   };
   for (const Planted& p : planted) EXPECT_TRUE(Reported(p.start, p.part)) << p.start;
   EXPECT_GE(count, static_cast<int>(std::size(planted)));
   EXPECT_FALSE(Reported("art/Good", ""));
+  EXPECT_FALSE(Reported("art/CommercialBreak", "\"Commercial\""));
 
   // Checking reads into no game state: the roster and the application folder are as they were.
   EXPECT_EQ(roster.charName[5][1], "Kept");
