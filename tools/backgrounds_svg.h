@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "lettering.h"
 #include "svg_kit.h"
 
 namespace bgart {
@@ -156,117 +157,6 @@ class Canvas {
   std::ostringstream s_;
 };
 
-// Strokes of the capitals on a 4 × 6 grid.
-inline std::vector<Pts> Glyph(char c) {
-  switch (c) {
-    case 'A':
-      return {{{0, 6}, {0, 1.5}, {2, 0}, {4, 1.5}, {4, 6}}, {{0, 3.5}, {4, 3.5}}};
-    case 'B':
-      return {{{0, 0}, {0, 6}, {3, 6}, {4, 5}, {4, 4}, {3, 3}, {0, 3}},
-              {{0, 0}, {3, 0}, {3.8, 0.8}, {3.8, 2.2}, {3, 3}}};
-    case 'C':
-      return {{{4, 0.5}, {3.5, 0}, {0.5, 0}, {0, 0.5}, {0, 5.5}, {0.5, 6}, {3.5, 6}, {4, 5.5}}};
-    case 'D':
-      return {{{0, 0}, {0, 6}, {2.8, 6}, {4, 4.8}, {4, 1.2}, {2.8, 0}, {0, 0}}};
-    case 'E':
-      return {{{4, 0}, {0, 0}, {0, 6}, {4, 6}}, {{0, 3}, {3, 3}}};
-    case 'F':
-      return {{{4, 0}, {0, 0}, {0, 6}}, {{0, 3}, {3, 3}}};
-    case 'G':
-      return {{{4, 0.5},
-               {3.5, 0},
-               {0.5, 0},
-               {0, 0.5},
-               {0, 5.5},
-               {0.5, 6},
-               {4, 6},
-               {4, 3.5},
-               {2.2, 3.5}}};
-    case 'H':
-      return {{{0, 0}, {0, 6}}, {{4, 0}, {4, 6}}, {{0, 3}, {4, 3}}};
-    case 'I':
-      return {{{2, 0}, {2, 6}}, {{0.8, 0}, {3.2, 0}}, {{0.8, 6}, {3.2, 6}}};
-    case 'J':
-      return {{{4, 0}, {4, 5.4}, {3.4, 6}, {0.6, 6}, {0, 5.4}, {0, 4.5}}};
-    case 'Q':
-      return {{{0.6, 0},
-               {3.4, 0},
-               {4, 0.6},
-               {4, 5.4},
-               {3.4, 6},
-               {0.6, 6},
-               {0, 5.4},
-               {0, 0.6},
-               {0.6, 0}},
-              {{2.5, 4.5}, {4.2, 6.3}}};
-    case 'K':
-      return {{{0, 0}, {0, 6}}, {{4, 0}, {0, 3.5}}, {{1.3, 2.6}, {4, 6}}};
-    case 'L':
-      return {{{0, 0}, {0, 6}, {4, 6}}};
-    case 'M':
-      return {{{0, 6}, {0, 0}, {2, 3}, {4, 0}, {4, 6}}};
-    case 'N':
-      return {{{0, 6}, {0, 0}, {4, 6}, {4, 0}}};
-    case 'O':
-      return {{{0.6, 0},
-               {3.4, 0},
-               {4, 0.6},
-               {4, 5.4},
-               {3.4, 6},
-               {0.6, 6},
-               {0, 5.4},
-               {0, 0.6},
-               {0.6, 0}}};
-    case 'P':
-      return {{{0, 6}, {0, 0}, {3.3, 0}, {4, 0.7}, {4, 2.6}, {3.3, 3.3}, {0, 3.3}}};
-    case 'R':
-      return {{{0, 6}, {0, 0}, {3.3, 0}, {4, 0.7}, {4, 2.6}, {3.3, 3.3}, {0, 3.3}},
-              {{1.8, 3.3}, {4, 6}}};
-    case 'S':
-      return {{{4, 0.5},
-               {3.5, 0},
-               {0.5, 0},
-               {0, 0.5},
-               {0, 2.5},
-               {0.5, 3},
-               {3.5, 3},
-               {4, 3.5},
-               {4, 5.5},
-               {3.5, 6},
-               {0.5, 6},
-               {0, 5.5}}};
-    case 'T':
-      return {{{0, 0}, {4, 0}}, {{2, 0}, {2, 6}}};
-    case 'U':
-      return {{{0, 0}, {0, 5.4}, {0.6, 6}, {3.4, 6}, {4, 5.4}, {4, 0}}};
-    case 'V':
-      return {{{0, 0}, {2, 6}, {4, 0}}};
-    case 'W':
-      return {{{0, 0}, {0.8, 6}, {2, 2.5}, {3.2, 6}, {4, 0}}};
-    case 'X':
-      return {{{0, 0}, {4, 6}}, {{4, 0}, {0, 6}}};
-    case 'Y':
-      return {{{0, 0}, {2, 3}, {4, 0}}, {{2, 3}, {2, 6}}};
-    case 'Z':
-      return {{{0, 0}, {4, 0}, {0, 6}, {4, 6}}};
-    case '1':
-      return {{{1, 1}, {2, 0}, {2, 6}}, {{1, 6}, {3, 6}}};
-    case '2':
-      return {{{0, 1}, {1, 0}, {3, 0}, {4, 1}, {4, 2.5}, {0, 6}, {4, 6}}};
-    case '3':
-      return {{{0, 0.5}, {0.5, 0}, {3.5, 0}, {4, 0.5}, {4, 2.5}, {3.5, 3}, {1, 3}},
-              {{3.5, 3}, {4, 3.5}, {4, 5.5}, {3.5, 6}, {0.5, 6}, {0, 5.5}}};
-    case '4':
-      return {{{3, 6}, {3, 0}, {0, 4}, {4, 4}}};
-    case '+':
-      return {{{2, 1}, {2, 5}}, {{0, 3}, {4, 3}}};
-    case '-':
-      return {{{0.5, 3}, {3.5, 3}}};
-    default:
-      return {};
-  }
-}
-
 // Width of a sign in units, for centring.
 inline double SignWidth(const std::string& text, double cell) {
   return text.empty() ? 0 : (static_cast<double>(text.size()) * 5.6 - 1.6) * cell;
@@ -278,9 +168,13 @@ inline Canvas& Canvas::Sign(const std::string& text, double x, double y, double 
     std::string d;
     double left = x;
     for (char c : text) {
-      for (const Pts& s : Glyph(c)) {
+      // Each sign stands centred in a 4-unit cell, so every sign keeps one pitch.
+      const lettering::Sign sign = lettering::SignOf(c);
+      const double centre = (4 - sign.width) / 2;
+      for (const Pts& s : sign.strokes) {
         Pts p;
-        for (const auto& [gx, gy] : s) p.push_back({left + gx * cell + dx, y + gy * cell + dy});
+        for (const auto& [gx, gy] : s)
+          p.push_back({left + (gx + centre) * cell + dx, y + gy * cell + dy});
         d += Path(p, false);
       }
       left += cell * 5.6;

@@ -24,17 +24,17 @@
 #include <utility>
 #include <vector>
 
-#include "menu_art_lettering.h"
+#include "lettering.h"
 #include "svg_kit.h"
 
 namespace menu_art_guides {
 
 namespace fs = std::filesystem;
 using namespace svg_kit;
-using menu_art_lettering::Align;
-using menu_art_lettering::Letter;
-using menu_art_lettering::Style;
-using menu_art_lettering::TextWidth;
+using lettering::Align;
+using lettering::Letter;
+using lettering::Style;
+using lettering::TextWidth;
 
 inline constexpr double kStageW = 600, kStageH = 400;
 inline constexpr const char* kCaptionFill = "#ffd23a";

@@ -1,6 +1,6 @@
-// Comic capitals for the menu art's captions: each sign is strokes on a grid 6 units tall (most
-// 4 wide), drawn with round caps and joins, so that SVG text (which the rasteriser does not draw)
-// is never needed. Lower-case letters are drawn as capitals, as comic lettering is.
+// Comic capitals for the art programs' captions and signs: each sign is strokes on a grid 6 units
+// tall (most 4 wide), drawn with round caps and joins, so that SVG text (which the rasteriser does
+// not draw) is never needed. Lower-case letters are drawn as capitals, as comic lettering is.
 #pragma once
 
 #include <cctype>
@@ -10,7 +10,7 @@
 
 #include "svg_kit.h"
 
-namespace menu_art_lettering {
+namespace lettering {
 
 using Pts = std::vector<std::pair<double, double>>;
 
@@ -260,4 +260,4 @@ inline void Letter(svg_kit::Svg& svg, const std::string& text, double x, double 
   stroke(0, 0, style.face, w);
 }
 
-}  // namespace menu_art_lettering
+}  // namespace lettering
