@@ -70,13 +70,3 @@ void LeaveWar(int person) {
     if (back <= -21) back += 20;
   }
 }
-
-void LoadPortrait(int slot, int char_, int costume, double x, double y, double alpha) {
-  if (slot != 1) return;
-  portraitOne.char_ = char_;
-  portraitOne.costume = costume;
-  portraitOne.x = x;
-  portraitOne.y = y;
-  portraitOne.alpha = alpha;
-  ++portraitOne.loads;
-}

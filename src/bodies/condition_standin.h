@@ -1,7 +1,7 @@
 // Stand-ins for what the condition and the write-back ask of other subsystems until those exist:
 // the identity-change step, the scene objects' stock links and fires, a few animation queries,
-// the war and mission hooks, the blood effects and the conversation portrait. Each does
-// the least that keeps its callers sound.
+// the war and mission hooks and the blood effects. Each does the least that keeps its callers
+// sound.
 #pragma once
 
 #include <vector>
@@ -42,15 +42,3 @@ int GetTransformCode(int person);
 int TeamMates(int a, int b);
 void CheckMission(int person);
 void LeaveWar(int person);
-
-// Conversation portrait slot 1, as the health meter uses it.
-struct PortraitStandin {
-  int char_ = 0;
-  int costume = 0;
-  double x = 0, y = 0;
-  double alpha = 1;
-  int loads = 0;  // times it was drawn anew
-};
-static_assert(sizeof(PortraitStandin) < 1 << 20, "reset on the stack: keep it small");
-inline PortraitStandin portraitOne;
-void LoadPortrait(int slot, int char_, int costume, double x, double y, double alpha);

@@ -9,6 +9,7 @@
 #include "bodies/condition_standin.h"
 #include "bodies/player.h"
 #include "characters/character_record.h"
+#include "conversations/portraits.h"
 #include "core/display_utilities.h"
 #include "core/game_state.h"
 #include "core/random.h"
@@ -40,6 +41,7 @@ constexpr std::array<Tint, 3> kTeamTints = {{
     {"TransformIcon", 1, 0.25, 0.25},
 }};
 
+constexpr int kMeterPortrait = 1;    // the meter's portrait slot
 constexpr double kPortraitDX = -17;  // portrait beside the meter, design units
 constexpr double kPortraitDY = 3;
 
@@ -115,6 +117,15 @@ void Glide(double& shown, int target, int least) {
 
 int TransformKind(int c) { return ToWhole(roster.charTransform[Row(c)]); }
 
+void ShowPortrait(int c, int identity) {
+  LoadPortrait(kMeterPortrait, c, identity, meter.meterX + kPortraitDX * scr.resX,
+               meter.meterY + kPortraitDY, 1);
+}
+
+void FadePortrait(double alpha) {
+  if (platform::Clip* head = PortraitClip(kMeterPortrait)) head->SetAlpha(alpha);
+}
+
 }  // namespace
 
 platform::Clip* LiveMeter() {
@@ -137,6 +148,7 @@ void ColourSpecialMeter() {
 void LoadHealthMeter(int person, int x, int y) {
   if (platform::Clip* old = LiveMeter()) platform::Stage().RemoveChild(old);
   meter.meterClip = nullptr;
+  RemovePortrait(kMeterPortrait);  // it goes with its meter
   if (!PersonInScene(person)) {
     platform::LogError("Health meter: no person " + std::to_string(person) + " to show");
     return;
@@ -163,7 +175,7 @@ void LoadHealthMeter(int person, int x, int y) {
 
   const int c = CharacterOfPerson(person);
   const int worn = IdentityOf(roster.charCostume[Row(c)]);
-  LoadPortrait(1, c, worn, x + kPortraitDX * scr.resX, y + kPortraitDY, 1);
+  ShowPortrait(c, worn);
   meter.meterCostume = worn;
   meter.meterTransform = 0;
 
@@ -213,12 +225,12 @@ void UpdateHealthMeter(int person) {
   if (const int t = meter.meterTransform; t > 0) {
     if (platform::Clip* icon = Part("TransformIcon")) icon->rotation -= 18;
     if (t <= 4) {
-      portraitOne.alpha = (5.0 - t) / 5;
+      FadePortrait((5.0 - t) / 5);
     } else if (t == 5) {
-      LoadPortrait(1, c, worn, meter.meterX + kPortraitDX * scr.resX, meter.meterY + kPortraitDY,
-                   0);
+      ShowPortrait(c, worn);
+      FadePortrait(0);
     } else {
-      portraitOne.alpha = (t - 5.0) / 5;
+      FadePortrait((t - 5.0) / 5);
     }
     meter.meterTransform = t + 1 > 10 ? 0 : t + 1;
   }

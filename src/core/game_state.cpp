@@ -16,6 +16,7 @@
 #include "control/input_devices.h"
 #include "control/menu_input.h"
 #include "conversations/exit_promos_standin.h"
+#include "conversations/portraits.h"
 #include "conversations/promo_clock_standin.h"
 #include "conversations/promo_page_standin.h"
 #include "conversations/promo_standin.h"
@@ -96,7 +97,7 @@ void ResetGameState() {
   fixtures = {};
   meter = {};
   sceneLinks = {};
-  portraitOne = {};
+  portraits = {};
   saveScreen = {};
   stockPlaces = {};
   sceneProps = {};

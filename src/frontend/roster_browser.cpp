@@ -15,6 +15,7 @@
 #include "characters/career.h"
 #include "characters/character_record.h"
 #include "control/control_state.h"
+#include "conversations/portraits.h"
 #include "core/game_state.h"
 #include "core/options.h"
 #include "core/screen_state.h"
@@ -38,8 +39,8 @@ namespace id = ScreenId;
 
 constexpr const char* kBackgroundName = "BrowserBackground";
 constexpr const char* kTabsName = "BrowserTabs";
-constexpr int kFigures = 2;               // display persons 1 (civilian) and 2 (super)
-constexpr int kFirstHead = kFigures + 1;  // persons of the head portraits
+constexpr int kFigures = 2;        // display persons 1 (civilian) and 2 (super)
+constexpr int kBoxPortraits = 15;  // portrait slot b beside box b
 constexpr double kBackgroundKey = -2e6, kTabsKey = -1e6;
 constexpr int kTabWidth = 120;
 constexpr int kPageCaptionSlot = 1, kBackArrowSlot = 2, kForwardArrowSlot = 3, kTabTextSlot = 4;
@@ -80,8 +81,7 @@ void RemovePersonSprites(int n) {
 }
 
 void RemoveHeads() {
-  for (int n = kFirstHead; n <= players.no_plays && n <= kMaxPlays; ++n) RemovePersonSprites(n);
-  players.no_plays = std::min(players.no_plays, kFigures);
+  for (int b = 1; b <= kBoxPortraits; ++b) RemovePortrait(b);
 }
 
 void ShowPage() {
@@ -368,35 +368,12 @@ void SelectCharacter(int char_) {
 void UpdateBoxPortraits() {
   RemoveHeads();
   const std::vector<int> entries = RosterPageEntries(scr.screenPage);
-  const int boxes = std::min(static_cast<int>(entries.size()), menu.no_boxes);
-  auto& p = players;
+  const int boxes = std::min({static_cast<int>(entries.size()), menu.no_boxes, kBoxPortraits});
   for (int b = 1; b <= boxes; ++b) {
     const int c = entries[Row(b - 1)];
-    const int n = kFirstHead + b - 1;
-    if (!ValidChar(c) || n > kMaxPlays) continue;
-    p.no_plays = n;
-    p.pChar[Row(n)] = c;
-    LoadPlayer(n);
+    if (!ValidChar(c)) continue;
     const int identity = ToWhole(roster.charTransform[Row(c)]) != 0 ? kSuper : kCivilian;
-    p.pCostume[Row(n)] = identity;
-    p.pAnimFrame[Row(n)] = 1;
-    p.pTransition[Row(n)] = 1;
-    p.pDir[Row(n)] = 1;
-    UpdateCostume(n, c, identity, 1);
-    RenderFrame(n);
-    FacialExpressions(n);
-    // Only the head shows, beside the box: the figure is moved so its head lands there.
-    platform::Clip* head = p.pLimb[Row(n)][kHead];
-    if (!head) continue;
-    const double dx = menu.menuX[Row(b)] - 78 - head->x;
-    const double dy = menu.menuY[Row(b)] + 2 - head->y;
-    for (int limb = 1; limb <= no_limbs; ++limb) {
-      platform::Clip* sprite = p.pLimb[Row(n)][Row(limb)];
-      if (!sprite) continue;
-      sprite->x += dx;
-      sprite->y += dy;
-      sprite->visible = limb == kHead;
-    }
+    LoadPortrait(b, c, identity, menu.menuX[Row(b)] - 78, menu.menuY[Row(b)] + 2, 1);
   }
 }
 

@@ -4,9 +4,10 @@
 
 #include <vector>
 
-#include "bodies/condition_standin.h"
 #include "bodies/player.h"
 #include "characters/character_record.h"
+#include "characters/costume_rules.h"
+#include "conversations/portraits.h"
 #include "core/game_state.h"
 #include "core/random.h"
 #include "platform/app_files.h"
@@ -17,6 +18,7 @@
 namespace {
 
 constexpr int kP = 1, kQ = 2;
+constexpr int kCivilianHead = 5, kSuperHead = 12;  // Head05, Head12
 
 class HealthMeterTest : public hallowmere_test::GameTest {
  protected:
@@ -25,7 +27,7 @@ class HealthMeterTest : public hallowmere_test::GameTest {
     platform::SetDataDir(hallowmere_test::SourceDir() + "/data");  // the meter's art
     players = {};
     meter = {};
-    portraitOne = {};
+    portraits = {};
     platform::ClearStage();
     SeedRandom(9);
     gam.gamMode = 1;
@@ -39,6 +41,10 @@ class HealthMeterTest : public hallowmere_test::GameTest {
       players.pHealth[static_cast<size_t>(n)] = 10000;
       players.pStat[static_cast<size_t>(n)] = {0, 80, 100, 100, 80};
       players.pFuel[static_cast<size_t>(n)] = 5000;
+      SetCostumeVariant(n, kCivilian, kSlotHead, kCivilianHead);
+      SetCostumeVariant(n, kSuper, kSlotHead, kSuperHead);
+      SetCostumeTint(n, kCivilian, kSlotHead, {0.9, 0.7, 0.6});
+      SetCostumeTint(n, kSuper, kSlotHead, {0.5, 0.5, 1});
     }
   }
   void TearDown() override { platform::ClearStage(); }
@@ -46,6 +52,13 @@ class HealthMeterTest : public hallowmere_test::GameTest {
     return LiveMeter() ? LiveMeter()->Child(name) : nullptr;
   }
   static double Green(const char* name) { return Part(name)->GetColourTransform().greenMultiplier; }
+  // Heads on the stage: a portrait redrawn must not leave the old one behind.
+  static int Heads() {
+    int count = 0;
+    for (int i = 0; i < platform::Stage().NumChildren(); ++i)
+      count += platform::Stage().ChildAt(i)->ClassName().rfind("Head", 0) == 0 ? 1 : 0;
+    return count;
+  }
 };
 
 TEST_F(HealthMeterTest, BarsGlideTowardTheLiveValues) {
@@ -90,8 +103,17 @@ TEST_F(HealthMeterTest, LoadingTintsTheBarsAndShowsTheStoredIdentity) {
   EXPECT_DOUBLE_EQ(Green("DefenceMeter"), 0.75);
   EXPECT_DOUBLE_EQ(Green("TransformIcon"), 0.25) << "Villain tint";
   EXPECT_EQ(meter.meterTeam, 2);
-  EXPECT_EQ(portraitOne.costume, kCivilian);
-  EXPECT_DOUBLE_EQ(portraitOne.x, 45 - 17);
+  platform::Clip* head = PortraitClip(1);
+  ASSERT_NE(head, nullptr) << "the portrait beside the meter";
+  EXPECT_EQ(head->ClassName(), "Head05") << "the stored identity's head";
+  EXPECT_DOUBLE_EQ(head->x, 45 - 17);
+  EXPECT_DOUBLE_EQ(head->y, 32 + 3 + 7);
+  EXPECT_DOUBLE_EQ(head->scaleX, 1);
+  EXPECT_DOUBLE_EQ(head->scaleY, 1);
+  EXPECT_EQ(head->CurrentFrame(), 2) << "the face";
+  EXPECT_DOUBLE_EQ(head->GetColourTransform().redMultiplier, 0.9) << "the skin tint";
+  EXPECT_GT(platform::Stage().GetChildIndex(head), platform::Stage().GetChildIndex(LiveMeter()))
+      << "drawn over the meter's edge";
   platform::Clip* name = Part("Name");
   ASSERT_NE(name, nullptr);
   ASSERT_NE(name->AsTextField(), nullptr);
@@ -117,11 +139,16 @@ TEST_F(HealthMeterTest, ChangingIdentityFadesThePortraitAcrossTenTicks) {
   std::vector<double> alpha;
   for (int t = 0; t < 10; ++t) {
     UpdateHealthMeter(kP);
-    alpha.push_back(portraitOne.alpha);
-    if (t == 4) {
-      EXPECT_EQ(portraitOne.costume, kSuper);
-    }
+    platform::Clip* head = PortraitClip(1);
+    ASSERT_NE(head, nullptr) << "tick " << t;
+    alpha.push_back(head->Alpha());
+    // The super head is drawn in at the faded-out middle tick.
+    EXPECT_EQ(head->ClassName(), t < 4 ? "Head05" : "Head12") << "tick " << t;
+    EXPECT_EQ(Heads(), 1) << "tick " << t;
   }
+  EXPECT_DOUBLE_EQ(PortraitClip(1)->GetColourTransform().blueMultiplier, 1);
+  EXPECT_DOUBLE_EQ(PortraitClip(1)->scaleX, 1) << "drawn anew at full size";
+  EXPECT_DOUBLE_EQ(PortraitClip(1)->x, 45 - 17);
   const std::vector<double> want = {0.8, 0.6, 0.4, 0.2, 0, 0.2, 0.4, 0.6, 0.8, 1};
   ASSERT_EQ(alpha.size(), want.size());
   for (size_t i = 0; i < want.size(); ++i) EXPECT_NEAR(alpha[i], want[i], 1e-9) << "tick " << i;
@@ -165,12 +192,20 @@ TEST_F(HealthMeterTest, WithoutAMeterNothingIsShownOrTinted) {
   ColourSpecialMeter();
   UpdateHealthMeter(kP);
   EXPECT_EQ(LiveMeter(), nullptr);
-  LoadHealthMeter(0, 45, 32);  // no person: no meter
+  LoadHealthMeter(kP, 45, 32);
+  ASSERT_NE(PortraitClip(1), nullptr);
+  LoadHealthMeter(0, 45, 32);  // no person: no meter, and no portrait left beside none
   EXPECT_EQ(LiveMeter(), nullptr);
+  EXPECT_EQ(PortraitClip(1), nullptr);
+  EXPECT_EQ(Heads(), 0);
   LoadHealthMeter(kP, 45, 32);
   platform::ClearStage();  // the scene end took it away
   EXPECT_EQ(LiveMeter(), nullptr);
-  UpdateHealthMeter(kP);
+  EXPECT_EQ(PortraitClip(1), nullptr);
+  players.pCostume[kP] = kSuper;  // a fade now would touch the portrait that went
+  for (int t = 0; t < 10; ++t) UpdateHealthMeter(kP);
+  LoadHealthMeter(kP, 45, 32);
+  EXPECT_EQ(Heads(), 1);
 }
 
 }  // namespace
