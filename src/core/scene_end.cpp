@@ -158,7 +158,7 @@ void DoorMove(int n) {
 
 void ApplySceneOutcome() {
   const int here = gam.gamLocation;
-  const bool story = gam.gamMode == 1;
+  const bool story = gam.gamMode > 0;
   // Defeat reports move rulers and challengers: only a story scene has real sides to judge.
   const int reporter = scr.go == -4 && story ? DefeatReports() : 0;
   if (IsLocation(here) && locations.mapThreat[static_cast<size_t>(here)] < 0) {
