@@ -126,14 +126,16 @@ void LoseMindControl(int controller, int victim) {
     p.pMental[Row(victim)] = 0;
   }
   if (c && p.pAnim[Row(controller)] == 1173) ChangeAnim(controller, 0);
-  if (!c || !v || p.pControl[Row(controller)] <= 0) return;
+  if (!c || !v) return;
   // The victim goes back to whoever drove it before the link: the computer, or its own human.
+  // A lent port goes back even when the controller has lost its own since (a fight scene's
+  // hand-off), or two persons would answer that port.
   auto& hb = mindHandBack;
   const size_t n = Row(victim);
-  if (hb.heldBy[n] == controller) {
+  if (hb.heldBy[n] > 0) {
     p.pControl[n] = hb.ownControl[n];
     p.pGamepad[n] = hb.ownGamepad[n];
-  } else {
+  } else if (p.pControl[Row(controller)] > 0) {
     p.pControl[n] = 0;
     p.pGamepad[n] = 0;
   }

@@ -46,6 +46,17 @@ bool SaneLink(int person, int other, const char* what) {
   return false;
 }
 
+// A person that was lent a controller's port drives itself again as it did before the loan.
+void ReturnOwnControls(size_t n) {
+  auto& p = players;
+  auto& hb = mindHandBack;
+  p.pControl[n] = hb.ownControl[n];
+  p.pGamepad[n] = hb.ownGamepad[n];
+  hb.heldBy[n] = 0;
+  hb.ownControl[n] = 0;
+  hb.ownGamepad[n] = 0;
+}
+
 void MindControlUpkeep(int person) {
   auto& p = players;
   const size_t n = PlayerRow(person);
@@ -67,7 +78,12 @@ void MindControlUpkeep(int person) {
   }
   if (k > 0 && p.pAnim[PlayerRow(k)] != 1173) LoseMindControl(k, person);
   k = p.pController[n];
-  if (k > 0 && p.pControl[PlayerRow(k)] > 0) LendControllerPort(k, person);
+  if (k > 0 && p.pControl[PlayerRow(k)] > 0) {
+    LendControllerPort(k, person);
+  } else if (k > 0 && mindHandBack.heldBy[n] == k) {
+    // The controller's port has passed to someone else: one port drives one person.
+    ReturnOwnControls(n);
+  }
 }
 
 void AgeIntents(int person) {
