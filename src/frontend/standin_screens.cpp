@@ -40,6 +40,16 @@ void ShowLabel(platform::Clip* layer, const char* label) {
   layer->AddChild(std::move(text));
 }
 
+// A stand-in left by the back key can be left by the pointer too: a touch screen has no key.
+bool ByBackKey(const ScreenRow& row) { return row.leavesOnTick <= 0; }
+
+void FadeInBackArrow() {
+  if (platform::Clip* layer = ScreenLayer()) {
+    if (platform::Clip* arrow = layer->Child("BackArrow"))
+      arrow->SetAlpha(std::min(kBackArrowShown, arrow->Alpha() + 0.1));
+  }
+}
+
 }  // namespace
 
 void StandInSetUp(int screenId) {
@@ -49,7 +59,9 @@ void StandInSetUp(int screenId) {
     return;
   }
   BeginScreenSetUp(screenId);
-  ShowLabel(OpenScreenLayer(), row->label);
+  platform::Clip* layer = OpenScreenLayer();
+  ShowLabel(layer, row->label);
+  if (ByBackKey(*row)) AddBackArrow(layer);
   InstallTickHandler(row->handler);
 }
 
@@ -61,11 +73,12 @@ void StandInTick(int screenId) {
   // In the background nothing moves; the pose editor is the one screen that works on regardless.
   if (scr.screenPaused == 1 && screenId != ScreenId::kFramer) return;
   ++scr.gotim;
+  FadeInBackArrow();
   if (scr.keytim > 0) --scr.keytim;
 
-  if (row->leavesOnTick > 0) {
+  if (!ByBackKey(*row)) {
     if (scr.gotim >= row->leavesOnTick) scr.go = 1;
-  } else if (ctl.cExit != 0 && scr.keytim == 0) {
+  } else if ((ctl.cExit != 0 || PointerOnBackArrow()) && scr.keytim == 0) {
     ctl.cExit = 0;
     if (row->leaving == Leaving::kWhileOwnScreen) {
       scr.screen = row->leadsTo;
@@ -147,10 +160,7 @@ void SetUpEditor() {
 void EditScreen() {
   if (scr.screen == ScreenId::kStartUp) return;  // the program is ending
   if (scr.screenPaused == 1) return;
-  if (platform::Clip* layer = ScreenLayer()) {
-    if (platform::Clip* arrow = layer->Child("BackArrow"))
-      arrow->SetAlpha(std::min(kBackArrowShown, arrow->Alpha() + 0.1));
-  }
+  FadeInBackArrow();
   if (scr.keytim > 0) --scr.keytim;
   if (scr.gotim >= 0 && scr.keytim == 0 && LeaveRequested()) {
     ctl.cExit = 0;

@@ -49,8 +49,10 @@ void FloorLimits(int cyc, const StepStart& s) {
   const std::size_t n = Row(cyc);
   const double W = ToWhole(arena.arenaWidth), H = ToWhole(arena.arenaHorizon),
                D = ToWhole(arena.arenaHeight);
-  // A second to fourth player is held on the floor, away from the doors in the margins.
-  if (p.pControl[n] > 0 && cyc != p.matchPlayer) {
+  // A second to fourth player is held on the floor, away from the doors in the margins; so is
+  // the user's person where no door works (a fight scene), or it would walk off the camera.
+  const bool doorsWork = gam.gamMode == 1;
+  if (p.pControl[n] > 0 && (cyc != p.matchPlayer || !doorsWork)) {
     p.pX[n] = std::clamp(p.pX[n], 0.0, W);
     if (p.pY[n] > D + 50) p.pY[n] = p.pGround[n] = D + 50;
   }

@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "control/control_state.h"
 #include "control/input_devices.h"
 #include "core/screen_state.h"
 #include "core/screen_table.h"
 #include "frontend/standin_screens.h"
+#include "frontend/title_screen.h"
 #include "platform/app_files.h"
 #include "platform/display.h"
 #include "platform/input.h"
@@ -175,6 +177,25 @@ TEST_F(ScreensTest, EachScreenLeavesWhereTheTableLeadsAndTakesItsDrawablesAlong)
       EXPECT_EQ(ShownLabels(), std::vector<std::string>{ScreenLabel(c.next)});
     }
     EXPECT_EQ(scr.gotim, 0) << "the next screen's set-up ran in the same tick";
+  }
+}
+
+// A touch screen has no back key: a stand-in left by it shows the back arrow, which leaves too.
+TEST_F(ScreensTest, AStandInLeftByTheBackKeyIsLeftByItsBackArrow) {
+  for (const int id : {ScreenId::kControls, ScreenId::kCalibration}) {
+    SCOPED_TRACE(ScreenLabel(id));
+    ResetGameState();
+    platform::ClearStage();
+    Enter(id);
+    ASSERT_NE(ScreenLayer(), nullptr);
+    ASSERT_NE(ScreenLayer()->Child("BackArrow"), nullptr);
+    for (int tick = 0; tick < 12; ++tick) ScreenTick();
+    ASSERT_EQ(scr.screen, id) << "nothing pressed";
+    pads.cMouseX = kBackArrowX;
+    pads.cMouseY = kBackArrowY;
+    ctl.cClick = 1;
+    EXPECT_GT(TickUntilScreenChanges(5), 0);
+    EXPECT_EQ(scr.screen, FindScreenRow(id)->leadsTo);
   }
 }
 

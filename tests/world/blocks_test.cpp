@@ -137,7 +137,7 @@ TEST_F(BlocksTest, ExcusedOrSinkingPeopleSkipTheFloorForOneStep) {
   EXPECT_DOUBLE_EQ(Y(1), 300);
 }
 
-TEST_F(BlocksTest, ASecondPlayerStaysOnTheFloorAwayFromTheDoors) {
+TEST_F(BlocksTest, ASecondPlayerOrAFightScenesUserStaysOnTheFloorAwayFromTheDoors) {
   Show(1);
   players.pControl[2] = 2;
   Step(2, 10, 400, -30, 400);
@@ -146,9 +146,15 @@ TEST_F(BlocksTest, ASecondPlayerStaysOnTheFloorAwayFromTheDoors) {
   EXPECT_DOUBLE_EQ(X(2), 1200);
   EXPECT_DOUBLE_EQ(Y(2), 550);
   EXPECT_DOUBLE_EQ(players.pGround[2], 550);
-  // The user's own person may walk out into the margins.
+  // The user's own person may walk out into the margins, where the doors are; in a fight scene
+  // no door works, and it is held on the floor too.
   Step(1, 10, 400, -30, 400);
   EXPECT_DOUBLE_EQ(X(1), -30);
+  gam.gamMode = 0;
+  Step(1, 10, 400, -30, 400);
+  EXPECT_DOUBLE_EQ(X(1), 0);
+  Step(1, 1190, 400, 1260, 400);
+  EXPECT_DOUBLE_EQ(X(1), 1200);
 }
 
 TEST_F(BlocksTest, PushCountersAndTheStuckCounterCountSteadyPushing) {
