@@ -139,8 +139,3 @@ Clip* PortraitPlate(int id) {
   return platform::KeptChild(&platform::Stage(), portraits.gPortraitBG[Row(id)],
                              portraits.plateSerial[Row(id)]);
 }
-
-std::span<const char* const> PortraitClips() {
-  static constexpr const char* kClips[] = {"PortraitBG"};
-  return kClips;
-}

@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstdint>
-#include <span>
 
 namespace platform {
 class Clip;
@@ -37,6 +36,3 @@ void RemovePortraits();
 // The slot's head (or plate) while it is on the stage, else null.
 platform::Clip* PortraitClip(int id);
 platform::Clip* PortraitPlate(int id);
-
-// The clip classes portraits name beside the limb art.
-std::span<const char* const> PortraitClips();

@@ -95,15 +95,6 @@ void TunnelMove(int n) {
   roster.charAnimFrame[static_cast<size_t>(c)] = kClimbOutPose;
 }
 
-void MenuMusic() {
-  const double volume = opt.optMusicVol / 100.0;
-  if (music.chThemePlaying == 1) {
-    ChangeMusicVol(volume);
-  } else {
-    PlayTheme(1, 0, volume);
-  }
-}
-
 }  // namespace
 
 void DoorMove(int n) {
@@ -224,7 +215,7 @@ void ApplySceneOutcome() {
   const int next = scr.screen;
   if (next == ScreenId::kSave || next == ScreenId::kMatchSetup || next == ScreenId::kTitles) {
     platform::SetTickRate(kMenuTickRate);
-    MenuMusic();
+    PlayTitleTheme();
   }
   if (next != ScreenId::kMap) {
     StopLoop(music.chAtmos);

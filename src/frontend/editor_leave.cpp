@@ -25,7 +25,6 @@ namespace {
 constexpr int kBedroom = 40;
 constexpr int kPowerlessOpening = 215;  // the monologue of a start without powers
 constexpr double kFreshHealth = 5000, kFreshFuel = 5000;
-constexpr int kTitleTheme = 1;
 
 std::size_t Row(int n) { return static_cast<std::size_t>(n); }
 bool IsChar(int c) { return c >= 1 && c <= no_chars; }
@@ -55,23 +54,6 @@ int ValidHome(int c) {
     return 0;
   }
   return home;
-}
-
-// The character a relationship slot (1 sidekick, 2 lover, 3 friend, 4 nemesis) of c names.
-int SlotChar(int c, int slot) {
-  const Roster& r = roster;
-  switch (slot) {
-    case 1:
-      return ToWhole(r.charPartner[Row(c)]);
-    case 2:
-      return ToWhole(r.charLover[Row(c)]);
-    case 3:
-      return ToWhole(r.charFriend[Row(c)]);
-    case 4:
-      return ToWhole(r.charEnemy[Row(c)]);
-    default:
-      return 0;
-  }
 }
 
 void RefillEmptyNames(int e) {
@@ -109,12 +91,6 @@ void MoveToNewHome(int e) {
     gam.gamLocation = ToWhole(r.charLocation[Row(e)]);
     MoveToCentre(e);
   }
-}
-
-void StartTitleTheme() {
-  const double volume = opt.optMusicVol / 100.0;
-  if (music.chThemePlaying != kTitleTheme) PlayTheme(kTitleTheme, 0, volume);
-  ChangeMusicVol(volume);
 }
 
 }  // namespace
@@ -177,8 +153,8 @@ void ChooseEditorExit() {
   scr.screen = ScreenId::kEditSelect;
   editor.focChar = editor.editChar;
   if (scr.screenAgenda == kPickRelation && IsChar(editor.editChar)) {
-    const int filled = SlotChar(editor.editChar, rosterScreens.castSlot);
-    if (IsChar(filled)) editor.focChar = filled;
+    const double* slot = RelationSlot(editor.editChar, rosterScreens.castSlot);
+    if (slot != nullptr && IsChar(ToWhole(*slot))) editor.focChar = ToWhole(*slot);
   }
 }
 
@@ -189,6 +165,6 @@ void LeaveEditor() {
     platform::LogError("Editor: saving char " + std::to_string(editor.editChar) +
                        " failed; the store keeps what it held");
   ChooseEditorExit();
-  if (scr.screenAgenda != kPickRelation) StartTitleTheme();
+  if (scr.screenAgenda != kPickRelation) PlayTitleTheme();
   LeaveScreen();
 }

@@ -56,9 +56,7 @@ void MapScreen() {
   if (scr.screenPaused == 1) return;
   UpdateMap();
   if (saveScreen.warnTim > 0) {
-    ResetText();
-    ShowScreenMessage(kSaveFailedMessage);
-    if (--saveScreen.warnTim > 0) return;
+    if (SaveWarningHolds()) return;
     RemoveWarning();
   } else {
     ++scr.gotim;
@@ -67,9 +65,8 @@ void MapScreen() {
       platform::LogError(
           "Saving the world on the map failed: the stores that were not written "
           "keep what they held");
-      saveScreen.warnTim = kSaveWarningTicks;
-      LoadTextFields(1);
-      ShowScreenMessage(kSaveFailedMessage);
+      LoadTextFields(1);  // the map has no text slot of its own
+      StartSaveWarning();
       return;
     }
   }

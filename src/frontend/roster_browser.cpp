@@ -213,23 +213,6 @@ void DrawFigures() {
   DepthSorting();
 }
 
-// The slot pointer of the edited character that a relationship pick names.
-double* RelationSlot(int e, int slot) {
-  if (!ValidChar(e)) return nullptr;
-  switch (slot) {
-    case 1:
-      return &roster.charPartner[Row(e)];
-    case 2:
-      return &roster.charLover[Row(e)];
-    case 3:
-      return &roster.charFriend[Row(e)];
-    case 4:
-      return &roster.charEnemy[Row(e)];
-    default:
-      return nullptr;
-  }
-}
-
 void KnowEachOther(int a, int b) {
   roster.charKnowledge[Row(a)][Row(b)] = 1;
   roster.charKnowledge[Row(b)][Row(a)] = 1;
@@ -430,4 +413,20 @@ void EditSelectScreen() {
   scr.gotim += scr.gotim < 0 ? -1 : 1;
   if (scr.gotim <= -4 && scr.go == 0) scr.go = -1;
   if (scr.go != 0) Leave();
+}
+
+double* RelationSlot(int e, int slot) {
+  if (!ValidChar(e)) return nullptr;
+  switch (slot) {
+    case 1:
+      return &roster.charPartner[Row(e)];
+    case 2:
+      return &roster.charLover[Row(e)];
+    case 3:
+      return &roster.charFriend[Row(e)];
+    case 4:
+      return &roster.charEnemy[Row(e)];
+    default:
+      return nullptr;
+  }
 }

@@ -26,6 +26,9 @@ inline constexpr int kBrowseOnly = 0, kPickToEdit = 1, kPickForCast = 2, kPickCa
 void SelectCharacter(int char_);
 // Rebuilds the head portraits beside the page's boxes.
 void UpdateBoxPortraits();
+// The field of character e that relationship slot `slot` names (1 sidekick, 2 lover, 3 friend,
+// 4 nemesis); null for another slot or no such character.
+double* RelationSlot(int e, int slot);
 
 // The story as it stood when fight-scene mode began: the fights change the roster, the clock,
 // the districts and the stocks in memory, and a first run has no stores to reload them from.

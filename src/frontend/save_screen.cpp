@@ -102,8 +102,8 @@ void HandOn(int agenda) {
   LeaveScreen();
 }
 
-// True when the screen hands on now; false while the failed-save warning shows.
-bool EndSave(int agenda) {
+// Hands on, or first holds the screen for the failed-save warning.
+void EndSave(int agenda) {
   bool newWorld = NewWorld(agenda);
   bool save = agenda != kAgendaReloadWorld && Stored();
   if (agenda == kAgendaRestoreDefault && saveScreen.rosterFailed) {
@@ -115,11 +115,10 @@ bool EndSave(int agenda) {
   }
   if (newWorld) BuildNewWorld(agenda);
   if (save && !SaveEverything(agenda)) {
-    saveScreen.warnTim = kSaveWarningTicks;
-    return false;
+    StartSaveWarning();
+    return;
   }
   HandOn(agenda);
-  return true;
 }
 
 }  // namespace
@@ -156,6 +155,19 @@ void ShowScreenMessage(const std::string& message) {
   DisplayText(1, message, 300, 300, 1, slots.fontComic, 30, 0, 0xFFFFFF, 0x000000, 100);
 }
 
+void StartSaveWarning() {
+  saveScreen.warnTim = kSaveWarningTicks;
+  ResetText();
+  ShowScreenMessage(kSaveFailedMessage);
+}
+
+bool SaveWarningHolds() {
+  if (saveScreen.warnTim <= 0) return false;
+  ResetText();
+  ShowScreenMessage(kSaveFailedMessage);
+  return --saveScreen.warnTim > 0;
+}
+
 void RemoveMessageScreen() {
   ResetText();
   LoadTextFields(0);
@@ -172,15 +184,14 @@ void SaveScreen() {
   if (scr.screen == id::kStartUp) return;  // the program is ending
   if (scr.screenPaused == 1) return;
   const int agenda = saveScreen.agenda;
-  ResetText();
   if (saveScreen.warnTim > 0) {
-    ShowScreenMessage(kSaveFailedMessage);
-    if (--saveScreen.warnTim == 0) HandOn(agenda);
+    if (!SaveWarningHolds()) HandOn(agenda);
     return;
   }
+  ResetText();
   ShowScreenMessage(SaveMessage(agenda));
   if (scr.gotim == kLoadTick) StartLoads(agenda);
   ++scr.gotim;
   if (scr.gotim <= kLastWait || !ReadsDone(agenda)) return;
-  if (!EndSave(agenda)) ShowScreenMessage(kSaveFailedMessage);
+  EndSave(agenda);
 }

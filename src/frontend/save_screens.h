@@ -38,6 +38,11 @@ const char* SaveMessage(int agenda);
 // not be written: the player must not take lost progress for saved.
 inline constexpr const char* kSaveFailedMessage = "Could Not Save Progress";
 inline constexpr int kSaveWarningTicks = 45;
+// Shows the warning in the screen's text slot and holds the screen for it.
+void StartSaveWarning();
+// One tick of a running warning; true while it still holds the screen, false once it is over
+// (and when none runs).
+bool SaveWarningHolds();
 
 // The set-up the save and time-machine screens share: the menu background, the logo and one text
 // slot; then `handler` ticks.

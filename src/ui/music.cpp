@@ -96,6 +96,14 @@ void ChangeMusicVol(double volume) {
   if (music.chTheme != snd::kNoChannel) snd::SetChannelVolume(music.chTheme, volume);
 }
 
+void PlayTitleTheme() {
+  const double volume = opt.optMusicVol / 100.0;
+  if (music.chThemePlaying == kTitleTheme)
+    ChangeMusicVol(volume);
+  else
+    PlayTheme(kTitleTheme, 0, volume);
+}
+
 void ManageMusic() {
   if (music.chThemePlaying == 0) return;
   double v = opt.optMusicVol / 100.0;

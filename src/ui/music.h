@@ -9,6 +9,7 @@ class Clip;
 }
 
 inline constexpr int kThemeCount = 4;   // themes 1-4; 0 is silence
+inline constexpr int kTitleTheme = 1;   // the menus' theme
 inline constexpr int kAtmosCount = 16;  // ambiences 1-16; 0 is none
 
 struct MusicState {
@@ -40,6 +41,9 @@ inline MusicState music;
 void PlayTheme(int theme, int start, double volume);
 // Sets the theme's volume at once (only stored while no theme channel exists).
 void ChangeMusicVol(double volume);
+// The menus' music: the title theme from its start unless it plays already, at the music
+// option's volume.
+void PlayTitleTheme();
 // One step of the music on the game scene and the editor: fades toward the theme of the side
 // that holds or challenges the location, through silence when it changes.
 void ManageMusic();
