@@ -130,15 +130,23 @@ void LoseMindControl(int controller, int victim) {
   // The victim goes back to whoever drove it before the link: the computer, or its own human.
   // A lent port goes back even when the controller has lost its own since (a fight scene's
   // hand-off), or two persons would answer that port.
-  auto& hb = mindHandBack;
   const size_t n = Row(victim);
-  if (hb.heldBy[n] > 0) {
-    p.pControl[n] = hb.ownControl[n];
-    p.pGamepad[n] = hb.ownGamepad[n];
+  if (mindHandBack.heldBy[n] > 0) {
+    ReturnLentPort(victim);
   } else if (p.pControl[Row(controller)] > 0) {
     p.pControl[n] = 0;
     p.pGamepad[n] = 0;
   }
+}
+
+void ReturnLentPort(int victim) {
+  if (!InRows(victim)) return;
+  auto& p = players;
+  auto& hb = mindHandBack;
+  const size_t n = Row(victim);
+  if (hb.heldBy[n] <= 0) return;
+  p.pControl[n] = hb.ownControl[n];
+  p.pGamepad[n] = hb.ownGamepad[n];
   hb.heldBy[n] = 0;
   hb.ownControl[n] = 0;
   hb.ownGamepad[n] = 0;

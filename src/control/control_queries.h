@@ -31,3 +31,6 @@ int TouchingBody(int person, double x, double y, int range);
 void LendControllerPort(int controller, int victim);
 // Ends the link of `controller` over `victim`.
 void LoseMindControl(int controller, int victim);
+// A person lent a controller's port drives itself again as before the loan, and the loan is
+// forgotten; nothing for a person never lent one.
+void ReturnLentPort(int victim);

@@ -46,17 +46,6 @@ bool SaneLink(int person, int other, const char* what) {
   return false;
 }
 
-// A person that was lent a controller's port drives itself again as it did before the loan.
-void ReturnOwnControls(size_t n) {
-  auto& p = players;
-  auto& hb = mindHandBack;
-  p.pControl[n] = hb.ownControl[n];
-  p.pGamepad[n] = hb.ownGamepad[n];
-  hb.heldBy[n] = 0;
-  hb.ownControl[n] = 0;
-  hb.ownGamepad[n] = 0;
-}
-
 void MindControlUpkeep(int person) {
   auto& p = players;
   const size_t n = PlayerRow(person);
@@ -82,7 +71,7 @@ void MindControlUpkeep(int person) {
     LendControllerPort(k, person);
   } else if (k > 0 && mindHandBack.heldBy[n] == k) {
     // The controller's port has passed to someone else: one port drives one person.
-    ReturnOwnControls(n);
+    ReturnLentPort(person);
   }
 }
 

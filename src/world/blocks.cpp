@@ -51,8 +51,7 @@ void FloorLimits(int cyc, const StepStart& s) {
                D = ToWhole(arena.arenaHeight);
   // A second to fourth player is held on the floor, away from the doors in the margins; so is
   // the user's person where no door works (a fight scene), or it would walk off the camera.
-  const bool doorsWork = gam.gamMode == 1;
-  if (p.pControl[n] > 0 && (cyc != p.matchPlayer || !doorsWork)) {
+  if (p.pControl[n] > 0 && (cyc != p.matchPlayer || !ExitsWork())) {
     p.pX[n] = std::clamp(p.pX[n], 0.0, W);
     if (p.pY[n] > D + 50) p.pY[n] = p.pGround[n] = D + 50;
   }

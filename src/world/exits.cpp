@@ -185,8 +185,10 @@ int NearestGuard(int cyc, bool wholeDistances) {
   return best;
 }
 
+bool ExitsWork() { return gam.gamMode == 1; }
+
 void FindExits(int cyc) {
-  if (cyc < 1 || cyc > kMaxPlays || gam.gamMode != 1) return;
+  if (cyc < 1 || cyc > kMaxPlays || !ExitsWork()) return;
   FindDoors(cyc);
   FindTunnels(cyc);
 }

@@ -10,6 +10,8 @@ inline constexpr int kPromoStayAlly = 1041;         // an ally asks the user to 
 inline constexpr int kPromoTimeMachineOurs = 1042;  // the ruling team claims the time machine
 inline constexpr int kPromoEditorOurs = 1043;       // the mirror or wardrobe is the rulers'
 
+// Doors and tunnels lead anywhere only in story mode; a fight scene keeps its people.
+bool ExitsWork();
 // Called by the collision step for the user's person in story mode: sets go to the door taken,
 // starts the question or refusal of a special door, or starts the climb into a tunnel.
 void FindExits(int cyc);
