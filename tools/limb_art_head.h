@@ -5,202 +5,9 @@
 
 #include <set>
 
-#include "limb_art_torso.h"
+#include "limb_art_face.h"
 
 namespace limbart {
-
-// The head hangs from the top of the neck; the skull's middle is (1, -15) and the face looks +x.
-inline constexpr Box kHeadBox{-26, -52, 26, 34};
-constexpr double kSkullX = 1, kSkullY = -15, kSkullRX = 10.5, kSkullRY = 11.5;
-
-inline Pt OnSkull(double degrees, double grow) {
-  const double a = degrees * M_PI / 180;
-  return {kSkullX + (kSkullRX + grow) * std::cos(a), kSkullY - (kSkullRY + grow) * std::sin(a)};
-}
-
-inline bool InList(int v, std::initializer_list<int> list) {
-  for (int x : list) {
-    if (x == v) return true;
-  }
-  return false;
-}
-
-inline bool WomansFace(int v) {
-  return InList(v, {21, 22, 32, 40, 41, 42, 44, 45, 53, 54, 55, 56, 57, 58, 59, 60,
-                    61, 64, 70, 71, 74, 78, 79, 80, 81, 90, 91, 92, 93, 94, 95});
-}
-inline bool MaskedFace(int v) { return (v >= 97 && v <= 105) || v == 115 || v == 116; }
-
-enum class Special { kNone, kMask, kRobot, kStone, kBeast, kAlien, kGoblin, kElf };
-
-struct HeadLook {
-  int jaw = 0;   // 0 round, 1 square, 2 pointed, 3 heavy, 4 soft, 5 long
-  int nose = 0;  // 0 straight, 1 small, 2 long, 3 hooked, 4 round, 5 broad
-  int ear = 0;   // 0 round, 1 big, 2 pointed
-  int eyes = 0;  // 0 plain, 1 narrow, 2 lashes, 3 heavy-lidded
-  bool wrinkles = false, cheekLines = false, freckles = false, scar = false, cleft = false;
-  bool gaunt = false;
-  Special special = Special::kNone;
-  int mask = 0;  // pattern of a masked face
-  std::string mouth = "Mouth", brows = "Eyebrows";
-  double mouthDx = 0, mouthDy = 0;
-};
-
-inline HeadLook HeadStyle(int v) {
-  HeadLook h;
-  Rng rng(static_cast<std::uint32_t>(v * 97 + 5));
-  const bool woman = WomansFace(v);
-  h.jaw = woman ? (rng.Next() < 0.6 ? 4 : 2) : rng.Pick(6);
-  if (!woman && h.jaw == 4) h.jaw = 0;
-  h.nose = woman ? (rng.Next() < 0.7 ? 1 : 0) : rng.Pick(6);
-  h.ear = rng.Next() < 0.15 ? 1 : 0;
-  h.eyes = woman ? 2 : (rng.Next() < 0.25 ? 1 : rng.Next() < 0.2 ? 3 : 0);
-  h.cheekLines = !woman && rng.Next() < 0.25;
-  h.freckles = rng.Next() < 0.12;
-  h.scar = !woman && rng.Next() < 0.08;
-  h.cleft = !woman && h.jaw == 1 && rng.Next() < 0.5;
-  if (woman) h.mouth = "MouthLips", h.brows = "EyebrowsThin";
-  if (InList(v, {4, 10, 13, 41, 83, 84})) h.wrinkles = true, h.eyes = 3;  // older faces
-  if (InList(v, {29, 37, 46, 47, 60, 74, 75, 76, 78, 79, 88, 89, 123, 124, 85, 86, 87})) h.nose = 5;
-  if (InList(v, {12, 58, 59, 119, 120, 121, 122})) h.gaunt = true;
-  if (h.jaw == 5) h.mouthDy = 0.8;
-  if (h.jaw == 3) h.mouthDx = 0.6;
-  if (v == 82) h.special = Special::kElf, h.ear = 2;
-  if (MaskedFace(v)) h.special = Special::kMask, h.mask = v;
-  if (v == 101) h.special = Special::kRobot;
-  if (v >= 106 && v <= 108) h.special = Special::kStone, h.jaw = 3, h.brows = "EyebrowsHeavy";
-  if (v >= 109 && v <= 111)
-    h.special = Special::kBeast, h.mouth = "MouthFangs", h.ear = 2, h.brows = "EyebrowsHeavy";
-  if (v >= 112 && v <= 114) h.special = Special::kAlien, h.nose = 1, h.jaw = 2;
-  if (v == 117) h.special = Special::kGoblin, h.mouth = "MouthFangs", h.ear = 2, h.nose = 2;
-  if (InList(v, {119, 120, 121})) h.mouth = "MouthFangs";  // pale faces with a vampire's bite
-  return h;
-}
-
-// The outline of the head with its face, looking +x: brow, nose, lips and the jaw's chin.
-inline std::vector<Pt> FaceOutline(const HeadLook& h) {
-  std::vector<Pt> p = {{-4.6, 3},       {-5.2, -4},      {-9.6, -9.5},
-                       OnSkull(180, 0), OnSkull(140, 0), OnSkull(95, 0),
-                       OnSkull(50, 0),  {11, -19.5},     {11.8, -16.4}};
-  const double m = h.special == Special::kBeast ? 3.5 : 0;
-  const bool flat = h.special == Special::kRobot || h.special == Special::kAlien ||
-                    (h.special == Special::kMask && h.mask != 105 && h.mask != 115);
-  if (!flat) {
-    switch (h.nose) {
-      case 1:
-        p.insert(p.end(), {{12, -14}, S(13.6 + m, -11.2), {12, -10}});
-        break;
-      case 2:
-        p.insert(p.end(), {{12.8, -14.2}, S(17 + m, -10.2), {12.2, -9.6}});
-        break;
-      case 3:
-        p.insert(p.end(), {{13.8, -14.6}, {15.2 + m, -12.4}, S(15 + m, -10.2), {12.2, -9.6}});
-        break;
-      case 4:
-        p.insert(p.end(), {{12.4, -13.6}, {15 + m, -11.6}, {14.4 + m, -9.8}, {12.2, -9.8}});
-        break;
-      case 5:
-        p.insert(p.end(), {{12.4, -14}, {15 + m, -11.2}, {14.8 + m, -9.6}, {12, -9.8}});
-        break;
-      default:
-        p.insert(p.end(), {{12.6, -14.4}, S(15.4 + m, -10.6), {12.2, -9.8}});
-        break;
-    }
-  } else {
-    p.push_back({12, -12});
-  }
-  p.push_back({11.8 + m * 0.8, -7.6});
-  switch (h.jaw) {
-    case 1:
-      p.insert(p.end(), {{11.6 + m * 0.6, -4.4}, S(11.2, -1.2), S(4.2, -0.8)});
-      break;
-    case 2:
-      p.insert(p.end(), {{11.2 + m * 0.6, -4.6}, {9.8, -0.8}, {4, -1.6}});
-      break;
-    case 3:
-      p.insert(p.end(), {{12.6 + m * 0.6, -4.4}, S(12.2, 0.4), S(3.5, 0.8)});
-      break;
-    case 4:
-      p.insert(p.end(), {{11 + m * 0.6, -4.8}, {9, -1.8}, {4.4, -1.8}});
-      break;
-    case 5:
-      p.insert(p.end(), {{11.6 + m * 0.6, -3.6}, {10.4, 1.4}, {4.4, 0.8}});
-      break;
-    default:
-      p.insert(p.end(), {{11.6 + m * 0.6, -4.6}, {10, -1}, {4.6, -0.6}});
-      break;
-  }
-  p.push_back({4, 3});
-  return p;
-}
-
-// The base fill of a head: skin, except where the head is a material (a robot's metal, stone) or
-// covered by a mask; an eye mask (105) leaves the face bare.
-inline const char* FaceFill(const HeadLook& h) {
-  if (h.special == Special::kRobot) return kPale;
-  if (h.special == Special::kStone) return kLight;
-  if (h.special == Special::kMask && h.mask != 105) return kLight;
-  return kSkin;
-}
-
-inline void Ear(Canvas& c, const HeadLook& h, double x) {
-  const char* skin = FaceFill(h);
-  if (h.ear == 2) {
-    c.Fill(Smooth({{x - 2.2, -10}, {x - 2.6, -15}, S(x - 5.5, -23), {x + 2, -15}, {x + 1.6, -10}}),
-           skin, kFine);
-  } else {
-    const double r = h.ear == 1 ? 3.4 : 2.6;
-    c.Fill(Smooth({{x + 1, -11 - r * 1.3},
-                   {x - r * 0.9, -11.4 - r},
-                   {x - r, -11},
-                   {x - r * 0.5, -11 + r * 1.1},
-                   {x + 1.2, -11 + r * 1.2}}),
-           skin, kFine);
-  }
-  c.Line(Smooth({{x + 0.4, -13.4}, {x - 1, -11.6}, {x + 0.2, -9.8}}, false), 1, DeepOf(skin));
-}
-
-inline void Eyes(Canvas& c, const HeadLook& h, bool shut) {
-  const char* skin = FaceFill(h);
-  const double nearX = 5.4, farX = 10.2, y = -14.2;
-  if (h.special == Special::kRobot) return;
-  if (h.special == Special::kAlien) {
-    c.Fill(
-        Smooth(
-            {{nearX - 3, y - 1.6}, {nearX + 1, y - 2.8}, {nearX + 3, y - 0.6}, {nearX, y + 1.8}}),
-        shut ? ShadeOf(skin) : kDark, 1.2);
-    if (!shut) c.Dot(nearX + 0.6, y - 1, 0.7, kWhite);
-    return;
-  }
-  if (shut) {
-    c.Line(Smooth({{nearX - 2.2, y}, {nearX, y + 1.2}, {nearX + 2.2, y}}, false), 1.4);
-    c.Line(Smooth({{farX - 1, y}, {farX, y + 0.8}, {farX + 0.9, y - 0.2}}, false), 1.2);
-    if (h.eyes == 2) c.Line(Smooth({{nearX - 2.2, y}, {nearX - 3.2, y - 0.8}}, false), 1);
-    return;
-  }
-  const double ry = h.eyes == 1 ? 1.5 : h.eyes == 2 ? 2.8 : 2.4;
-  c.Fill(Smooth(EllipsePts(nearX, y, 2.3, ry, 8)), kWhite, 1.2);
-  c.Fill(Smooth(EllipsePts(farX, y, 1.3, ry * 0.9, 8)), kWhite, 1.1);
-  c.Dot(nearX + 0.9, y + 0.2, std::min(1.5, ry * 0.62), kDark).Dot(farX + 0.4, y + 0.2, 0.9, kDark);
-  c.Dot(nearX + 1.2, y - 0.4, 0.4, kWhite);
-  if (h.eyes == 2) {  // lashes
-    c.Line(Smooth({{nearX - 2.2, y - 1.4}, {nearX, y - ry - 0.4}, {nearX + 2.2, y - 1.6}}, false),
-           1.4);
-    c.Line(Smooth({{nearX - 2, y - 1.6}, {nearX - 3.2, y - 2.6}}, false), 1);
-  }
-  if (h.eyes == 3) c.Line(Smooth({{nearX - 2, y - 0.8}, {nearX + 2.1, y - 1.2}}, false), 1.2);
-  if (h.wrinkles)
-    c.Line(Smooth({{nearX - 3.6, y + 0.5}, {nearX - 4.2, y + 1.8}}, false), 0.8, DeepOf(skin));
-}
-
-inline void Nose(Canvas& c, const HeadLook& h) {
-  if (h.special == Special::kRobot || h.special == Special::kAlien || h.special == Special::kMask)
-    return;
-  const double m = h.special == Special::kBeast ? 3.5 : 0;
-  c.Line(Smooth({{10.6 + m, -12.6}, {11.6 + m, -10.6}, {12.8 + m, -10.4}}, false), 1);
-  if (h.nose == 5) c.Line(Smooth({{12.6 + m, -11.4}, {13.4 + m, -10.8}}, false), 0.9);
-  if (h.special == Special::kBeast) c.Dot(15.2 + m, -11.2, 1.4, kDark);
-}
 
 inline Canvas HeadFace(int v, bool shut) {
   const HeadLook h = HeadStyle(v);
@@ -231,8 +38,11 @@ inline Canvas HeadFace(int v, bool shut) {
   c.Fill(Smooth(outline), skin);
   // Shade under the jaw and at the back of the skull.
   c.Fill(Smooth({{-8.6, -10}, {-9.2, -18}, {-6.2, -23.5}, {-7, -15}}), ShadeOf(skin), 0);
-  c.Line(Smooth({{-1, -4.5}, {3.5, -2.5}, {8, -2}}, false), 1, DeepOf(skin));
+  c.Line(Smooth(JawLine(h.jaw), false), h.jaw == kSquare || h.jaw == kHeavyJaw ? 1.2 : 1,
+         DeepOf(skin));
   if (h.special != Special::kMask || h.mask == 105) Ear(c, h, -2.4);
+  if (h.cheekbones && h.special == Special::kNone)
+    c.Line(Smooth({{2.4, -10.6}, {4.6, -9.4}, {6.4, -9.8}}, false), 0.9, DeepOf(skin));
   Eyes(c, h, shut);
   Nose(c, h);
   if (h.cheekLines) c.Line(Smooth({{9.2, -10}, {8.4, -7.6}}, false), 1);
@@ -355,10 +165,16 @@ inline Canvas Mouth(const std::string& kind, int frame) {
   const double open = (5 - frame) * 1.0;  // 0 shut to 4 widest
   const bool lips = kind == "MouthLips", fangs = kind == "MouthFangs";
   if (open == 0) {
-    if (lips)
-      c.Fill(Smooth({{x - 3, y}, {x, y - 1}, {x + 2.4, y - 0.6}, {x + 2.6, y + 0.4}, {x, y + 1.4}}),
-             kSkinShade, 1);
-    c.Line(Smooth({{x - 3, y}, {x, y + 0.4}, {x + 2.6, y - 0.2}}, false), 1.2);
+    if (lips)  // full lips, shaded, with a fine edge so the shade reads at game size
+      c.Fill(Smooth({S(x - 3.2, y),
+                     {x - 1.2, y - 1.1},
+                     {x + 0.4, y - 0.8},
+                     {x + 2.4, y - 0.9},
+                     S(x + 2.8, y),
+                     {x + 1.6, y + 1.5},
+                     {x - 1, y + 1.4}}),
+             kSkinShade, 0.6);
+    c.Line(Smooth({{x - 3, y}, {x, y + 0.4}, {x + 2.6, y - 0.2}}, false), lips ? 0.9 : 1.2);
     if (fangs) c.Fill(Poly({{x - 1.2, y + 0.2}, {x, y + 0.2}, S(x - 0.5, y + 2.2)}), kWhite, 0.8);
     return c;
   }
@@ -384,20 +200,6 @@ inline Canvas Mouth(const std::string& kind, int frame) {
     for (double fx : {x - w * 0.45, x + w * 0.35})
       c.Fill(Poly({{fx - 0.7, y}, {fx + 0.7, y}, S(fx, y + 1.8)}), kWhite, 0.7);
   }
-  return c;
-}
-
-inline Canvas Brows(const std::string& kind, int frame) {
-  Canvas c;
-  if (frame >= 5) return c;  // none
-  const double w = kind == "EyebrowsHeavy" ? 2.4 : kind == "EyebrowsThin" ? 1.1 : 1.7;
-  // Inner end (toward the nose) and outer end heights per frame: 1 raised, 2 docile, 3 level, 4
-  // angry.
-  const double innerY[5] = {0, -19.6, -18.6, -17.6, -16.2};
-  const double outerY[5] = {0, -19, -17.4, -17.8, -18.6};
-  const double iy = innerY[frame], oy = outerY[frame];
-  c.Line(Smooth({{3.8, oy}, {6.4, (iy + oy) / 2 - 0.8}, {8.8, iy}}, false), w + 0.6, kInk);
-  c.Line(Smooth({{10.2, iy - 0.1}, {12, oy + 0.3}}, false), w * 0.8 + 0.4, kInk);
   return c;
 }
 

@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
     for (int f = 1; f <= 5; ++f) art.SetFrame(f, Mouth(kind, f).Svg(kHeadBox));
     out.push_back(art);
   }
-  for (const char* kind : {"Eyebrows", "EyebrowsThin", "EyebrowsHeavy"}) {
+  for (const std::string& kind : BrowKinds()) {
     SymbolArt art{kind, kHeadBox, {}, {}};
     for (int f = 1; f <= 5; ++f) art.SetFrame(f, Brows(kind, f).Svg(kHeadBox));
     out.push_back(art);
@@ -128,7 +128,7 @@ int main(int argc, char** argv) {
     std::vector<SubClip> subs = {{"Blood", "Blood", 5, 0, 0, face}, {"Beard", "Beard", 1}};
     if (look.special != Special::kRobot) {
       subs.push_back({"Mouth", look.mouth, 5, look.mouthDx, look.mouthDy, face});
-      subs.push_back({"Eyebrows", look.brows, 3, 0, 0, face});
+      subs.push_back({"Eyebrows", look.brows, 3, 0, look.browDy, face});
     }
     subs.insert(subs.end(), {{"Hair", "Hair", 1}, {"Hat", "Hat", 1}, {"HatB", "Hat", 1}});
     out.push_back(LimbSymbol(
