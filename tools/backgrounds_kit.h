@@ -2,6 +2,7 @@
 // side walls that stand where a location's collision blocks are. Included by make_backgrounds.cpp.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,17 @@ inline void Sky(Place& p, const std::string& top = "#8fd0ff", const std::string&
                   " 0 0 1 " + Num(38 * s) + " 24Z",
               "#ffffff", 2.2);
   }
+}
+
+// Birds far off in the sky, each an ink "v" (x, y, size): they read by day and by night alike.
+inline void SkyBirds(Place& p, const std::vector<std::array<double, 3>>& birds) {
+  std::string d;
+  for (const auto& [x, y, s] : birds) {
+    d += "M" + Num(x - 9 * s) + " " + Num(y - 3 * s) + "q" + Num(5 * s) + " " + Num(-2 * s) + " " +
+         Num(9 * s) + " " + Num(3 * s) + "q" + Num(4 * s) + " " + Num(-5 * s) + " " + Num(9 * s) +
+         " " + Num(-3 * s);
+  }
+  p.c.Lines(d, 2, "#2a2a2a");
 }
 
 // A plain back wall from the top of the drawing down to the back-wall line, with its skirting.

@@ -232,8 +232,11 @@ inline void TimeMachine(Place& p) {
   std::string d;
   for (double x = 0; x < p.w; x += 40) d += "M" + Num(x) + " 0V" + Num(p.hz);
   p.c.Lines(d, 1, "#3d4a70");
-  // The craft's dock: a shaft open to the sky above the landing door.
+  // The craft's dock: a launch tube above the landing door, lit from within by guide rings (a
+  // machine's light, which reads the same at every hour).
   p.c.Rect(690, -5, 240, p.hz + 5, "#0c1020").Gradient(700, -5, 220, p.hz, "#1a2a60", "#4a6ac0");
+  for (double y = 20; y < p.hz - 30; y += 36)
+    p.c.Lines("M704 " + Num(y) + "Q810 " + Num(y + 10) + " 916 " + Num(y), 3, "#49e3ff");
   p.c.Rect(690, p.hz - 20, 240, 20, "#ffd23a", 2);
   for (const auto& [x0, x1] : {std::pair{150.0, 335.0}, std::pair{1275.0, 1475.0}}) {
     p.c.Rect(x0, 80, x1 - x0, p.hz - 80, "#4a5478");
@@ -305,8 +308,13 @@ inline void Hanger(Place& p) {
 }
 
 inline void Desert(Place& p) {
+  // No sun in the sky: the background shows at every hour, and the light overlay makes the hour.
   Sky(p, "#7cc4f0", "#fbe6b0", 2);
-  p.c.Ellipse(1050, 80, 40, 40, "#fff3a0", 2.5);
+  // A far mesa on the horizon and a pair of buzzards wheeling over it.
+  p.c.Poly({{880, p.hz - 20}, {925, 150}, {945, 138}, {1085, 138}, {1105, 150}, {1160, p.hz - 20}},
+           "#c98f62", 2.5);
+  p.c.Lines("M934 162H1100M950 149H1088", 1.5, "#a8714a");
+  SkyBirds(p, {{1000, 92, 1.2}, {1052, 72, 0.9}});
   p.c.Shape(
       "M-5 " + Num(p.hz) + "Q200 180 450 230T900 210T" + Num(p.w + 5) + " 220V" + Num(p.hz) + "Z",
       "#e0b070");
@@ -396,9 +404,13 @@ inline void Forest(Place& p) {
 }
 
 inline void Beach(Place& p) {
-  Sky(p);
-  p.c.Ellipse(950, 60, 36, 36, "#fff3a0", 2.5);
+  Sky(p);  // no sun: the light overlay makes the hour
+  SkyBirds(p, {{520, 70, 1}, {560, 86, 0.8}, {1130, 52, 1.1}});
   p.c.Rect(-5, 120, p.w + 10, p.hz - 120, "#3aa0d0");
+  // A sailing boat far out on the water.
+  p.c.Shape("M900 140h64l-10 12h-44z", "#f2f2f2", 2)
+      .Shape("M930 138V96l26 40z", "#ffffff", 2)
+      .Shape("M926 138V104l-20 34z", "#ff5a4a", 2);
   p.c.Lines("M0 150q30 -8 60 0t60 0t60 0M400 170q30 -8 60 0t60 0M800 140q30 -8 60 0t60 0", 2.5,
             "#ffffff");
   p.c.Shape("M-5 " + Num(p.hz) + "Q300 " + Num(p.hz - 25) + " 600 " + Num(p.hz - 8) + "T" +
