@@ -138,6 +138,38 @@ TEST_F(LimbArtTest, HeadsHoldTheirFaceAndHairParts) {
   }
 }
 
+bool DrawsSomething(const platform::Symbol& s, int frame) {
+  std::ifstream in(ArtFile(s, s.frameFiles[static_cast<size_t>(frame - 1)]));
+  const std::string text((std::istreambuf_iterator<char>(in)), {});
+  return text.find("<path") != std::string::npos || text.find("<circle") != std::string::npos;
+}
+
+// The expressions rely on each kind of eyebrows showing a brow at frames 1-4 and none at 5, and
+// on every mouth drawing a shut mouth at its resting frame 5.
+TEST_F(LimbArtTest, EveryKindOfFacePartRestsAtFrameFive) {
+  std::set<std::string> brows, mouths;
+  for (const std::string& className : limbCostume[kHead]) {
+    const platform::Symbol* head = platform::FindSymbol(className);
+    if (!head) continue;  // reported above
+    if (const platform::SubClipSpec* sub = FindSub(*head, "Eyebrows")) brows.insert(sub->className);
+    if (const platform::SubClipSpec* sub = FindSub(*head, "Mouth")) mouths.insert(sub->className);
+  }
+  EXPECT_GE(brows.size(), 4u) << "the faces share too few kinds of eyebrows";
+  for (const std::string& kind : brows) {
+    const platform::Symbol* s = platform::FindSymbol(kind);
+    ASSERT_NE(s, nullptr) << kind;
+    ASSERT_GE(s->frameFiles.size(), 5u) << kind;
+    for (int f = 1; f <= 4; ++f) EXPECT_TRUE(DrawsSomething(*s, f)) << kind << " frame " << f;
+    EXPECT_FALSE(DrawsSomething(*s, 5)) << kind << " frame 5";
+  }
+  for (const std::string& kind : mouths) {
+    const platform::Symbol* s = platform::FindSymbol(kind);
+    ASSERT_NE(s, nullptr) << kind;
+    ASSERT_GE(s->frameFiles.size(), 5u) << kind;
+    EXPECT_TRUE(DrawsSomething(*s, 5)) << kind << " frame 5";
+  }
+}
+
 TEST_F(LimbArtTest, EveryFrameFileIsAnSvgInItsFolder) {
   std::vector<std::string> classes = {"ShadowClip"};
   for (int limb = 1; limb <= no_limbs; ++limb) {
