@@ -156,17 +156,45 @@ std::vector<std::string> PoseDifferenceLines(const WholePose& parent, const Whol
     add("drawing", p.f, t.f);
     if (!line.empty()) lines.push_back("  " + SourceLimbName(limb) + line);
   }
-  // Ranks from the back: each move leaves the ranks behind it as they are.
-  WholePose current = parent;
-  for (int rank = 1; rank <= no_limbs; ++rank) {
-    for (int limb = 1; limb <= no_limbs; ++limb) {
-      if (target[static_cast<std::size_t>(limb)].z != rank) continue;
-      if (current[static_cast<std::size_t>(limb)].z == rank) break;
-      lines.push_back("  " + SourceLimbName(limb) + " depth " + std::to_string(rank));
-      MoveToRank(current, limb, rank);
-      break;
+  // The fewest depth moves found: one limb moved, or the ranks set from the back (each move
+  // leaves the ranks behind it alone) or from the front.
+  const auto ranksOf = [](const WholePose& pose) {
+    std::array<int, no_limbs + 1> z{};
+    for (int limb = 1; limb <= no_limbs; ++limb)
+      z[static_cast<std::size_t>(limb)] = pose[static_cast<std::size_t>(limb)].z;
+    return z;
+  };
+  const auto want = ranksOf(target);
+  std::vector<std::pair<int, int>> best;  // (limb, rank) moves
+  bool found = ranksOf(parent) == want;
+  for (int limb = 1; limb <= no_limbs && !found; ++limb) {
+    WholePose trial = parent;
+    MoveToRank(trial, limb, want[static_cast<std::size_t>(limb)]);
+    if (ranksOf(trial) == want) {
+      best = {{limb, want[static_cast<std::size_t>(limb)]}};
+      found = true;
     }
   }
+  for (const bool fromBack : {true, false}) {
+    if (found && best.size() <= 1) break;
+    WholePose current = parent;
+    std::vector<std::pair<int, int>> moves;
+    for (int k = 1; k <= no_limbs; ++k) {
+      const int rank = fromBack ? k : no_limbs + 1 - k;
+      for (int limb = 1; limb <= no_limbs; ++limb) {
+        if (want[static_cast<std::size_t>(limb)] != rank) continue;
+        if (current[static_cast<std::size_t>(limb)].z != rank) {
+          moves.emplace_back(limb, rank);
+          MoveToRank(current, limb, rank);
+        }
+        break;
+      }
+    }
+    if (!found || moves.size() < best.size()) best = moves;
+    found = true;
+  }
+  for (const auto& [limb, rank] : best)
+    lines.push_back("  " + SourceLimbName(limb) + " depth " + std::to_string(rank));
   return lines;
 }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -21,6 +22,7 @@ namespace id = ScreenId;
 
 constexpr const char* kGuideName = "Guide";
 constexpr int kCalibrationBox = 3;
+constexpr double kGuideShrunk = 0.65;
 
 bool Desktop() { return opt.optDevice == 0 || opt.optDevice == 1; }
 bool PadOnPort1() { return pads.padConnected[1] > 0; }
@@ -60,6 +62,11 @@ void SetUpControls() {
   LoadTextFields(0);
   LoadMenuLayout(id::kControls, scr.screenPage);
   menu.foc = menu.no_boxes;
+  // The controller's three boxes fill the lower half: the guide shrinks into the upper one.
+  if (menu.no_boxes >= kCalibrationBox) {
+    guide->scaleX = guide->scaleY = kGuideShrunk * scr.resY;
+    guide->x = scr.screenWidth * (1 - kGuideShrunk) / 2;
+  }
   MenuCycle();
   InstallTickHandler(ControlsScreen);
 }
@@ -68,6 +75,10 @@ void ControlsScreen() {
   if (scr.screen == id::kStartUp) return;  // the program is ending
   if (scr.screenPaused == 1) return;
 
+  if (platform::Clip* layer = ScreenLayer()) {
+    if (platform::Clip* arrow = layer->Child("BackArrow"))
+      arrow->SetAlpha(std::min(kBackArrowShown, arrow->Alpha() + 0.1));
+  }
   // A press on the upper half (where the guide's title and the back arrow are) goes back.
   const bool upperPress = ctl.cClick > 0 && ctl.cMouseY < 200 * scr.resY;
   if (scr.gotim > 10 && (ctl.cExit != 0 || upperPress) && scr.screen == id::kControls) {
