@@ -165,6 +165,21 @@ inline Svg CalibratorPage(int step) {
     svg.Circle(page.x, page.y, page.r + 3, "none", Ink(5));
     svg.Circle(page.x, page.y, page.r + 3, "none", "stroke=\"#ffd23a\" stroke-width=\"3\"");
   }
+  // A stick step shows the push it asks for: an arrow across the stick, left or up.
+  if (step == 13 || step == 14 || step == 16 || step == 17) {
+    const bool left = step == 13 || step == 16;
+    const double dx = left ? -1 : 0, dy = left ? 0 : -1, len = 13;
+    const double sx = page.x - dx * len, sy = page.y - dy * len;
+    const double ex = page.x + dx * len, ey = page.y + dy * len;
+    const std::string shaft = "M" + Num(sx) + " " + Num(sy) + " L" + Num(ex) + " " + Num(ey);
+    const std::string head = "M" + Num(ex + dx * 7) + " " + Num(ey + dy * 7) + " L" +
+                             Num(ex - dy * 7) + " " + Num(ey + dx * 7) + " L" + Num(ex + dy * 7) +
+                             " " + Num(ey - dx * 7) + " Z";
+    svg.Path(shaft, "fill=\"none\" " + Ink(7));
+    svg.Path(head, "fill=\"#ffd23a\" " + Ink(2));
+    svg.Path(shaft,
+             "fill=\"none\" stroke=\"#ffd23a\" stroke-width=\"3.5\" stroke-linecap=\"round\"");
+  }
   const Box ask = Caption(svg, kStageW / 2, 92, Align::kCentre, page.ask,
                           page.what[0] != '\0' ? std::string(page.what) : std::string(), 12);
   if (page.r > 0) {
