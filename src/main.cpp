@@ -9,6 +9,7 @@
 #include "core/random.h"
 #include "core/screens.h"
 #include "core/startup.h"
+#include "frontend/pose_editor.h"
 #include "platform/app.h"
 #include "platform/app_files.h"
 #include "platform/clock.h"
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  if (cl.poseEditor) RequestPoseEditor();
   ResetGameState();
   StartUp();
   const int status = platform::Run(ScreenTick);

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "menu_art_controls.h"
+#include "menu_art_editor.h"
 #include "menu_art_guides.h"
 #include "menu_art_roster.h"
 #include "svg_kit.h"
@@ -159,6 +160,7 @@ int main(int argc, char** argv) {
   ok = menu_art_controls::WriteControlArt(artDir) && ok;
   ok = menu_art_roster::WriteRosterMenuArt(artDir) && ok;
   ok = menu_art_guides::WriteGuideArt(artDir) && ok;
+  ok = menu_art_editor::WriteEditorArt(artDir) && ok;
 
   std::printf("make_menu_art: wrote %s\n", artDir.string().c_str());
   return ok ? 0 : 1;

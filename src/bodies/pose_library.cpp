@@ -347,9 +347,9 @@ bool FramesLoaded(std::string_view text) {
   return true;
 }
 
-void SaveFrames() {
-  if (opt.optLoad == 1) return;
-  platform::WriteTextFile("Frames.txt", WriteFrames(poses));
+bool SaveFrames() {
+  if (opt.optLoad == 1) return false;
+  return platform::WriteTextFile("Frames.txt", WriteFrames(poses));
 }
 
 void CopyFrame(int sourceFrame, int targetFrame, int bodyPart) {

@@ -126,8 +126,9 @@ std::string WriteFrames(const PoseLibrary& library);
 // Completes the read of Frames.txt: parses it into `poses`, logs each problem and the loaded
 // line, and sets loadedFrames. False for an empty text: logged, the library left as it was.
 bool FramesLoaded(std::string_view text);
-// Writes the whole library as Frames.txt to the application folder (not in a web build).
-void SaveFrames();
+// Writes the whole library as Frames.txt to the application folder (not in a web build); false
+// when nothing was written (the write failing is logged).
+bool SaveFrames();
 
 // Copies pose sourceFrame into targetFrame: bodyPart 0 the whole body, 1 the upper, 2 the lower.
 // Half a body keeps the target's depth ranks.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "control/calibration_screen.h"
 #include "control/control_state.h"
 #include "core/screen_state.h"
 #include "core/whole_number.h"
@@ -16,7 +17,7 @@
 namespace {
 
 constexpr const char* kStore = "Calibration";
-constexpr int kClosingPage = 22, kDone = 23;
+constexpr int kClosingPage = kCalibrationClosingPage, kDone = kCalibrationClosingPage + 1;
 
 std::size_t At(int n) { return static_cast<std::size_t>(n); }
 
@@ -81,7 +82,9 @@ void SaveCalibration() {
   store.Flush();
 }
 
-void CalibrationCapture(const std::string& id, double value) {
+void CalibrationCapture(int port, const std::string& id, double value) {
+  // Only the controller being calibrated is heard: another pad's ids would land in its layout.
+  if (port != 1) return;
   if (scr.screen != ScreenId::kCalibration || std::abs(value) < 0.9 || scr.keytim > 0) return;
   int& foc = menu.foc;
   if (foc == kClosingPage) {

@@ -10,6 +10,6 @@ void LoadCalibration();
 // Writes the custom layout and the device it belongs to into the store, and flushes it.
 void SaveCalibration();
 // The last step of every control change: on the calibration screen, a strong input (0.9 or
-// more either way) with the lock-out run down stores `id` in the slot being captured (the
-// screen's focus) and moves to the next; on the closing page it ends the calibration.
-void CalibrationCapture(const std::string& id, double value);
+// more either way) from port 1 with the lock-out run down stores `id` in the slot being captured
+// (the screen's focus) and moves to the next; on the closing page it ends the calibration.
+void CalibrationCapture(int port, const std::string& id, double value);

@@ -36,7 +36,7 @@ struct ControlState {
   // Key states, written by the on-screen controls and copied into port 0.
   double cUp = 0, cDown = 0, cLeft = 0, cRight = 0;
   int keyA = 0, keyS = 0, keyZ = 0, keyX = 0, keyB = 0, keySpace = 0, keyShift = 0, keyCtrl = 0;
-  // Keys of a full keyboard table; no handler of this build writes them, so readers see them up.
+  // Keys of the desktop key table: on this build only the pose editor has them written.
   int keyEnter = 0, keyD = 0, keyF = 0, keyL = 0, keyC = 0, keyW = 0, keyI = 0, keyT = 0, keyY = 0;
   int keyAngleLeft = 0, keyAngleRight = 0, keyMinus = 0, keyPlus = 0, keyDelete = 0;
   std::array<int, 10> keyNum{};

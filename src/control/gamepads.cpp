@@ -243,7 +243,7 @@ void MapGamepad(int port, const std::string& id, double value) {
     pads.padStart[p] = v;
     if (port == 1) ctl.keyP = ToWhole(v);
   }
-  CalibrationCapture(id, v);
+  CalibrationCapture(port, id, v);
 }
 
 void ReleasePort(int port) {

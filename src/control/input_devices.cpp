@@ -140,7 +140,46 @@ void MousePress(double x, double y) {
 
 void MouseRelease() { ctl.cClick = -1; }
 
+// The desktop key table. This build's keyboard gives play only the back and menu keys; the
+// developer's pose editor reads the whole table.
+void SetDesktopKey(const std::string& key, int state) {
+  if (opt.optDevice > 1 && scr.screen != ScreenId::kFramer) return;
+  struct Key {
+    const char* name;
+    int ControlState::*field;
+  };
+  static constexpr Key kKeys[] = {
+      {"Space", &ControlState::keySpace},
+      {"A", &ControlState::keyA},
+      {"S", &ControlState::keyS},
+      {"D", &ControlState::keyD},
+      {"F", &ControlState::keyF},
+      {"P", &ControlState::keyP},
+      {"Z", &ControlState::keyZ},
+      {"-", &ControlState::keyMinus},
+      {"=", &ControlState::keyPlus},
+      {"Delete", &ControlState::keyDelete},
+      {"Backspace", &ControlState::keyDelete},
+  };
+  for (const Key& k : kKeys) {
+    if (key == k.name) ctl.*k.field = state;
+  }
+  if (key == "Up") ctl.cUp = state;
+  if (key == "Down") ctl.cDown = state;
+  if (key == "Left") ctl.cLeft = state;
+  if (key == "Right") ctl.cRight = state;
+  if (key.size() == 1 && key[0] >= '0' && key[0] <= '9') ctl.keyNum[At(key[0] - '0')] = state;
+}
+
+void ReleaseDesktopKeys() {
+  ctl.cUp = ctl.cDown = ctl.cLeft = ctl.cRight = 0;
+  ctl.keySpace = ctl.keyA = ctl.keyS = ctl.keyD = ctl.keyF = ctl.keyP = ctl.keyZ = 0;
+  ctl.keyMinus = ctl.keyPlus = ctl.keyDelete = 0;
+  ctl.keyNum.fill(0);
+}
+
 void SetKeyStatus(const std::string& key, int state) {
+  SetDesktopKey(key, state);
   const bool shieldPad = pads.padType[1] == kShieldLayout;
   if (key == "Escape") ctl.cExit = state;
   if (key == "AC Back" && (opt.optGamepad == 0 || shieldPad)) ctl.cExit = state;

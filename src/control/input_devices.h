@@ -21,6 +21,11 @@ void MouseRelease();
 // is one while no controller is in use (or on the layout whose Back is its own); Menu and F1
 // ask for the pause menu on the game screen.
 void SetKeyStatus(const std::string& key, int state);
+// The keys of the desktop key table (arrows, digits, letters, minus, equals, Delete) as SDL names
+// them; they count on desktop builds and, on this one, on the developer's pose editor.
+void SetDesktopKey(const std::string& key, int state);
+// Every key of that table up, for a screen that starts or stops reading it.
+void ReleaseDesktopKeys();
 void AccelerometerInput(double x, double y, double z);
 // The application went to the background, and came back.
 void DeactivateDevice();

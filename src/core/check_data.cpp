@@ -23,9 +23,10 @@ namespace {
 namespace fs = std::filesystem;
 
 // Every clip class the game creates by name; each must be a symbol of the art folder.
-constexpr std::array<const char*, 11> kNamedClips = {
-    "IntroBG",   "LoadFrame", "LoadMeter", "MenuBox",        "BackArrow",      "Blackout",
-    "MeterClip", "GuideDeck", "GuideKeys", "ControlsLegend", "CommercialBreak"};
+constexpr std::array<const char*, 14> kNamedClips = {
+    "IntroBG",         "LoadFrame",      "LoadMeter", "MenuBox",   "BackArrow",
+    "Blackout",        "MeterClip",      "GuideDeck", "GuideKeys", "ControlsLegend",
+    "CommercialBreak", "CalibratorDeck", "Crossover", "Grid"};
 
 // Sub-clips the game looks up by name in a class it creates; a missing one would silently do
 // nothing (the break's two words would never slide in).

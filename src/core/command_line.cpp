@@ -31,7 +31,7 @@ std::string CommandLineUsage() {
   return "usage: hallowmere [--headless] [--ticks N] [--shot FILE.png] [--shots-from T] [--seed "
          "S]\n"
          "                  [--clock \"YYYY-MM-DD HH:MM\"] [--store-dir DIR] [--data-dir DIR]\n"
-         "                  [--input FILE] [--check-data]\n";
+         "                  [--input FILE] [--check-data] [--pose-editor]\n";
 }
 
 bool ParseCommandLine(int argc, const char* const* argv, CommandLine* out, std::string* error) {
@@ -51,6 +51,8 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine* out, std::
       cl.headless = true;
     } else if (arg == "--check-data") {
       cl.checkData = true;
+    } else if (arg == "--pose-editor") {
+      cl.poseEditor = true;
     } else if (arg == "--help" || arg == "-h") {
       cl.help = true;
     } else if (arg == "--ticks") {

@@ -16,6 +16,7 @@ struct CommandLine {
   std::string dataDir;
   std::string inputScript;
   bool checkData = false;
+  bool poseEditor = false;  // developers: the pose editor opens instead of the title screen
   bool help = false;
 };
 

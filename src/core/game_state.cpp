@@ -26,6 +26,7 @@
 #include "core/random.h"
 #include "core/screen_state.h"
 #include "frontend/editor_state.h"
+#include "frontend/pose_editor.h"
 #include "frontend/roster_screens.h"
 #include "frontend/save_screens.h"
 #include "frontend/title_screen.h"
@@ -66,6 +67,7 @@ void ResetGameState() {
   cam = {};
   locations = {};
   editor = {};
+  framer = {};
   music = {};
   ctl = {};
   scratch = {};

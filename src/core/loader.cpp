@@ -12,6 +12,7 @@
 #include "core/random.h"
 #include "core/screen_state.h"
 #include "core/screen_table.h"
+#include "frontend/pose_editor.h"
 #include "platform/app.h"
 #include "platform/display.h"
 #include "platform/log.h"
@@ -100,6 +101,7 @@ void EndLoader() {
     scr.screen = ScreenId::kCrossover;
     gam.gamCrossoverOffered = notice.adCrossover;
   }
+  if (PoseEditorRequested()) scr.screen = ScreenId::kFramer;
   InstallTickHandler(nullptr);
   Redirect();
 }

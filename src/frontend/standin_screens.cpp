@@ -40,9 +40,6 @@ void ShowLabel(platform::Clip* layer, const char* label) {
   layer->AddChild(std::move(text));
 }
 
-// A stand-in left by the back key can be left by the pointer too: a touch screen has no key.
-bool ByBackKey(const ScreenRow& row) { return row.leavesOnTick <= 0; }
-
 void FadeInBackArrow() {
   if (platform::Clip* layer = ScreenLayer()) {
     if (platform::Clip* arrow = layer->Child("BackArrow"))
@@ -51,60 +48,6 @@ void FadeInBackArrow() {
 }
 
 }  // namespace
-
-void StandInSetUp(int screenId) {
-  const ScreenRow* row = FindScreenRow(screenId);
-  if (!row) {
-    platform::LogError("No stand-in for screen " + std::to_string(screenId));
-    return;
-  }
-  BeginScreenSetUp(screenId);
-  platform::Clip* layer = OpenScreenLayer();
-  ShowLabel(layer, row->label);
-  if (ByBackKey(*row)) AddBackArrow(layer);
-  InstallTickHandler(row->handler);
-}
-
-void StandInTick(int screenId) {
-  const ScreenRow* row = FindScreenRow(screenId);
-  if (!row) return;
-  // The program is ending (a closed window): no screen follows.
-  if (scr.screen == ScreenId::kStartUp) return;
-  // In the background nothing moves; the pose editor is the one screen that works on regardless.
-  if (scr.screenPaused == 1 && screenId != ScreenId::kFramer) return;
-  ++scr.gotim;
-  FadeInBackArrow();
-  if (scr.keytim > 0) --scr.keytim;
-
-  if (!ByBackKey(*row)) {
-    if (scr.gotim >= row->leavesOnTick) scr.go = 1;
-  } else if ((ctl.cExit != 0 || PointerOnBackArrow()) && scr.keytim == 0) {
-    ctl.cExit = 0;
-    if (row->leaving == Leaving::kWhileOwnScreen) {
-      scr.screen = row->leadsTo;
-    } else {
-      scr.go = -1;
-    }
-  }
-
-  if (row->leaving == Leaving::kWhileOwnScreen) {
-    if (scr.screen == screenId) return;
-  } else {
-    if (scr.go == 0) return;
-    scr.screen = row->leadsTo == kToNewScreen ? scr.newScreen : row->leadsTo;
-    if (row->handsOn != 0) scr.newScreen = row->handsOn;
-  }
-  LeaveScreen();
-}
-
-// clang-format off
-void SetUpFramer() { StandInSetUp(ScreenId::kFramer); }
-void FramerScreen() { StandInTick(ScreenId::kFramer); }
-void SetUpCrossover() { StandInSetUp(ScreenId::kCrossover); }
-void CrossoverScreen() { StandInTick(ScreenId::kCrossover); }
-void SetUpControls() { StandInSetUp(ScreenId::kControls); }
-void ControlsScreen() { StandInTick(ScreenId::kControls); }
-// clang-format on
 
 // --- Editor -------------------------------------------------------------------------------------
 // Until its pages exist the editor edits nothing, but it is entered and left as the real one:

@@ -7,10 +7,13 @@
 
 #include "bodies/player.h"
 #include "control/calibration.h"
+#include "control/calibration_screen.h"
 #include "control/input_devices.h"
 #include "control/virtual_controls.h"
 #include "core/options.h"
 #include "core/screen_state.h"
+#include "core/screens.h"
+#include "platform/app_files.h"
 #include "platform/display.h"
 #include "platform/input.h"
 #include "platform/store.h"
@@ -520,6 +523,43 @@ TEST_F(CalibrationTest, StartUpAppliesTheSavedLayoutToPortOne) {
   scr.screen = ScreenId::kTitles;
   Add(2, "Moga Pro");
   EXPECT_EQ(pads.padType[1], 3);
+}
+
+// The screen: only the pad being calibrated is heard, a held pointer skips a control every 10
+// ticks, the back request does nothing, and the end gives the layout to the pads of its model.
+TEST_F(CalibrationTest, TheScreenBuildsTheLayoutForPortOnesModelAndStoresIt) {
+  platform::SetDataDir(hallowmere_test::SourceDir() + "/data");
+  scr.screen = ScreenId::kTitles;
+  Add(1, "Moga Pro");
+  Add(2, "Moga Pro");
+  Add(3, "Other Pad");
+  const int otherLayout = pads.padType[3];
+  scr.screen = ScreenId::kCalibration;
+  Redirect();
+  ASSERT_EQ(CurrentTickHandler(), &CalibrationScreen);
+  for (int t = 0; t < 10; ++t) ScreenTick();
+
+  Button(2, "dpup", true);
+  EXPECT_EQ(menu.foc, 1) << "another pad's press";
+  Button(1, "dpup", true);
+  Button(1, "dpup", false);
+  EXPECT_EQ(menu.foc, 2);
+  ctl.cClick = 1;
+  ctl.cExit = 1;
+  int ticks = 0;
+  while (scr.screen == ScreenId::kCalibration && ticks < 400) {
+    ScreenTick();
+    ++ticks;
+  }
+  EXPECT_EQ(scr.screen, ScreenId::kOptions);
+  EXPECT_GT(ticks, 18 * 10) << "one skip every 10 ticks, 19 and 21 passed over";
+  EXPECT_EQ(pads.padMap[0][1], "BUTTON_19");
+  for (int slot = 2; slot <= kPadSlots; ++slot) EXPECT_EQ(pads.padMap[0][slot], "???") << slot;
+  EXPECT_EQ(pads.padType[1], 0);
+  EXPECT_EQ(pads.padType[2], 0) << "the same model";
+  EXPECT_EQ(pads.padType[3], otherLayout);
+  EXPECT_EQ(platform::OpenStore("Calibration").GetText("padCalibrated"), "Moga Pro");
+  InstallTickHandler(nullptr);
 }
 
 }  // namespace

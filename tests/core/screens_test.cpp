@@ -95,10 +95,10 @@ TEST_F(ScreensTest, RedirectSetsUpEachScreenAsTheTableSays) {
   const SetUpCase cases[] = {
       {-1, "Framer", 10, false, false, true, false, 0},
       {1, "Titles", 5, false, true, true, false, 1},
-      {2, "Options", 5, true, true, true, false, 0},  // its menu boxes cut the lock to 5
-      {6, "Crossover", 10, true, false, false, false, 0},
+      {2, "Options", 5, true, true, true, false, 0},      // its menu boxes cut the lock to 5
+      {6, "Crossover", 5, true, false, false, false, 0},  // its menu boxes cut the lock to 5
       {9, "Calibration", 10, true, false, true, false, 0},
-      {10, "Controls", 10, true, true, false, false, 0},
+      {10, "Controls", 5, true, true, false, false, 0},  // likewise
       {60, "Editor", 5, true, true, true, true, 0},
       {61, "Edit Select", 5, true, true, true, true, 1},  // its menu boxes cut the lock to 5
       {62, "Match Setup", 5, true, true, true, true, 1},
@@ -156,9 +156,9 @@ struct WayOutCase {
 
 TEST_F(ScreensTest, EachScreenLeavesWhereTheTableLeadsAndTakesItsDrawablesAlong) {
   const WayOutCase cases[] = {
-      {-1, 0, 10, 1, 0},    {2, 0, 6, 1, 0},  // its menu boxes cut the start lock to 5
-      {6, 0, 10, 1, 0},     {9, 0, 10, 2, 0},   {10, 0, 10, 2, 0},
-      {60, 0, 7, 61, 0},  // the editor leaves two ticks after the request
+      {-1, 0, 1, 1, 0},     {2, 0, 6, 1, 0},    // its menu boxes cut the start lock to 5
+      {6, 0, 12, 1, 0},     {10, 0, 12, 2, 0},  // the calibration has no way back
+      {60, 0, 7, 61, 0},                        // the editor leaves two ticks after the request
       {61, 0, 14, 1, 0},    {62, 0, 12, 90, 1}, {90, 62, 6, 62, 62},
       {91, 50, 11, 50, 50}, {92, 0, 11, 50, 0}, {100, 2, 21, 2, 2},
   };
@@ -180,23 +180,18 @@ TEST_F(ScreensTest, EachScreenLeavesWhereTheTableLeadsAndTakesItsDrawablesAlong)
   }
 }
 
-// A touch screen has no back key: a stand-in left by it shows the back arrow, which leaves too.
-TEST_F(ScreensTest, AStandInLeftByTheBackKeyIsLeftByItsBackArrow) {
-  for (const int id : {ScreenId::kControls, ScreenId::kCalibration}) {
-    SCOPED_TRACE(ScreenLabel(id));
-    ResetGameState();
-    platform::ClearStage();
-    Enter(id);
-    ASSERT_NE(ScreenLayer(), nullptr);
-    ASSERT_NE(ScreenLayer()->Child("BackArrow"), nullptr);
-    for (int tick = 0; tick < 12; ++tick) ScreenTick();
-    ASSERT_EQ(scr.screen, id) << "nothing pressed";
-    pads.cMouseX = kBackArrowX;
-    pads.cMouseY = kBackArrowY;
-    ctl.cClick = 1;
-    EXPECT_GT(TickUntilScreenChanges(5), 0);
-    EXPECT_EQ(scr.screen, FindScreenRow(id)->leadsTo);
-  }
+// A touch screen has no back key: the controls screen shows the back arrow, which leaves too.
+TEST_F(ScreensTest, TheControlsScreenIsLeftByItsBackArrow) {
+  Enter(ScreenId::kControls);
+  ASSERT_NE(ScreenLayer(), nullptr);
+  ASSERT_NE(ScreenLayer()->Child("BackArrow"), nullptr);
+  for (int tick = 0; tick < 12; ++tick) ScreenTick();
+  ASSERT_EQ(scr.screen, ScreenId::kControls) << "nothing pressed";
+  ctl.cMouseX = kBackArrowX;
+  ctl.cMouseY = kBackArrowY;
+  ctl.cClick = 1;
+  EXPECT_GT(TickUntilScreenChanges(5), 0);
+  EXPECT_EQ(scr.screen, ScreenId::kOptions);
 }
 
 TEST_F(ScreensTest, BackKeyOnTheTitleScreenEndsTheProgramWithoutARedirect) {
