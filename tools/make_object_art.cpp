@@ -192,7 +192,7 @@ SymbolArt PropSymbol(const PropFrames& pf) {
 std::vector<Pic> OnBack(const Pic& bag, const char* strap) {
   Pic front, side, back;
   front.Add(bag, Tr(-22, -28) + " " + Sc(0.7, 1.3));
-  front.Fill(Poly({{4, -46}, {8, -46}, {7, -22}, {3, -22}}), strap, 1.6);
+  front.Fill(Poly({{-4, -47}, {-1, -47}, {-2, -24}, {-5, -24}}), strap, 1.4);
   side.Add(bag, Tr(-24, -28) + " " + Sc(0.8, 1.3));
   side.Fill(Poly({{-8, -46}, {-4, -46}, {-6, -24}, {-10, -24}}), strap, 1.6);
   back.Add(bag, Tr(0, -27) + " " + Sc(1.2, 1.35));
@@ -449,7 +449,7 @@ std::vector<PropFrames> PropLooks() {
     p.holdAngle = 0;
     Pic hand, foot;
     hand.Add(SkateboardDraw(), Tr(2.6, 30));
-    foot.Add(SkateboardDeck(), Tr(4, 59));
+    foot.Add(SkateboardDeck(), Tr(-3, 59));
     p.hand = {hand};
     p.extra = {foot};
     p.flame = false;

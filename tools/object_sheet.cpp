@@ -2,15 +2,17 @@
 // headless. Usage:
 //   object_sheet --out FILE.png [--items] [--props] [--cols N] [--cell UNITS] [--px PIXELS]
 //                [CLASS]...
-//   object_sheet --out FILE.png --held [--pose P]... [--px PIXELS] [CLASS]...
+//   object_sheet --out FILE.png --held [--worn] [--pose P]... [--px PIXELS] [CLASS]...
 // The first form draws every item clip (--items), every prop clip (--props) or the listed
-// classes, one row per clip: each frame as the game shows it (parts that list their frames
-// follow the frame; the flame and the muzzle fire hidden), then the first frame burning and
-// firing. Items stand at game size on a floor line with a person's height marked, so a
-// table's top shows where a climber stands. The second form stands a roster figure in each
-// pose (default 1 and 1006) holding each listed prop (default all) in the right hand, placed
-// as the game places a held prop: at the hand's point, turned with it, behind the gripping
-// hand or in front of a fist and mirrored, its frame 2.
+// classes, rows of up to N cells (clips share a row while they fit): each frame as the game shows
+// it (parts that list their frames follow the frame; the flame and the muzzle fire hidden), then
+// the first frame burning and firing. Items stand at game size on a floor line beside a person's
+// height (the lifted frame 6 raised as the game raises it over a carrier's head). The second form
+// stands a roster figure in each pose (default 1 and 1006) holding each listed prop (default all)
+// in the right hand, placed as the game places a held prop: at the hand's point, turned with it,
+// behind the gripping hand or in front of a fist and mirrored, its frame 2; the shield at the
+// forearm. --worn puts bags on the back, the guitar slung on the body and the skateboard under the
+// left foot.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -186,9 +188,13 @@ int FramesSheet(const std::string& out, const std::vector<std::string>& classes,
     const int frames = std::min(FrameCount(cls), 30);
     for (int f = 1; f <= frames; ++f) row.push_back({cls, f, false});
     row.push_back({cls, 1, true});
+    // Clips share a row while they fit in it; a clip longer than a row wraps.
     for (size_t i = 0; i < row.size(); i += static_cast<size_t>(cols)) {
-      rows.emplace_back(row.begin() + static_cast<long>(i),
-                        row.begin() + static_cast<long>(std::min(row.size(), i + cols)));
+      std::vector<Cell> part(row.begin() + static_cast<long>(i),
+                             row.begin() + static_cast<long>(std::min(row.size(), i + cols)));
+      if (rows.empty() || rows.back().size() + part.size() > static_cast<size_t>(cols))
+        rows.emplace_back();
+      rows.back().insert(rows.back().end(), part.begin(), part.end());
       widest = std::max(widest, static_cast<int>(rows.back().size()));
     }
   }
@@ -208,24 +214,30 @@ int FramesSheet(const std::string& out, const std::vector<std::string>& classes,
       const double baseY = top + (item ? cell - 14 : cell * 0.6);
       const double midX = left + cell / 2;
       if (item) {
-        root->AddChild(Mark(left + 4, baseY, cell - 8, 0.8, 0xc05050));
-        root->AddChild(Mark(left + 3, baseY - 165, 2, 165, 0x7090c0));  // a person's height
+        root->AddChild(Mark(left + 4, baseY, cell - 8, 1.5, 0xc05050));
+        root->AddChild(Mark(left + 3, baseY - 165, 3, 165, 0x7090c0));  // a person's height
       } else {
         root->AddChild(Mark(midX - 3, baseY, 6, 0.6, 0xc05050));  // the pivot
         root->AddChild(Mark(midX, baseY - 3, 0.6, 6, 0xc05050));
       }
       Clip* clip = root->AddChild(platform::CreateClip(k.cls));
       clip->x = midX;
-      clip->y = baseY;
+      clip->y = baseY - (item && k.frame == 6 ? cell * 0.35 : 0);
       clip->GotoFrame(k.frame);
+      const bool gun = clip->Child("GunFire") != nullptr;
+      if (gun && k.burning) clip->GotoFrame(2);  // the muzzle fires from the hand
       ShowPart(clip, "Flame", k.burning);
       ShowPart(clip, "GunFire", k.burning);
+      for (const char* beam : {"Beam", "CentreBeam"}) {  // the blade is out only in the hand
+        if (Clip* b = clip->Child(beam)) b->scaleY = clip->CurrentFrame() == 2 ? 1 : 0;
+      }
       if (k.cls == "TVSet") {
         if (Clip* screen = clip->Child("VideoScreen"))
           screen->GotoFrame(k.burning ? 30 : 1 + static_cast<int>(r % 20));
       }
       if (k.cls == "GlassPane") clip->SetAlpha(0.4);
-      const std::string text = k.cls + (k.burning ? " burning" : " " + std::to_string(k.frame));
+      const std::string text =
+          k.cls + (k.burning ? (gun ? " firing" : " burning") : " " + std::to_string(k.frame));
       root->AddChild(Label(text, 5, left, top + cell, cell));
     }
   }
@@ -238,7 +250,7 @@ int FramesSheet(const std::string& out, const std::vector<std::string>& classes,
 
 // Figures holding props: the held prop as the game binds it to the right hand.
 int HeldSheet(const std::string& out, const std::vector<std::string>& props,
-              const std::vector<int>& poses, double pixels) {
+              const std::vector<int>& poses, double pixels, bool worn) {
   const std::string data = std::string(HALLOWMERE_SOURCE_DIR) + "/data";
   sheet_kit::SheetFolder folder(data + "/art", "object-sheet");
   if (folder.dir.empty()) return 1;
@@ -262,31 +274,55 @@ int HeldSheet(const std::string& out, const std::vector<std::string>& props,
                         cellW);
     held.emplace_back(person, cls);
   }
-  // The hands grip, then the props go to them.
+  // The hands grip, then the props go to them (or, worn, to the limb that wears them).
   for (const auto& [person, cls] : held) {
     const auto n = static_cast<size_t>(person);
-    Clip* hand = players.pLimb[n][10];
-    if (!hand) continue;
-    int f = hand->CurrentFrame();
-    if (f == 1 || f == 8) f = Contains(kCupped, cls) ? 1 : 6;
-    if (f == 2 || f == 5) f = 7;
-    hand->GotoFrame(f);
-    const bool fist = f == 2 || f == 5 || f == 7 || f == 10 || f == 12;
-    Clip* parent = hand->Parent();
+    int limb = 10, frame = 2;
+    double bias = 0;
+    bool mirror = false;
+    if (worn && (cls == "Backpack" || cls == "Jetpack")) {
+      limb = 2;  // on the back: one frame per drawing of the body
+      frame = 2 + players.pLimb[n][2]->CurrentFrame();
+      bias = 0.1;
+    } else if (worn && cls == "GuitarWeapon") {
+      limb = 2;
+      frame = 3;
+      bias = 0.1;
+    } else if (worn && cls == "Skateboard") {
+      limb = 7;
+      frame = 3;
+      bias = -0.1;
+    } else if (cls == "Shield") {
+      limb = 9;  // at the forearm, in front of the hand
+      bias = 1;
+    } else {
+      Clip* hand = players.pLimb[n][10];
+      if (!hand) continue;
+      int f = hand->CurrentFrame();
+      if (f == 1 || f == 8) f = Contains(kCupped, cls) ? 1 : 6;
+      if (f == 2 || f == 5) f = 7;
+      hand->GotoFrame(f);
+      mirror = f == 2 || f == 5 || f == 7 || f == 10 || f == 12;
+      bias = mirror ? 1 : -1;
+    }
+    Clip* at = players.pLimb[n][static_cast<size_t>(limb)];
+    Clip* parent = at ? at->Parent() : nullptr;
     if (!parent) continue;
     Clip* prop = parent->AddChild(platform::CreateClip(cls));
-    prop->GotoFrame(2);
+    prop->GotoFrame(frame);
     ShowPart(prop, "Flame", false);
     ShowPart(prop, "GunFire", false);
-    prop->x = hand->x;
-    prop->y = hand->y;
-    prop->rotation = hand->rotation;
-    const double size = std::abs(hand->scaleY);
-    prop->scaleX = (hand->scaleX < 0 ? -1 : 1) * size * (fist ? -1 : 1);
+    prop->x = at->x;
+    prop->y = at->y;
+    prop->rotation = at->rotation;
+    const double size = std::abs(at->scaleY) * (cls == "Skateboard" && worn ? 1.1 : 1);
+    prop->scaleX = (at->scaleX < 0 ? -1 : 1) * size * (mirror ? -1 : 1);
     prop->scaleY = size;
-    const double handZ =
-        drawList.unsortedEntities[static_cast<size_t>(players.pLimbID[n][10])].displayZ;
-    LogEntity(prop, handZ + (fist ? 1 : -1));
+    const double z =
+        drawList
+            .unsortedEntities[static_cast<size_t>(players.pLimbID[n][static_cast<size_t>(limb)])]
+            .displayZ;
+    LogEntity(prop, z + bias);
   }
   DepthSorting();
   platform::DrawFrame();
@@ -299,7 +335,7 @@ int HeldSheet(const std::string& out, const std::vector<std::string>& props,
 
 int main(int argc, char** argv) {
   std::string out;
-  bool items = false, props = false, heldMode = false;
+  bool items = false, props = false, heldMode = false, worn = false;
   int cols = 8;
   double cell = 0, pixels = 0;
   std::vector<std::string> classes;
@@ -315,6 +351,8 @@ int main(int argc, char** argv) {
       props = true;
     else if (a == "--held")
       heldMode = true;
+    else if (a == "--worn")
+      worn = true;
     else if (a == "--pose" && hasValue)
       poses.push_back(std::atoi(argv[++i]));
     else if (a == "--cols" && hasValue)
@@ -340,7 +378,7 @@ int main(int argc, char** argv) {
   if (heldMode) {
     if (classes.empty()) classes = kPropClips;
     if (poses.empty()) poses = {1, 1006};
-    return HeldSheet(out, classes, poses, pixels > 0 ? pixels : 3);
+    return HeldSheet(out, classes, poses, pixels > 0 ? pixels : 3, worn);
   }
   if (items) classes.insert(classes.end(), kItemClips.begin(), kItemClips.end());
   if (props) classes.insert(classes.end(), kPropClips.begin(), kPropClips.end());
