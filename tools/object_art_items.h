@@ -337,16 +337,17 @@ inline Pic PaneShape(bool broken) {
 // The folding chair in neutral greys: its colour code tints the whole clip.
 inline Pic FoldChairWhole() {
   Pic p;
-  // From the side: the back posts run straight down to the rear feet, the front legs cross
-  // under the seat to the back, the seat at the sitting height.
-  Bar(p, 22, -2, -16, -40, 4.5, kDeep);        // front legs, crossing back
-  Bar(p, -20, -84, -26, -1, 4.5, kShade);      // back post to the rear foot
-  Bar(p, -24, -14, 18, -14, 2.6, kDeep, 1.8);  // the cross brace
-  p.Fill(Poly({{-24, -45}, {28, -45}, {28, -39}, {-24, -39}}), kLight, 2.4);  // seat
-  p.Fill(Poly({{-20, -41}, {26, -41}, {30, -45}, {-18, -47}}), kPale, 0);
-  p.Fill(RoundRect(-27, -84, 12, 26, 3), kLight, 2.6);  // the back rest
-  p.Dot(-2, -26, 2, kDim).Fill(RoundRect(16, -4, 9, 4, 1.5), kDark, 1.4);
-  p.Fill(RoundRect(-31, -3, 9, 4, 1.5), kDark, 1.4);
+  // Three-quarters from the side: the back posts run down to the rear feet, the front legs
+  // cross under the seat, the seat's top shows at the sitting height, a wide back rest.
+  Bar(p, -14, -50, -18, -8, 4, kDeep);                  // the far back post
+  Bar(p, 26, -2, -12, -40, 4.5, kDeep);                 // front legs, crossing back
+  Bar(p, -22, -86, -26, -1, 4.5, kShade);               // the near back post to the rear foot
+  Bar(p, -24, -14, 22, -14, 2.6, kDeep, 1.8);           // the cross brace
+  Block(p, -24, 26, -41, -36, 9, kPale, kLight, 2.4);   // the seat, its top showing
+  p.Fill(RoundRect(-28, -88, 20, 24, 3), kLight, 2.6);  // the back rest
+  p.Line(Seg(-24, -70, -12, -70), 1, kShade);
+  p.Fill(RoundRect(20, -4, 10, 4, 1.5), kDark, 1.4);
+  p.Fill(RoundRect(-31, -3, 10, 4, 1.5), kDark, 1.4);
   return p;
 }
 inline Pic FoldChairBroken() {
