@@ -178,7 +178,7 @@ SymbolArt PropSymbol(const PropFrames& pf) {
   if (p.className == "Backpack" || p.className == "Jetpack" || p.className == "GuitarWeapon") {
     box = Box{-46, -70, 46, 46};
   }
-  if (p.className == "Skateboard") box = Box{-36, -30, 36, 70};
+  if (p.className == "Skateboard" || p.className == "SkateDeck") box = Box{-36, -30, 36, 70};
   std::vector<const Pic*> ptrs;
   for (const Pic& f : frames) ptrs.push_back(&f);
   std::vector<SubClip> subs = p.subs;
@@ -324,11 +324,17 @@ std::vector<PropFrames> PropLooks() {
   stick("Hammer", HammerDraw(), -4, 22, 11);
   add(Small("CameraWeapon", CameraDraw(), -8, 6, 9));
   out.back().look.flame = false;
-  {
-    PropLook p = Small("Book", BookDraw(false), -8, 8, 6);
+  for (Layer layer : {Layer::kBase, Layer::kPattern}) {
+    PropLook p =
+        Small(layer == Layer::kBase ? "Book" : "BookCover", BookDraw(false, layer), -8, 8, 7);
     Pic open;
-    open.Add(BookDraw(true), Tr(2.6, 9));
+    open.Add(BookDraw(true, layer), Tr(2.6, 9));
     p.extra = {open};
+    if (layer == Layer::kBase) {
+      p.subs = {{"Pattern", "BookCover", 1}};
+    } else {
+      p.flame = false;
+    }
     add(p);
   }
   stick("Cane", CaneDraw(false), -8, 60, 6);
@@ -438,21 +444,19 @@ std::vector<PropFrames> PropLooks() {
   }
   gun("LaserRifle", LongGunDraw(2), -14, 30, 8, 6);
   gun("FreezeRay", HandgunDraw(true), -4, 16, 8, 6);
-  {
-    // Loose it stands on its wheels; in the hand it is held on edge; worn (3) it lies under
-    // the left foot, in the shin's space (the sole 50 below the knee).
-    PropLook p = Long("Skateboard", SkateboardDraw(), -24, 24, 9);
-    p.kind = PropKind::kSmall;
-    p.draw = SkateboardDeck();
-    p.bottom = 0;
-    p.half = 24;
-    p.holdAngle = 0;
+  // Loose the skateboard stands on its wheels; in the hand it is held on edge; worn (3) it
+  // lies under the left foot, in the shin's space (the sole 50 below the knee). Its deck is its
+  // `Pattern`, which its colour tints.
+  for (Layer layer : {Layer::kBase, Layer::kPattern}) {
+    PropLook p = Small(layer == Layer::kBase ? "Skateboard" : "SkateDeck", SkateboardDeck(layer),
+                       -11, 0, 24);
     Pic hand, foot;
-    hand.Add(SkateboardDraw(), Tr(2.6, 30));
-    foot.Add(SkateboardDeck(), Tr(-3, 59));
+    hand.Add(SkateboardDraw(layer), Tr(2.6, 30));
+    foot.Add(SkateboardDeck(layer), Tr(-3, 59));
     p.hand = {hand};
     p.extra = {foot};
     p.flame = false;
+    if (layer == Layer::kBase) p.subs = {{"Pattern", "SkateDeck", 1}};
     add(p);
   }
   add(Small("Grenade", BombDraw(true), -9, 7.4, 6));

@@ -206,32 +206,45 @@ inline Pic SabreHilt() {
   p.Dot(1.4, -1, 0.9, kRed);
   return p;
 }
-inline Pic SkateboardDraw() {
+// Which layer of a prop with a tinted part to draw: all of it, the untinted base, or only the
+// part its colour tints (the `Pattern` part, drawn above the base).
+enum class Layer { kAll, kBase, kPattern };
+inline bool Draws(Layer layer, bool tinted) {
+  return layer == Layer::kAll || (layer == Layer::kPattern) == tinted;
+}
+constexpr const char* kUrethane = "#f0e2a8";  // skateboard wheels
+
+inline Pic SkateboardDraw(Layer layer = Layer::kAll) {
   // The board on edge in the hand: deck along y, wheels to the +x side.
   Pic p;
-  p.Fill(RoundRect(-2, -24, 4, 48, 2), kLight, 2);
+  if (Draws(layer, true)) p.Fill(RoundRect(-2, -24, 4, 48, 2), kLight, 2);
+  if (!Draws(layer, false)) return p;
   for (double y : {-15.0, 15.0}) {
     p.Fill(Rect(2, y - 2.5, 3, 5), kSteel, 1.2);
-    p.Dot(6.5, y - 3, 2.4, kPale, 1.3).Dot(6.5, y + 3, 2.4, kPale, 1.3);
+    p.Dot(6.5, y - 3, 2.4, kUrethane, 1.3).Dot(6.5, y + 3, 2.4, kUrethane, 1.3);
   }
   return p;
 }
-inline Pic SkateboardDeck(double scale = 1) {
-  // The board seen from the side, wheels down, its deck on y -9 .. -5 (scaled for the foot).
+inline Pic SkateboardDeck(Layer layer = Layer::kAll) {
+  // The board seen from the side, wheels down, its deck on y -9 .. -5.
   Pic p;
-  const double hw = 24 * scale;
-  p.Fill(Smooth({S(-hw, -8),
-                 {-hw - 3, -11},
-                 {-hw + 2, -9},
-                 S(hw - 2, -9),
-                 {hw + 3, -11},
-                 S(hw, -8),
-                 S(hw - 1, -5),
-                 S(-hw + 1, -5)}),
-         kLight, 2);
-  for (double x : {-hw + 8, hw - 8}) {
-    p.Fill(Rect(x - 2, -5, 4, 1.6), kSteel, 1);
-    p.Dot(x, -2.6, 2.6, kPale, 1.3);
+  const double hw = 24;
+  if (Draws(layer, false)) {
+    for (double x : {-hw + 8, hw - 8}) {
+      p.Fill(Rect(x - 2, -5.4, 4, 2), kSteel, 1);
+      p.Dot(x, -2.6, 2.6, kUrethane, 1.3);
+    }
+  }
+  if (Draws(layer, true)) {
+    p.Fill(Smooth({S(-hw, -8),
+                   {-hw - 3, -11},
+                   {-hw + 2, -9},
+                   S(hw - 2, -9),
+                   {hw + 3, -11},
+                   S(hw, -8),
+                   S(hw - 1, -5),
+                   S(-hw + 1, -5)}),
+           kLight, 2);
   }
   return p;
 }
@@ -335,19 +348,41 @@ inline Pic DumbbellDraw() {
   p.Fill(RoundRect(-5, 7, 10, 5, 1.5), kDark, 1.8);
   return p;
 }
-inline Pic BookDraw(bool open) {
+inline Pic BookDraw(bool open, Layer layer = Layer::kAll) {
+  // The pages are white; the cover, which the book's colour tints, lies above them.
   Pic p;
   if (open) {
-    p.Fill(Poly({{-12, -7}, {0, -5}, {0, 7}, {-12, 5}}), kLight, 1.8);
-    p.Fill(Poly({{12, -7}, {0, -5}, {0, 7}, {12, 5}}), kLight, 1.8);
-    for (double y : {-3.0, 0.0, 3.0}) {
-      p.Line(Seg(-10, y - 1, -2, y), 0.7, kDim).Line(Seg(2, y, 10, y - 1), 0.7, kDim);
+    if (Draws(layer, false)) {
+      p.Fill(Poly({{-12, -7}, {0, -5}, {0, 7}, {-12, 5}}), kWhite, 1.8);
+      p.Fill(Poly({{12, -7}, {0, -5}, {0, 7}, {12, 5}}), kWhite, 1.8);
+      for (double y : {-3.0, 0.0, 3.0}) {
+        p.Line(Seg(-10, y - 1, -2, y), 0.7, kDim).Line(Seg(2, y, 10, y - 1), 0.7, kDim);
+      }
+    }
+    if (Draws(layer, true)) {
+      p.Fill(Poly({{-13.5, -7.6},
+                   {-12, -7},
+                   {-12, 5},
+                   {0, 7},
+                   {12, 5},
+                   {12, -7},
+                   {13.5, -7.6},
+                   {13.5, 6.4},
+                   {0, 8.8},
+                   {-13.5, 6.4}}),
+             kPale, 1.6);
     }
     return p;
   }
-  p.Fill(RoundRect(-6, -8, 12, 16, 1), kPale, 2);
-  p.Fill(Rect(-6, -8, 2.4, 16), kShade, 1.4);
-  p.Fill(Rect(-1, -4, 5, 3), kWhite, 1);
+  if (Draws(layer, false)) {
+    p.Fill(RoundRect(-4, -7.4, 11, 14.8, 1), kWhite, 1.6);  // the page edges
+    p.Line(Seg(5.4, -5, 5.4, 5), 0.6, kShade);
+  }
+  if (Draws(layer, true)) {
+    p.Fill(RoundRect(-6, -8, 11.5, 16, 1), kPale, 2);
+    p.Fill(Rect(-6, -8, 2.4, 16), kShade, 1.4);
+    p.Fill(Rect(-1, -4, 4.6, 3), kLight, 1);
+  }
   return p;
 }
 inline Pic GiftDraw() {

@@ -168,6 +168,20 @@ std::unique_ptr<Clip> Mark(double x, double y, double w, double h, unsigned colo
   return mark;
 }
 
+// A prop's frame as the game sets it: its `Pattern` part goes to the same frame, tinted with a
+// sample colour so the tinted part shows.
+void ShowFrame(Clip* clip, int frame) {
+  clip->GotoFrame(frame);
+  if (Clip* pattern = clip->Child("Pattern")) {
+    pattern->GotoFrame(frame);
+    platform::ColourTransform t;
+    t.redMultiplier = 0.6;
+    t.greenMultiplier = 0.9;
+    t.blueMultiplier = 1.3;
+    pattern->SetColourTransform(t);
+  }
+}
+
 int FrameCount(const std::string& cls) {
   const platform::Symbol* s = platform::FindSymbol(cls);
   return s ? std::max<int>(1, static_cast<int>(s->frameFiles.size())) : 1;
@@ -223,9 +237,9 @@ int FramesSheet(const std::string& out, const std::vector<std::string>& classes,
       Clip* clip = root->AddChild(platform::CreateClip(k.cls));
       clip->x = midX;
       clip->y = baseY - (item && k.frame == 6 ? cell * 0.35 : 0);
-      clip->GotoFrame(k.frame);
+      ShowFrame(clip, k.frame);
       const bool gun = clip->Child("GunFire") != nullptr;
-      if (gun && k.burning) clip->GotoFrame(2);  // the muzzle fires from the hand
+      if (gun && k.burning) ShowFrame(clip, 2);  // the muzzle fires from the hand
       ShowPart(clip, "Flame", k.burning);
       ShowPart(clip, "GunFire", k.burning);
       for (const char* beam : {"Beam", "CentreBeam"}) {  // the blade is out only in the hand
@@ -309,7 +323,7 @@ int HeldSheet(const std::string& out, const std::vector<std::string>& props,
     Clip* parent = at ? at->Parent() : nullptr;
     if (!parent) continue;
     Clip* prop = parent->AddChild(platform::CreateClip(cls));
-    prop->GotoFrame(frame);
+    ShowFrame(prop, frame);
     ShowPart(prop, "Flame", false);
     ShowPart(prop, "GunFire", false);
     prop->x = at->x;
