@@ -24,7 +24,7 @@ std::vector<ItemLook> ItemLooks() {
        0, -50},
       {"Ladder", 35, 158, Lift::kOnSide, same(LadderShape, false), same(LadderShape, true), kSteel,
        "FlameSmall", 0, -60},
-      {"Steps", 60, 45, Lift::kUpsideDown, same(StepsShape, false), same(StepsShape, true), kSteel,
+      {"Steps", 60, 45, Lift::kOnSide, same(StepsShape, false), same(StepsShape, true), kSteel,
        "FlameSmall", 0, -40},
       {"Crate", 50, 55, Lift::kUpright, CrateWhole, CrateBroken, kOak, "FlameMedium", 0, -55},
       {"Trashcan", 40, 75, Lift::kOnSide, TrashcanWhole, TrashcanBroken, kSteel, "FlameMedium", 0,

@@ -404,8 +404,8 @@ inline Pic WheelchairShape(bool broken, bool withWheels = true) {
     Bar(p, -28, -46, -34, -88, 4, kSteelShade, 2.2);   // back post and handle
     Bar(p, -34, -88, -44, -88, 4, kRubber, 2);
     p.Fill(Poly({{-30, -52}, {-34, -86}, {-26, -86}, {-22, -52}}), "#3d5a8a", 2.2);
-    Bar(p, 30, -44, 40, -14, 3.5, kSteelShade, 2.2);  // foot rest
-    Bar(p, 36, -14, 48, -14, 3.5, kDark, 2);
+    Bar(p, 28, -44, 34, -14, 3.5, kSteelShade, 2.2);  // foot rest
+    Bar(p, 31, -14, 40, -14, 3.5, kDark, 2);
     Bar(p, -20, -62, 20, -62, 3, kSteelShade, 2);  // arm rest
     return p;
   }
