@@ -101,10 +101,11 @@ SymbolArt ItemSymbol(const ItemLook& it) {
   Debris(f2, 0, -h * 0.7, w * 0.7, 5, it.debris, static_cast<int>(h));
   FloorShadow(f3, w * 1.1);
   f3.Add(broken);
-  // Knocked about: the wreck jumps, pieces in the air.
-  FloorShadow(f4, w * 1.1);
-  f4.Add(broken, Tr(0, -3) + " " + Rot(3, 0, 0));
-  Debris(f4, 0, -h * 0.45, w * 0.9, 7, it.debris, static_cast<int>(w * 3));
+  // Knocked about: the wreck shoved askew, more pieces on the floor. A knocked wreck keeps
+  // this frame, so nothing hangs in the air.
+  FloorShadow(f4, w * 1.15);
+  f4.Add(broken, Rot(3, -w, 0) + " " + Tr(4, 0));
+  Debris(f4, 0, 0, w * 1.1, 7, it.debris, static_cast<int>(w * 3), true);
   if (it.className == "Ladder") {
     FloorShadow(f5, w);
     f5.Add(whole, Rot(-12, w, 0));

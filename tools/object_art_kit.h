@@ -189,12 +189,14 @@ inline Pic FlameShape(double w, double h, int seed) {
 }
 
 // Splinters and chips thrown out by a smash, round (cx, cy) within radius r.
+// With `onFloor` they lie scattered along the floor line (y = cy) instead.
 inline void Debris(Pic& p, double cx, double cy, double r, int count, const std::string& fill,
-                   int seed) {
+                   int seed, bool onFloor = false) {
   limbart::Rng rng(static_cast<std::uint32_t>(seed));
   for (int i = 0; i < count; ++i) {
     const double a = rng.Range(0, 2 * M_PI), d = rng.Range(0.45, 1) * r;
-    const double x = cx + std::cos(a) * d, y = cy - std::abs(std::sin(a)) * d * 0.9;
+    const double x = cx + std::cos(a) * d;
+    const double y = onFloor ? cy - rng.Range(1.5, 5) : cy - std::abs(std::sin(a)) * d * 0.9;
     const double s = rng.Range(2.5, 5.5), t = rng.Range(0, M_PI);
     p.Fill(Poly({{x + std::cos(t) * s, y + std::sin(t) * s},
                  {x + std::cos(t + 2.2) * s * 0.6, y + std::sin(t + 2.2) * s * 0.6},
