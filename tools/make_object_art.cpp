@@ -367,9 +367,9 @@ std::vector<PropFrames> PropLooks() {
   add(Small("Tablet", TabletDraw(false), -7.5, 7.5, 6));
   add(Small("MobilePhone", TabletDraw(true), -5.5, 5.5, 3.5));
   {
-    PropLook p = Long("BrassKnucks", KnucklesDraw(), -1, 12, 5);
-    p.holdX = 4;
-    p.holdY = 1;
+    PropLook p = Small("BrassKnucks", KnucklesDraw(), -4, 3.4, 7);
+    p.holdX = 0.8;  // across the end of the fist, the same either way round
+    p.holdY = 12;
     p.flame = false;
     add(p);
   }

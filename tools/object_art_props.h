@@ -457,9 +457,11 @@ inline Pic TabletDraw(bool phone) {
   return p;
 }
 inline Pic KnucklesDraw() {
+  // Across the fingers where a fist strikes: four rings and the palm bar.
   Pic p;
-  p.Fill(RoundRect(-3, -1, 6, 13, 3), kSteel, 1.8);
-  for (double y : {1.5, 4.5, 7.5, 10.5}) p.Dot(3.4, y, 1.8, kSteel, 1.4);
+  p.Fill(RoundRect(-7, -1, 14, 4.4, 2), kSteel, 1.8);
+  for (double x : {-5.2, -1.8, 1.8, 5.2}) p.Dot(x, -2.2, 1.9, kSteel, 1.4);
+  p.Line(Seg(-5, 1.2, 5, 1.2), 0.8, kWhite);
   return p;
 }
 inline Pic CashDraw() {
