@@ -17,7 +17,9 @@
 #include "core/whole_number.h"
 #include "platform/display.h"
 #include "platform/log.h"
+#include "ui/music.h"
 #include "world/camera.h"
+#include "world/lighting.h"
 
 namespace {
 
@@ -334,11 +336,13 @@ void RenderFrame(int cyc) {
         P.pLimbOldFrame[row][l] = d;
       }
 
+      // The fire loop's loudness and the lighting's flicker, gathered here and applied (then
+      // cleared) by the ambience and the lighting at the next tick.
       if (fireStep > 0) {
-        sceneGlow.arenaFire += fireStep;
-        sceneGlow.lightOffsetR += RndDec(0, 0.1);
-        sceneGlow.lightOffsetG = sceneGlow.lightOffsetR * 0.5;
-        sceneGlow.lightOffsetB = sceneGlow.lightOffsetG * 0.5;
+        music.arenaFire += fireStep;
+        light.lightOffsetR += RndDec(0, 0.1);
+        light.lightOffsetG = light.lightOffsetR * 0.5;
+        light.lightOffsetB = light.lightOffsetG * 0.5;
       }
 
       // Depth biases, added on every pass (so a super-speed person's count once per pass);

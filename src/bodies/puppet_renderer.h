@@ -16,14 +16,6 @@ struct RenderShared {
 };
 inline RenderShared renderShared;
 
-// The scene's fire level and the lighting's flicker offsets that fiery costume pieces raise.
-// Held here until the ambience and the lighting own them; they read and clear them each tick.
-struct SceneGlow {
-  double arenaFire = 0;  // fire-loop volume, capped at 1 by the ambience step
-  double lightOffsetR = 0, lightOffsetG = 0, lightOffsetB = 0;
-};
-inline SceneGlow sceneGlow;
-
 // What the renderer asks of the scene's props. Until a hook is set a held prop counts as in the
 // hand with an ordinary handle.
 struct RendererServices {

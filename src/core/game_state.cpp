@@ -76,7 +76,6 @@ void ResetGameState() {
   personTick = {};
   drawList = {};
   renderShared = {};
-  sceneGlow = {};
   stepTrace = {};
   arena = {};
   promo = {};
