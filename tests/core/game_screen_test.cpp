@@ -14,6 +14,7 @@
 #include "core/screens.h"
 #include "objects/scene_items_standin.h"
 #include "storylines/story_services_standin.h"
+#include "ui/ad_service.h"
 #include "ui/music.h"
 #include "ui/text_slots.h"
 #include "world/arena.h"
@@ -243,6 +244,19 @@ TEST_F(GameScreenTest, BurningCostumeSoundsTheFireLoopAndFlickersTheLight) {
     }
     // The flicker lifts the overlay for the tick it was gathered for.
     EXPECT_EQ(arena.gLighting->Alpha() < light.lightAlpha - 1e-9, c.burns) << c.identity;
+  }
+}
+
+TEST_F(GameScreenTest, SetUpAsksForAnAdvertOnlyOfAStartedService) {
+  for (const char* key : {"", "AbCdEfGhIj"}) {
+    NewScene();
+    AdSettings settings;
+    settings.appKey = key;
+    StartAdService(settings);
+    Crowd(1, 1, 1);
+    logLines.clear();
+    SetUpGame();
+    EXPECT_EQ(Logged("Ad service not available in this build: load ignored"), ads.started) << key;
   }
 }
 
