@@ -1,6 +1,7 @@
 // The puppet renderer: turns a scene person's chosen poses into 13 placed, rotated, scaled and
 // mirrored limb sprites with the right drawings and costume pieces, a breathing motion, the glow
-// of fiery costume pieces and a depth key per limb in the scene's draw list.
+// of fiery costume pieces and a depth key per limb in the scene's draw list; it also records how
+// far the drawn body reaches either side of the person's position.
 #pragma once
 
 #include <functional>
