@@ -95,12 +95,16 @@ int main(int argc, char** argv) {
   const double cellH = platform::kStageHeight / sheetRows;
   const double figureScale = std::min(cellW / 0.6, (cellH - 10) / 1.75);  // percent
   if (!OpenSheet("roster_sheet", pixels, figures)) return 1;
+  // Two figures a character can outnumber the person rows: once every row has drawn its figure,
+  // the rows start again for the next ones, and the figures already drawn stay as they are.
   for (int k = 0; k < figures; ++k) {
-    const int person = k + 1;
+    if (k > 0 && k % kMaxPlays == 0) ReleaseFigures();
+    const int person = k % kMaxPlays + 1;
     const int c = first + k / 2;
     const int coz = k % 2 ? kSuper : kCivilian;
     const int col = k % cols, row = k / cols;
-    StandFigure(person, c, coz, 1, cellW * (col + 0.5), cellH * (row + 1) - 10, figureScale);
+    if (!StandFigure(person, c, coz, 1, cellW * (col + 0.5), cellH * (row + 1) - 10, figureScale))
+      return 1;
     AddLabel(roster.charName[static_cast<size_t>(c)][static_cast<size_t>(coz)], 5, cellW * col,
              cellH * (row + 1) - 8, cellW);
   }

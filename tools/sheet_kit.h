@@ -78,9 +78,14 @@ inline int LoadSheetData(const std::string& tool, const std::string& data) {
   return rows;
 }
 
-// Person `person` as character c in identity coz, pose `pose`, standing at (x, y), scaled to
-// `scale` percent of its size, registered in the draw list and drawn once.
-inline void StandFigure(int person, int c, int coz, int pose, double x, double y, double scale) {
+// Person `person` (1..kMaxPlays) as character c in identity coz, pose `pose`, standing at
+// (x, y), scaled to `scale` percent of its size, registered in the draw list and drawn once.
+// False (said on stderr) for a person beyond the person rows.
+inline bool StandFigure(int person, int c, int coz, int pose, double x, double y, double scale) {
+  if (person < 1 || person > kMaxPlays) {
+    std::fprintf(stderr, "sheet: no person row %d (rows 1 to %d)\n", person, kMaxPlays);
+    return false;
+  }
   const auto n = static_cast<std::size_t>(person);
   players.pChar[n] = c;
   players.pCostume[n] = coz;
@@ -102,6 +107,14 @@ inline void StandFigure(int person, int c, int coz, int pose, double x, double y
   }
   RenderFrame(person);
   FacialExpressions(person);
+  return true;
+}
+
+// Lets the person rows stand for further figures: the figures drawn so far stay on the stage and
+// in the draw list, where the rows no longer reach them.
+inline void ReleaseFigures() {
+  players = {};
+  players.no_plays = kMaxPlays;
 }
 
 // The sheet's stage at `pixels` per design unit with its backdrop, ready for `figures` persons;
@@ -119,7 +132,7 @@ inline bool OpenSheet(const std::string& tool, double pixels, int figures) {
   cam = {};
   scr.screen = ScreenId::kTitles;  // a screen that draws each figure once, at the design scale
   players = {};
-  players.no_plays = figures;
+  players.no_plays = std::min(figures, kMaxPlays);
   return true;
 }
 

@@ -89,7 +89,11 @@ struct Players {
   std::vector<double> pRunUp = Rows(0.0);         // momentum of a run into an attack or grab
   std::vector<int> pExcusedWorld = Rows<int>();   // 1: walls and floor limits ignored this step
   std::vector<int> pExcusedItems = Rows<int>();   // 1: items ignored as obstacles this step
-  std::vector<int> pPlatform = Rows<int>();       // PlatformCode: 0 floor, 100 + scene item
+  // How far the body last drawn reached left and right of pX (head, hands and feet included),
+  // design units; 0 until drawn. The collision step holds a body that is down by it.
+  std::vector<double> pReachLeft = Rows(0.0);
+  std::vector<double> pReachRight = Rows(0.0);
+  std::vector<int> pPlatform = Rows<int>();  // PlatformCode: 0 floor, 100 + scene item
   std::vector<int> pOldPlatform = Rows<int>();
   std::vector<double> pPlatformX = Rows(0.0);  // point climbed toward: x, height, depth
   std::vector<double> pPlatformY = Rows(0.0);

@@ -17,7 +17,9 @@
 #include "core/whole_number.h"
 #include "platform/display.h"
 #include "platform/log.h"
+#include "ui/music.h"
 #include "world/camera.h"
+#include "world/lighting.h"
 
 namespace {
 
@@ -168,6 +170,39 @@ int Passes(int cyc) {
   const int mover = players.pGrappler[static_cast<size_t>(cyc)];
   if (mover > 0 && mover <= kMaxPlays && FindSuperSpeed(mover) > 0) extra = FindSuperSpeed(mover);
   return 1 + std::max(0, extra);
+}
+
+// Points at the far ends of the limbs that end the body, in the limb's own space (its joint at
+// the origin): the top of the head, the finger ends, heel and toe.
+struct LimbEnd {
+  int limb;
+  double x, y;
+};
+constexpr LimbEnd kLimbEnds[] = {
+    {kHead, 0, -50},      {kRightHand, 0, 15}, {kLeftHand, 0, 15},  {kRightShin, -4, 51},
+    {kRightShin, 13, 51}, {kLeftShin, -4, 51}, {kLeftShin, 13, 51},
+};
+
+// How far the drawn body reaches either side of its position, from its sprites as placed.
+void MeasureReach(int cyc) {
+  auto& P = players;
+  const auto row = static_cast<size_t>(cyc);
+  const double zoom = cam.camZoom != 0 ? cam.camZoom : 1;
+  const double at = (cam.camX + P.pX[row]) * zoom;  // the position, in the sprites' space
+  double lo = 0, hi = 0;
+  auto reach = [&](const Clip* sprite, double lx, double ly) {
+    const platform::Affine m = platform::LocalAffine(*sprite);
+    const double offset = (m.a * lx + m.c * ly + m.tx - at) / zoom;
+    lo = std::min(lo, offset);
+    hi = std::max(hi, offset);
+  };
+  for (int limb = 1; limb <= no_limbs; ++limb)
+    if (const Clip* sprite = P.pLimb[row][static_cast<size_t>(limb)]) reach(sprite, 0, 0);
+  for (const LimbEnd& end : kLimbEnds)
+    if (const Clip* sprite = P.pLimb[row][static_cast<size_t>(end.limb)])
+      reach(sprite, end.x, end.y);
+  P.pReachLeft[row] = -lo;
+  P.pReachRight[row] = hi;
 }
 
 }  // namespace
@@ -334,11 +369,13 @@ void RenderFrame(int cyc) {
         P.pLimbOldFrame[row][l] = d;
       }
 
+      // The fire loop's loudness and the lighting's flicker, gathered here and applied (then
+      // cleared) by the ambience and the lighting at the next tick.
       if (fireStep > 0) {
-        sceneGlow.arenaFire += fireStep;
-        sceneGlow.lightOffsetR += RndDec(0, 0.1);
-        sceneGlow.lightOffsetG = sceneGlow.lightOffsetR * 0.5;
-        sceneGlow.lightOffsetB = sceneGlow.lightOffsetG * 0.5;
+        music.arenaFire += fireStep;
+        light.lightOffsetR += RndDec(0, 0.1);
+        light.lightOffsetG = light.lightOffsetR * 0.5;
+        light.lightOffsetB = light.lightOffsetG * 0.5;
       }
 
       // Depth biases, added on every pass (so a super-speed person's count once per pass);
@@ -363,6 +400,7 @@ void RenderFrame(int cyc) {
       if (last) limbZ[l] = 0;
     }
   }
+  MeasureReach(cyc);
   P.pOldUpperFrame[row] = U;
   P.pUpperFrame[row] = 0;
   P.pLowerFrame[row] = 0;

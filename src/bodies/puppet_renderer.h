@@ -1,6 +1,7 @@
 // The puppet renderer: turns a scene person's chosen poses into 13 placed, rotated, scaled and
 // mirrored limb sprites with the right drawings and costume pieces, a breathing motion, the glow
-// of fiery costume pieces and a depth key per limb in the scene's draw list.
+// of fiery costume pieces and a depth key per limb in the scene's draw list; it also records how
+// far the drawn body reaches either side of the person's position.
 #pragma once
 
 #include <functional>
@@ -15,14 +16,6 @@ struct RenderShared {
   int coz = 0;
 };
 inline RenderShared renderShared;
-
-// The scene's fire level and the lighting's flicker offsets that fiery costume pieces raise.
-// Held here until the ambience and the lighting own them; they read and clear them each tick.
-struct SceneGlow {
-  double arenaFire = 0;  // fire-loop volume, capped at 1 by the ambience step
-  double lightOffsetR = 0, lightOffsetG = 0, lightOffsetB = 0;
-};
-inline SceneGlow sceneGlow;
 
 // What the renderer asks of the scene's props. Until a hook is set a held prop counts as in the
 // hand with an ordinary handle.

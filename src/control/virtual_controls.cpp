@@ -177,6 +177,20 @@ void LogPressed() {
     platform::Log("On-screen controls:" + (line.empty() ? " none" : line));
 }
 
+// Button 6 would reach past the right edge of the stage (by 23 units at size 1). It keeps its
+// distance from button 2 but turns up about it until it lies whole on the stage, so that the rest
+// of the layout stays as it is and no button is pushed onto another. `half` is a button's
+// half-width, art and touch zone alike.
+void KeepSuperButtonOnStage(double (&places)[kButtons][2], double half, double b, double c) {
+  double& x6 = places[5][0];
+  double& y6 = places[5][1];
+  const double x2 = places[1][0], y2 = places[1][1];
+  if (x6 + half <= scr.screenWidth) return;
+  x6 = scr.screenWidth - half;
+  const double spacing = 75 * b, across = x6 - x2;
+  y6 = y2 - std::sqrt(std::max(0.0, spacing * spacing - across * across)) * c / b;
+}
+
 }  // namespace
 
 platform::Clip* VirtualArm(int arm) { return arm >= 1 && arm <= kArms ? Part(arm - 1) : nullptr; }
@@ -219,8 +233,9 @@ void LoadVirtualControls() {
   const double x5 = scr.screenWidth - (55 + ctl.buttonIndent) * b;
   const double y5 = scr.screenHeight - 53 * c;
   const double x2 = x5 - 37 * b, y2 = y5 - 75 * c;
-  const double places[kButtons][2] = {{x2 - 75 * b, y2}, {x2, y2}, {x5 - 150 * b, y5},
-                                      {x5 - 75 * b, y5}, {x5, y5}, {x2 + 75 * b, y2}};
+  double places[kButtons][2] = {{x2 - 75 * b, y2}, {x2, y2}, {x5 - 150 * b, y5},
+                                {x5 - 75 * b, y5}, {x5, y5}, {x2 + 75 * b, y2}};
+  KeepSuperButtonOnStage(places, 40 * b, b, c);
   const bool super = gam.gamChar >= 0 && At(gam.gamChar) < roster.charCostume.size() &&
                      ToWhole(roster.charCostume[At(gam.gamChar)]) == kSuperIdentity;
   for (int n = 1; n <= kButtons; ++n) {

@@ -26,12 +26,12 @@
 #include "core/screens.h"
 #include "core/whole_number.h"
 #include "objects/scene_items_standin.h"
-#include "platform/ads.h"
 #include "platform/app.h"
 #include "platform/display.h"
 #include "storylines/clock_display.h"
 #include "storylines/story_services_standin.h"
 #include "storylines/storylines_standin.h"
+#include "ui/ad_service.h"
 #include "ui/menu_boxes.h"
 #include "ui/music.h"
 #include "ui/pause_menu.h"
@@ -306,7 +306,7 @@ void SetUpGame() {
   BeginScreenSetUp(ScreenId::kGame);
   if (opt.optFrameRate != 15) platform::SetTickRate(opt.optFrameRate);
   gam.gamSlowMotion = 0;
-  platform::LoadInterstitial();
+  PrepareInterstitial();
   drawList = {};
 
   if (StoryMode()) {

@@ -78,7 +78,6 @@ void ResetGameState() {
   personTick = {};
   drawList = {};
   renderShared = {};
-  sceneGlow = {};
   stepTrace = {};
   arena = {};
   promo = {};

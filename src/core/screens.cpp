@@ -17,6 +17,7 @@
 #include "frontend/title_screen.h"
 #include "platform/display.h"
 #include "platform/log.h"
+#include "ui/ad_service.h"
 #include "world/camera.h"
 
 namespace {
@@ -94,6 +95,12 @@ void Redirect() {
   // A press or back request left over from the screen that ended must not act on the next one.
   ctl.cClick = 0;
   ctl.cExit = 0;
+  // A banner stays only while its screen does (a save or map screen on the way back to it
+  // counts as staying).
+  const bool sameScreen = scr.screen == scr.oldScreen ||
+                          ((scr.screen == ScreenId::kSave || scr.screen == ScreenId::kMap) &&
+                           scr.newScreen == scr.oldScreen);
+  if (ads.adShowing == 0 || !sameScreen) RemoveAd();
   const ScreenRow* row = FindScreenRow(scr.screen);
   if (!row) {
     // Nothing may leave the program without a screen: the title screen is always a way on.

@@ -7,6 +7,7 @@
 #include "characters/character_record.h"
 #include "characters/characters_store.h"
 #include "characters/roster_queries.h"
+#include "characters/roster_saving.h"
 #include "core/game_state.h"
 #include "core/options.h"
 #include "core/screen_state.h"
@@ -164,6 +165,10 @@ void LeaveEditor() {
   if (opt.optRestore == 1 && IsChar(editor.editChar) && !SaveDeviceChars(editor.editChar))
     platform::LogError("Editor: saving char " + std::to_string(editor.editChar) +
                        " failed; the store keeps what it held");
+  // A desktop build without stores keeps an edited roster in its default roster file instead.
+  if (opt.optRestore == 0 && opt.optDevice <= 1 && opt.optLoad == 2 && gam.gamMode == 0 &&
+      scr.screenAgenda != kPickRelation)
+    SaveDefaultChars();
   ChooseEditorExit();
   if (scr.screenAgenda != kPickRelation) PlayTitleTheme();
   LeaveScreen();

@@ -85,8 +85,8 @@ bool UserBeaten() {
   return user > 0 && Row(user) < players.pDead.size() && players.pDead[Row(user)] > 0;
 }
 
-// The pause key: controller 1's start button.
-bool PauseKeyDown() { return pads.padStart[1] > 0; }
+// The pause key: controller 1's start or select button.
+bool PauseKeyDown() { return ctl.keyP > 0; }
 
 bool OnPauseSpot() {
   return std::abs(ctl.cMouseSX - kPauseSpotX * scr.resX) <= kPauseSpotReachX &&

@@ -104,16 +104,51 @@ void BlockDoor(int cyc, int b) {
   }
 }
 
+// True when the point (x, depth) lies within block b's bounding box.
+bool WithinBlock(int b, double x, double depth) {
+  const auto& bx = blocks.blockX[Row(b)];
+  const auto& by = blocks.blockY[Row(b)];
+  const int west = std::min(bx[kSW], bx[kNW]), east = std::max(bx[kNE], bx[kSE]);
+  const int north = std::min(by[kNW], by[kNE]);
+  const int south = std::max(by[kSW], by[kSE]);
+  return x >= west && x <= east && depth >= north && depth <= south;
+}
+
+// Holds the body point `reach` units beside the feet (0: the feet themselves) at block b's east
+// and west edges, which stop anyone, on foot or in the air. Answers how many edges held it.
+int HoldAtSideEdges(int cyc, int b, const StepStart& s, double reach) {
+  auto& p = players;
+  const std::size_t n = Row(cyc);
+  const auto& x = blocks.blockX[Row(b)];
+  const auto& y = blocks.blockY[Row(b)];
+  const double depth = TestedDepth(n, s.airborne);
+  int held = 0;
+  if (StrictlyBetween(depth, y[kNE], y[kSE])) {
+    const int edge =
+        ToWhole(x[kNE] == x[kSE] ? x[kNE] : AngleEdgeX(x[kSE], y[kSE], x[kNE], y[kNE], depth));
+    if (p.pX[n] + reach < edge && s.oldX + reach >= std::min(x[kNE], x[kSE])) {
+      p.pX[n] = edge - reach;
+      ++held;
+    }
+  }
+  if (StrictlyBetween(depth, y[kNW], y[kSW])) {
+    const int edge =
+        ToWhole(x[kNW] == x[kSW] ? x[kNW] : AngleEdgeX(x[kSW], y[kSW], x[kNW], y[kNW], depth));
+    if (p.pX[n] + reach > edge && s.oldX + reach <= std::max(x[kNW], x[kSW])) {
+      p.pX[n] = edge - reach;
+      ++held;
+    }
+  }
+  return held;
+}
+
 void CollideBlock(int cyc, int b, const StepStart& s) {
   auto& p = players;
   const std::size_t n = Row(cyc);
   const auto& x = blocks.blockX[Row(b)];
   const auto& y = blocks.blockY[Row(b)];
   double& depth = TestedDepth(n, s.airborne);
-  const int west = std::min(x[kSW], x[kNW]), east = std::max(x[kNE], x[kSE]);
-  const int north = std::min(y[kNW], y[kNE]);
-  const int south = std::max(y[kSW], y[kSE]);
-  if (s.x < west || s.x > east || depth < north || depth > south) return;
+  if (!WithinBlock(b, s.x, depth)) return;
   bool touched = false;
   // North and south edges; an airborne person's ground line moves instead, untouched.
   if (StrictlyBetween(p.pX[n], x[kNW], x[kNE])) {
@@ -138,26 +173,11 @@ void CollideBlock(int cyc, int b, const StepStart& s) {
       }
     }
   }
-  // East and west edges stop anyone, on foot or in the air.
-  if (StrictlyBetween(depth, y[kNE], y[kSE])) {
-    const int edge =
-        ToWhole(x[kNE] == x[kSE] ? x[kNE] : AngleEdgeX(x[kSE], y[kSE], x[kNE], y[kNE], depth));
-    if (p.pX[n] < edge && s.oldX >= std::min(x[kNE], x[kSE])) {
-      p.pX[n] = edge;
-      p.pFrictionX[n] += 2;
-      touched = true;
-      blocks.runBlock = -1;
-    }
-  }
-  if (StrictlyBetween(depth, y[kNW], y[kSW])) {
-    const int edge =
-        ToWhole(x[kNW] == x[kSW] ? x[kNW] : AngleEdgeX(x[kSW], y[kSW], x[kNW], y[kNW], depth));
-    if (p.pX[n] > edge && s.oldX <= std::max(x[kNW], x[kSW])) {
-      p.pX[n] = edge;
-      p.pFrictionX[n] += 2;
-      touched = true;
-      blocks.runBlock = -1;
-    }
+  const int held = HoldAtSideEdges(cyc, b, s, 0);
+  if (held > 0) {
+    p.pFrictionX[n] += 2 * held;
+    touched = true;
+    blocks.runBlock = -1;
   }
   if (touched) BlockDoor(cyc, b);
 }
@@ -170,6 +190,34 @@ void CollideBlocks(int cyc, const StepStart& s) {
   for (int b = 1; b <= count; ++b) {
     if (blocks.blockActive[Row(b)] == 0) continue;
     CollideBlock(cyc, b, s);
+  }
+}
+
+// A body that is down: landing, toppling, skidding, knocked flying, lying, crawling, rising.
+bool BodyDown(int anim) {
+  return (anim >= 50 && anim <= 55) || (anim >= 68 && anim <= 83) || (anim >= 90 && anim <= 102);
+}
+
+// How far a standing body reaches past its feet at scale 100, and so into a wall that holds them.
+constexpr double kStandingReach = 20;
+
+// A body that is down reaches far beyond its feet. Its ends are held at the walls' side edges as
+// the feet are, as far into them as a standing body reaches; it is not walking into the wall, so
+// no push is counted.
+void HoldDownBody(int cyc, const StepStart& s) {
+  auto& p = players;
+  const std::size_t n = Row(cyc);
+  if (blocks.no_blocks <= 0 || !BodyDown(p.pAnim[n])) return;
+  const double allowance = kStandingReach * p.pScale[n] / 100;
+  // Signed offsets of the two ends from the feet, each 0 when it reaches no further than that.
+  const double ends[] = {std::max(0.0, p.pReachRight[n] - allowance),
+                         -std::max(0.0, p.pReachLeft[n] - allowance)};
+  const double depth = TestedDepth(n, s.airborne);
+  const int count = std::min(blocks.no_blocks, static_cast<int>(blocks.blockX.size()) - 1);
+  for (int b = 1; b <= count; ++b) {
+    if (blocks.blockActive[Row(b)] == 0) continue;
+    for (const double reach : ends)
+      if (reach != 0 && WithinBlock(b, p.pX[n] + reach, depth)) HoldAtSideEdges(cyc, b, s, reach);
   }
 }
 
@@ -279,6 +327,7 @@ void EnforceBlocks(int cyc) {
   if (p.pExcusedWorld[n] == 0 && s.platform == 0 && p.pSink[n] == 0) {
     FloorLimits(cyc, s);
     CollideBlocks(cyc, s);
+    HoldDownBody(cyc, s);
     CellBars(cyc, s.x, s.oldY, s.airborne);
   }
   StandOnItem(cyc, s.platform);

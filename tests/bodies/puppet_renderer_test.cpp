@@ -14,7 +14,9 @@
 #include "platform/art_library.h"
 #include "platform/display.h"
 #include "test_support.h"
+#include "ui/music.h"
 #include "world/camera.h"
+#include "world/lighting.h"
 
 namespace {
 
@@ -34,7 +36,8 @@ class PuppetRendererTest : public hallowmere_test::GameTest {
     players = {};
     drawList = {};
     renderShared = {};
-    sceneGlow = {};
+    music = {};
+    light = {};
     rendererServices = {};
     scr.screen = ScreenId::kGame;
     for (int f : {kPose, kOther}) SetNeutralPose(poses, f);
@@ -290,21 +293,22 @@ TEST_F(PuppetRendererTest, FieryPiecesRaiseTheFireLevelInTheSuperIdentityOnly) {
   RenderFrame(kPerson);
   players.pCostume[kPerson] = kSuper;
   RenderFrame(kPerson);
-  EXPECT_EQ(sceneGlow.arenaFire, 0) << "no fiery pieces: no fire";
-  EXPECT_EQ(sceneGlow.lightOffsetR, 0);
+  EXPECT_EQ(music.arenaFire, 0) << "no fiery pieces: no fire";
+  EXPECT_EQ(light.lightOffsetR, 0);
 
   roster.charLimb[kChar][kSuper][kSlotHeadwear] = 57;  // a burning head: 0.025
   roster.charLimb[kChar][kSuper][kSlotLeftGlove] = 4;  // one burning hand: 0.01
   RenderFrame(kPerson);
-  EXPECT_NEAR(sceneGlow.arenaFire, 13 * 0.035, 1e-9);
-  EXPECT_GE(sceneGlow.lightOffsetR, 0);
-  EXPECT_DOUBLE_EQ(sceneGlow.lightOffsetB, sceneGlow.lightOffsetR * 0.25);
+  EXPECT_NEAR(music.arenaFire, 13 * 0.035, 1e-9);
+  EXPECT_GE(light.lightOffsetR, 0);
+  EXPECT_DOUBLE_EQ(light.lightOffsetB, light.lightOffsetR * 0.25);
 
-  sceneGlow = {};
+  music = {};
+  light = {};
   players.pCostume[kPerson] = kCivilian;
   roster.charLimb[kChar][kCivilian][kSlotHeadwear] = 57;
   RenderFrame(kPerson);
-  EXPECT_EQ(sceneGlow.arenaFire, 0);
+  EXPECT_EQ(music.arenaFire, 0);
 }
 
 TEST_F(PuppetRendererTest, BreathingRisesAndFallsWithTheBreath) {

@@ -73,11 +73,13 @@ TEST_F(VirtualControlsTest, PlacedByScaleAndButtonSize) {
   EXPECT_EQ(VirtualArm(1)->Alpha(), 0) << "the d-pad starts hidden";
 
   scr.resX = scr.resY = 1;
+  // Button 6 would pass the right edge: it turns up about button 2 at its distance of 75.
   const struct {
     double size;
-    double x5, y5, x1, y1;
-  } cases[] = {
-      {1, 545, 347, 433, 272}, {0.7, 561.5, 362.9, 483.1, 310.4}, {1.2, 534, 336.4, 399.6, 246.4}};
+    double x5, y5, x1, y1, x6;
+  } cases[] = {{1, 545, 347, 433, 272, 560},
+               {0.7, 561.5, 362.9, 483.1, 310.4, 572},
+               {1.2, 534, 336.4, 399.6, 246.4, 552}};
   for (const auto& c : cases) {
     opt.optButtonSize = c.size;
     LoadVirtualControls();
@@ -86,11 +88,43 @@ TEST_F(VirtualControlsTest, PlacedByScaleAndButtonSize) {
     EXPECT_NEAR(VirtualButton(1)->x, c.x1, 1e-9) << c.size;
     EXPECT_NEAR(VirtualButton(1)->y, c.y1, 1e-9) << c.size;
     EXPECT_NEAR(VirtualButton(3)->x, VirtualButton(5)->x - 150 * c.size, 1e-9);
-    EXPECT_NEAR(VirtualButton(6)->x, VirtualButton(2)->x + 75 * c.size, 1e-9);
+    EXPECT_NEAR(VirtualButton(2)->x, VirtualButton(1)->x + 75 * c.size, 1e-9);
+    EXPECT_NEAR(VirtualButton(6)->x, c.x6, 1e-9) << c.size;
+    EXPECT_NEAR(std::hypot(VirtualButton(6)->x - VirtualButton(2)->x,
+                           VirtualButton(6)->y - VirtualButton(2)->y),
+                75 * c.size, 1e-9);
+    EXPECT_LT(VirtualButton(6)->y, VirtualButton(2)->y);
     EXPECT_EQ(platform::Stage().NumChildren(), 1) << "a second set-up replaces the first";
   }
   EXPECT_EQ(VirtualButton(6)->Alpha(), 0) << "civilian: no super power button";
   EXPECT_EQ(VirtualButton(1)->Alpha(), 0.5);
+}
+
+TEST_F(VirtualControlsTest, EveryButtonLiesWholeOnTheStage) {
+  for (double size = 0.7; size <= 1.2 + 1e-9; size += 0.05) {
+    for (int flat : {0, 1}) {
+      opt.optButtonSize = size;
+      scr.screenSize = flat ? 7 : 0;  // a large squarish screen flattens the controls
+      scr.screenDeviceWidth = 1024;
+      scr.screenDeviceHeight = 768;
+      LoadVirtualControls();
+      // Its art (80 units across) and its touch zone alike.
+      const double halfX = 40 * ctl.buttonResX, halfY = 40 * ctl.buttonResY;
+      for (int n = 1; n <= 6; ++n) {
+        const platform::Clip* button = VirtualButton(n);
+        EXPECT_GE(button->x - halfX, -1e-9) << "button " << n << " size " << size;
+        EXPECT_LE(button->x + halfX, scr.screenWidth + 1e-9) << "button " << n << " size " << size;
+        EXPECT_GE(button->y - halfY, -1e-9) << "button " << n << " size " << size;
+        EXPECT_LE(button->y + halfY, scr.screenHeight + 1e-9) << "button " << n << " size " << size;
+        // And no nearer another than the layout's spacing of 75 (in the controls' own scale).
+        for (int m = n + 1; m <= 6; ++m) {
+          const double dx = (VirtualButton(m)->x - button->x) / ctl.buttonResX;
+          const double dy = (VirtualButton(m)->y - button->y) / ctl.buttonResY;
+          EXPECT_GE(std::hypot(dx, dy), 75 - 1e-9) << n << " and " << m << " size " << size;
+        }
+      }
+    }
+  }
 }
 
 TEST_F(VirtualControlsTest, LargeSquarishScreenFlattensTheControls) {

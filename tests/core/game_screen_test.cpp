@@ -14,10 +14,12 @@
 #include "core/screens.h"
 #include "objects/scene_items_standin.h"
 #include "storylines/story_services_standin.h"
+#include "ui/ad_service.h"
 #include "ui/music.h"
 #include "ui/text_slots.h"
 #include "world/arena.h"
 #include "world/fixtures.h"
+#include "world/lighting.h"
 #include "world/locations.h"
 #include "world/tunnels.h"
 
@@ -202,6 +204,60 @@ TEST_F(GameScreenTest, SetUpBuildsTheSceneAroundTheUser) {
   EXPECT_FALSE(music.gBlackout->visible);
   EXPECT_EQ(CurrentTickHandler(), &GameScreen);
   EXPECT_EQ(scr.keytim, 10);
+}
+
+TEST_F(GameScreenTest, BurningCostumeSoundsTheFireLoopAndFlickersTheLight) {
+  struct Case {
+    int identity, headwear;
+    bool burns;
+  };
+  const Case cases[] = {{kCivilian, 57, false}, {kSuper, 0, false}, {kSuper, 57, true}};
+  for (const Case& c : cases) {
+    NewScene();
+    opt.optLighting = 1;
+    gam.gamHours = 23;  // night: the light overlay shows
+    Crowd(1, 1, 1);
+    roster.charCostume[1] = c.identity;
+    roster.charLimb[1][c.identity][kSlotHeadwear] = c.headwear;  // 57 a burning head
+    InstantLighting();
+    SetUpGame();
+    ASSERT_NE(arena.gLighting, nullptr);
+    // What the ambience and the lighting find as they start, gathered during the tick before.
+    std::vector<double> fire, glow;
+    stepTrace.on = true;
+    stepTrace.onStep = [&](const std::string& name, int) {
+      if (name == "ManageAtmos") fire.push_back(music.arenaFire);
+      if (name == "ManageLighting")
+        glow.push_back(light.lightOffsetR + light.lightOffsetG + light.lightOffsetB);
+    };
+    for (int t = 0; t < 3; ++t) GameScreen();
+    stepTrace.onStep = nullptr;
+    stepTrace.on = false;
+    ASSERT_EQ(fire.size(), 3u);
+    ASSERT_EQ(glow.size(), 3u);
+    for (size_t t = 0; t < 3; ++t) {
+      EXPECT_EQ(fire[t] > 0, c.burns) << c.identity << " tick " << t;
+      EXPECT_EQ(glow[t] > 0, c.burns) << c.identity << " tick " << t;
+    }
+    if (c.burns) {
+      EXPECT_GE(fire[2], 13 * 0.025 - 1e-9) << "a burning head at each limb step";
+    }
+    // The flicker lifts the overlay for the tick it was gathered for.
+    EXPECT_EQ(arena.gLighting->Alpha() < light.lightAlpha - 1e-9, c.burns) << c.identity;
+  }
+}
+
+TEST_F(GameScreenTest, SetUpAsksForAnAdvertOnlyOfAStartedService) {
+  for (const char* key : {"", "AbCdEfGhIj"}) {
+    NewScene();
+    AdSettings settings;
+    settings.appKey = key;
+    StartAdService(settings);
+    Crowd(1, 1, 1);
+    logLines.clear();
+    SetUpGame();
+    EXPECT_EQ(Logged("Ad service not available in this build: load ignored"), ads.started) << key;
+  }
 }
 
 TEST_F(GameScreenTest, EffectRingsFollowTheEffectsLevel) {

@@ -19,6 +19,7 @@
 #include "platform/log.h"
 #include "platform/text_field.h"
 #include "test_support.h"
+#include "ui/ad_service.h"
 #include "world/camera.h"
 
 namespace {
@@ -234,6 +235,28 @@ TEST_F(ScreensTest, APressThatMadeAScreenLeaveDoesNotActOnTheNext) {
   EXPECT_EQ(ctl.cExit, 0);
   Tick(20);
   EXPECT_EQ(scr.screen, ScreenId::kTitles) << "the options' back request ended the program";
+}
+
+TEST_F(ScreensTest, RedirectTakesDownABannerUnlessItsScreenStays) {
+  struct Case {
+    int screen, newScreen, oldScreen;
+    bool stays;
+  };
+  const Case cases[] = {
+      {ScreenId::kOptions, 0, ScreenId::kTitles, false},
+      {ScreenId::kTitles, 0, ScreenId::kTitles, true},
+      {ScreenId::kMap, ScreenId::kGame, ScreenId::kGame, true},  // on the way back to it
+      {ScreenId::kSave, ScreenId::kTitles, ScreenId::kGame, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.screen);
+    platform::ClearStage();
+    ads.adShowing = 1;  // as though a banner showed
+    scr.newScreen = c.newScreen;
+    scr.oldScreen = c.oldScreen;
+    Enter(c.screen);
+    EXPECT_EQ(ads.adShowing, c.stays ? 1 : 0);
+  }
 }
 
 TEST_F(ScreensTest, AnotherScreenNumberSetDuringATickMakesAScreenLeaveAtItsEnd) {

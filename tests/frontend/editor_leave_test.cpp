@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "bodies/player.h"
 #include "characters/character_record.h"
+#include "core/options.h"
 #include "core/screen_state.h"
+#include "core/screens.h"
 #include "frontend/editor_state.h"
 #include "frontend/roster_screens.h"
+#include "platform/app_files.h"
+#include "platform/display.h"
 #include "test_support.h"
 #include "world/locations.h"
 
@@ -120,6 +125,35 @@ TEST_F(EditorLeaveTest, NextScreenByModeAndAgenda) {
     EXPECT_EQ(editor.focChar, c.wantFocus);
     EXPECT_EQ(gam.gamOldLocation, c.mode == 1 ? 17 : 3);
   }
+}
+
+TEST_F(EditorLeaveTest, WithoutStoresADesktopEditorWritesTheRosterFile) {
+  struct Case {
+    int restore, device, load, mode, agenda;
+    bool writes;
+  };
+  const Case cases[] = {
+      {0, 0, 2, 0, kPickToEdit, true},  {1, 0, 2, 0, kPickToEdit, false},
+      {0, 2, 2, 0, kPickToEdit, false}, {0, 1, 1, 0, kPickToEdit, false},
+      {0, 1, 2, 1, kPickCareer, false}, {0, 1, 2, 0, kPickRelation, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.restore * 10000 + c.device * 1000 + c.load * 100 + c.mode * 10 + c.agenda);
+    hallowmere_test::TempDir folder("editor-roster");
+    platform::SetDataDir(folder.path().string());
+    opt.optRestore = c.restore;
+    opt.optDevice = c.device;
+    opt.optLoad = c.load;
+    gam.gamMode = c.mode;
+    scr.screenAgenda = c.agenda;
+    scr.screen = id::kEditor;
+    OpenCopy();
+    LeaveEditor();
+    EXPECT_EQ(std::filesystem::exists(folder / "Characters.txt"), c.writes);
+    InstallTickHandler(nullptr);
+    platform::ClearStage();
+  }
+  platform::SetDataDir("data");
 }
 
 TEST_F(EditorLeaveTest, WriteBackRefillsEmptyNamesAndSetsTeamMatesNamesApart) {

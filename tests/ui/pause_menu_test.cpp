@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bodies/player.h"
+#include "control/gamepads.h"
 #include "control/input_devices.h"
 #include "control/menu_input.h"
 #include "conversations/promo_standin.h"
@@ -229,17 +230,24 @@ TEST_F(PauseMenuTest, ControlsPageShowsTheLegendUntilAnyInput) {
   EXPECT_EQ(scr.go, 0);
 }
 
-TEST_F(PauseMenuTest, StartButtonOnAPageResumesAndClearsThePage) {
-  opt.optGamepad = 1;
-  OpenByMenuKey();
-  PressBox(2);
-  ASSERT_NE(Legend(), nullptr);
-  EXPECT_EQ(Legend()->ClassName(), "GuideDeck");
-  pads.padStart[1] = 1;
-  Tick();
-  EXPECT_EQ(gam.matchPaused, 0);
-  EXPECT_EQ(Legend(), nullptr);
-  EXPECT_FALSE(blackout->visible);
+TEST_F(PauseMenuTest, StartOrSelectPausesAndOnAPageResumesAndClearsThePage) {
+  for (const char* button : {"start", "back"}) {  // "back" is the pad's select button
+    gam.matchPaused = 0;
+    ControllerActivated(7, "Xbox Wireless Controller");
+    ControllerControlChanged(7, button, 1);
+    Tick();
+    EXPECT_EQ(gam.matchPaused, 1) << button;
+    ControllerControlChanged(7, button, 0);
+    PressBox(2);
+    ASSERT_NE(Legend(), nullptr);
+    EXPECT_EQ(Legend()->ClassName(), "GuideDeck");
+    ControllerControlChanged(7, button, 1);
+    Tick();
+    EXPECT_EQ(gam.matchPaused, 0) << button;
+    EXPECT_EQ(Legend(), nullptr);
+    EXPECT_FALSE(blackout->visible);
+    ControllerRemoved(7);
+  }
 }
 
 TEST_F(PauseMenuTest, MapPageNeedsANewPressToClose) {

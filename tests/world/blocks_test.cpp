@@ -122,6 +122,48 @@ TEST_F(BlocksTest, AnAirbornePersonOverAWallHasOnlyItsGroundLineMoved) {
   EXPECT_EQ(players.pFrictionY[1], 1);
 }
 
+TEST_F(BlocksTest, ABodyThatIsDownIsHeldOutOfTheWallsByItsEnds) {
+  Show(10);  // the Elevator: both side walls slant out toward the front
+  auto edgeAt = [](double fromX, double toX) {
+    players.pAnim[1] = 10;
+    players.pReachLeft[1] = players.pReachRight[1] = 0;
+    Step(1, fromX, 400, toX, 400);
+    players.pFrictionX[1] = 0;
+    return X(1);
+  };
+  const double east = edgeAt(450, 560), west = edgeAt(150, 40);
+  ASSERT_LT(east, 560);
+  ASSERT_GT(west, 40);
+  struct Case {
+    const char* what;
+    int anim, excused;
+    double reachLeft, reachRight, fromX, toX;
+    double x;  // where the step leaves the feet
+  };
+  // A body may reach 20 past its feet into a wall, as far as a standing body does.
+  const Case cases[] = {
+      {"lying, the head toward the east wall", 90, 0, 30, 110, 450, 450, east - 90},
+      {"lying face down toward the west wall", 91, 0, 110, 30, 150, 150, west + 90},
+      {"skidding into the east wall", 74, 0, 20, 90, 420, 450, east - 70},
+      {"knocked flying at the west wall", 81, 0, 100, 30, 160, 150, west + 80},
+      {"getting up", 95, 0, 10, 60, 470, 470, east - 40},
+      {"lying clear of the wall", 90, 0, 30, 40, 450, 450, 450},
+      {"standing with an arm out is held by its feet only", 10, 0, 20, 110, 450, 450, 450},
+      {"sent through by a move", 90, 1, 30, 110, 450, 450, 450},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    players.pAnim[1] = c.anim;
+    players.pExcusedWorld[1] = c.excused;
+    players.pReachLeft[1] = c.reachLeft;
+    players.pReachRight[1] = c.reachRight;
+    Step(1, c.fromX, 400, c.toX, 400);
+    EXPECT_DOUBLE_EQ(X(1), c.x);
+    EXPECT_EQ(players.pFrictionX[1], 0) << "a body that is down does not push";
+    EXPECT_EQ(blocks.runBlock, 0);
+  }
+}
+
 TEST_F(BlocksTest, ExcusedOrSinkingPeopleSkipTheFloorForOneStep) {
   Show(1);
   for (const bool excused : {true, false}) {
