@@ -129,6 +129,7 @@ void StartChosen(int mover, int victim, int move) {
   p.pReverse[PlayerRow(mover)] = 0;
   ResetStings(mover);
   ResetStings(victim);
+  platform::Log(Who(mover) + " starts anim " + std::to_string(move) + " on " + Who(victim));
 }
 
 }  // namespace
