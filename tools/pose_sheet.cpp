@@ -47,13 +47,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace sheet_kit;
 
-// A thin red line, the ground under one cell.
-constexpr const char* kGroundSymbol =
-    "{\"pivot\": [0, 0], \"size\": [100, 1], \"frames\": [\"1.svg\"]}\n";
-constexpr const char* kGroundDrawing =
-    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"1\" viewBox=\"0 0 100 1\">"
-    "<rect width=\"100\" height=\"1\" fill=\"#d03030\" fill-opacity=\"0.55\"/></svg>\n";
-
 // "A-B" or "A"; false when the text is neither.
 bool ParseRange(const std::string& text, int* first, int* last) {
   char* end = nullptr;
@@ -156,12 +149,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "pose_sheet: could not make a temporary folder\n");
     return 1;
   }
-  {
-    std::error_code ec;
-    fs::create_directories(folder.dir / "art" / "SheetGround", ec);
-    std::ofstream(folder.dir / "art" / "SheetGround" / "symbol.json") << kGroundSymbol;
-    std::ofstream(folder.dir / "art" / "SheetGround" / "1.svg") << kGroundDrawing;
-  }
+  AddGroundSymbol(folder.dir);
   platform::SetDataDir(folder.dir.string());
   const int rows = LoadSheetData("pose_sheet", data);
   if (rows < 0) return 1;

@@ -58,6 +58,18 @@ struct SheetFolder {
   }
 };
 
+// Adds the "SheetGround" symbol, a thin red line for a figure's floor, to the folder's art.
+inline void AddGroundSymbol(const fs::path& dir) {
+  std::error_code ec;
+  fs::create_directories(dir / "art" / "SheetGround", ec);
+  std::ofstream(dir / "art" / "SheetGround" / "symbol.json")
+      << "{\"pivot\": [0, 0], \"size\": [100, 1], \"frames\": [\"1.svg\"]}\n";
+  std::ofstream(dir / "art" / "SheetGround" / "1.svg")
+      << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"1\" "
+         "viewBox=\"0 0 100 1\"><rect width=\"100\" height=\"1\" fill=\"#d03030\" "
+         "fill-opacity=\"0.55\"/></svg>\n";
+}
+
 inline std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream text;

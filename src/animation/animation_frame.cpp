@@ -15,7 +15,7 @@
 #include "bodies/condition_standin.h"
 #include "bodies/player.h"
 #include "bodies/step_trace.h"
-#include "combat/moves_standin.h"
+#include "combat/standing/move_engine.h"
 #include "combat/strike_scripts.h"
 #include "control/control_state.h"
 #include "core/random.h"

@@ -13,8 +13,8 @@
 #include "bodies/player.h"
 #include "bodies/pose_library.h"  // limb numbers
 #include "combat/down_time.h"
+#include "combat/grapple/move_kit.h"
 #include "combat/impacts.h"
-#include "combat/move_contact_standin.h"
 #include "core/game_state.h"
 #include "core/options.h"
 #include "core/random.h"

@@ -14,8 +14,8 @@
 #include "bodies/pose_library.h"
 #include "characters/character_record.h"
 #include "combat/down_time.h"
+#include "combat/grapple/move_kit.h"
 #include "combat/impacts.h"
-#include "combat/move_contact_standin.h"
 #include "combat/strike_catalogue.h"
 #include "core/game_state.h"
 #include "core/random.h"
@@ -86,6 +86,14 @@ void BreakGrapples(int victim) {
       Release(victim);
       Release(held);
       p.pAnimTim[h] = -5;  // no commands for five ticks
+    } else if (HoldMove(va) && p.pAnim[h] == kMovedByOther) {
+      // A throw in mid-air: the one thrown falls where it is rather than hang there unheld.
+      p.pStagger[h] = p.pX[h];
+      if (va >= 400)
+        ChangeAnim(held, 68);
+      else
+        SellBackFall(held);
+      platform::Log("Dropped victim of anim " + std::to_string(va));
     }
     p.pGrappler[h] = 0;
     p.pGrappling[n] = 0;
@@ -107,6 +115,12 @@ void BreakGrapples(int victim) {
       Release(mover);
       Release(victim);
       p.pAnimTim[m] = -5;
+    } else if (p.pAnim[n] == kMovedByOther) {
+      // The mover finishes alone; the one hit reels until the blow gives it a state of its own.
+      ChangeAnim(victim, 60);
+      p.pSell[n] = 29;
+      p.pSellTim[n] = 0;
+      p.pStagger[n] = p.pX[n];
     }
     p.pGrappling[m] = 0;
     p.pGrappler[n] = 0;

@@ -11,7 +11,7 @@
 #include "bodies/step_trace.h"
 #include "characters/character_record.h"
 #include "combat/impacts.h"  // InLine
-#include "combat/move_contact_standin.h"
+#include "combat/grapple/move_kit.h"
 #include "control/combat_commands_standin.h"
 #include "conversations/promo_page_standin.h"
 #include "conversations/promo_standin.h"

@@ -74,7 +74,7 @@ TEST_F(AnimationFrameTest, CataloguesRunByRange) {
     int anim;
     const char* step;
   };
-  const Case cases[] = {{200, "StandingMoves 1"},
+  const Case cases[] = {{250, "StandingMoves 1"},
                         {450, "GroundMoves 1"},
                         {1110, "AttackAnims 1"},
                         {1205, "CrushAnims 1"},

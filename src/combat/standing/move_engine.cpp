@@ -1,0 +1,326 @@
+#include "combat/standing/move_engine.h"
+
+#include <string>
+
+#include "animation/animation_frame.h"
+#include "animation/knockdowns.h"
+#include "bodies/person_tick.h"
+#include "bodies/player.h"
+#include "bodies/pose_library.h"
+#include "bodies/step_trace.h"
+#include "combat/grapple/move_kit.h"
+#include "combat/standing/engagement.h"
+#include "combat/standing/move_sheet.h"
+#include "core/random.h"
+#include "core/screen_state.h"
+#include "core/whole_number.h"
+#include "objects/smashes_standin.h"
+#include "platform/log.h"
+#include "ui/sound_effects.h"
+#include "world/platforms.h"
+
+namespace {
+
+constexpr int kGrab = 200;
+constexpr int kRun = 10;
+
+bool In(int v, int low, int high) { return v >= low && v <= high; }
+size_t R(int person) { return PlayerRow(person); }
+bool Preview() { return scr.screen == ScreenId::kEditor; }
+
+bool Engagement(int move) { return In(move, 200, 205) || move == 209; }
+
+// One row of a sheet for the person it names.
+void Apply(const Step& s, int mover, int victim, int who) {
+  auto& p = players;
+  const size_t m = R(mover), w = R(who);
+  const int t = p.pAnimTim[m];
+  const double S = p.pScale[m];
+  switch (s.op) {
+    case Op::kPose:
+      p.pAnimFrame[w] = ToWhole(s.a);
+      break;
+    case Op::kTransition:
+      p.pTransition[w] = ToWhole(s.a);
+      break;
+    case Op::kCountdown: {
+      const int value = ToWhole(s.a) - t;
+      p.pTransition[w] = value < s.b ? ToWhole(s.b) : value;
+      break;
+    }
+    case Op::kForward: {
+      const int facing = (s.when & kOwnFacing) ? p.pDir[w] : p.pDir[m];
+      p.pX[w] += s.a * facing * ((s.when & kByScale) ? S : 1);
+      break;
+    }
+    case Op::kVictimX:
+      p.pX[w] =
+          SmoothTransition(p.pX[w], p.pX[m] + s.a * p.pDir[m], s.b > 0 ? s.b : p.pTransition[w]);
+      break;
+    case Op::kFaceMover:
+      p.pDir[w] = -p.pDir[m];
+      break;
+    case Op::kSameFacing:
+      p.pDir[w] = p.pDir[m];
+      break;
+    case Op::kTurnRound:
+      p.pDir[w] = -p.pDir[w];
+      break;
+    case Op::kDepth:
+      p.pOverrideZ[w] = p.pZ[m] + s.a;
+      break;
+    case Op::kLimbZ:
+    case Op::kLimbOffset:
+      for (int limb = 1; limb <= 13; ++limb) {
+        if ((s.limbs & (1u << limb)) == 0) continue;
+        if (s.op == Op::kLimbZ)
+          p.pLimbZ[w][static_cast<size_t>(limb)] = s.a;
+        else
+          p.pLimbOffsetA[w][static_cast<size_t>(limb)] += s.a;
+      }
+      break;
+    case Op::kLift: {
+      const double s2 = p.pScale[w] > 0 ? p.pScale[w] : 100;
+      p.pOffsetY[w] -= (s.when & kBySquares) ? s.a * S * S / s2 : s.a;
+      break;
+    }
+    case Op::kCarry:
+      p.pY[w] = p.pY[m];
+      p.pExcusedItems[w] = 1;
+      break;
+    case Op::kNudgeY:
+      p.pY[w] += s.a;
+      break;
+    case Op::kMinTick:
+      if (p.pAnimTim[m] < s.a) p.pAnimTim[m] = ToWhole(s.a);
+      break;
+    case Op::kStepSound:
+      StepSound(who, RndDec(0, s.a));
+      break;
+    case Op::kSwingSound:
+      ProduceSound(sounds.sSwing, p.pX[w], p.pY[w], s.a);
+      break;
+    case Op::kStagger:
+      p.pStagger[w] = p.pX[w] + s.a * p.pDir[m];
+      break;
+    case Op::kBounce:
+      p.pBounceTarget[w] = s.a;
+      p.pBounceState[w] = 1;
+      break;
+    case Op::kBackFall:
+      if (VictimOf(mover) != who) break;
+      SellBackFall(who);
+      ClearLink(mover, who);
+      break;
+    case Op::kRunOff:
+      if (VictimOf(mover) != who) break;
+      ChangeAnim(who, kRun);
+      p.pRun[w] = Rnd(20, 120);
+      p.pRunX[w] = p.pX[w] + 500 * p.pDir[w];
+      p.pRunY[w] = p.pY[w];
+      if (p.pDizzy[w] > 0 || p.pBlind[w] > 0) p.pHP[w] = 0;
+      ClearLink(mover, who);
+      platform::Log(Who(who) + " is whipped off by " + Who(mover));
+      break;
+    case Op::kSlip:
+      RiskSlip(who);
+      break;
+    case Op::kStance:
+      ChangeAnim(mover, 0);
+      if (s.a > 0) p.pAnimFrame[m] = ToWhole(s.a);
+      break;
+    case Op::kContinueAs:
+      ChangeAnim(mover, ToWhole(s.a));
+      p.pAnimTim[m] = ToWhole(s.b);
+      break;
+    case Op::kReversal:
+      RiskReversal(mover, victim, ToWhole(s.a));
+      break;
+    case Op::kCounter:
+      RiskCounter(mover, victim, ToWhole(s.a), Rnd(s.b, s.c), ToWhole(s.d));
+      break;
+    case Op::kBreak:
+      BreakMove(mover, victim, ToWhole(s.a), ToWhole(s.b));
+      break;
+    case Op::kThrowOut:
+      MoveThrowOuts(mover, victim, ToWhole(s.a) * p.pDir[m] > 0 ? 1 : -1, ToWhole(s.b));
+      break;
+    case Op::kImpact:
+      MoveImpact(mover, victim, ToWhole(s.a), s.b, s.c);
+      break;
+    case Op::kSeamless:
+      SeamlessHold(mover, victim, ToWhole(s.a), ToWhole(s.b), ToWhole(s.c));
+      break;
+    case Op::kDirect:
+      DirectMove(mover, victim, ToWhole(s.a));
+      break;
+    case Op::kSmashes:
+      if (victim > 0 && VictimOf(mover) == victim) FindSmashes(victim, ToWhole(s.a), ToWhole(s.b));
+      break;
+    case Op::kCounterList:
+      switch (ToWhole(s.a)) {
+        case kRearList:
+          RiskRearCounters(mover, victim);
+          break;
+        case kBackList:
+          RiskBackMoves(mover, victim);
+          break;
+        case kBuriedHeadList:
+          RiskBuriedHeadCounters(mover, victim);
+          break;
+        case kLowHeadList:
+          RiskLowHeadMoves(mover, victim);
+          break;
+        case kLeapList:
+          RiskLeapCounters(mover, victim, ToWhole(s.b));
+          break;
+        default:
+          break;
+      }
+      break;
+  }
+}
+
+// One pass of a sheet: its rows in order, each in its window of the live tick. The pass ends
+// when the mover leaves the id it began with (a continuation, a counter, the end).
+void RunSheet(const MoveSheet& sheet, int mover, int victim) {
+  auto& p = players;
+  const size_t m = R(mover);
+  const int id = p.pAnim[m];
+  for (const Step& s : sheet.steps) {
+    if (p.pAnim[m] != id) return;
+    if (s.only != 0 && s.only != id) continue;
+    const int t = p.pAnimTim[m];
+    if (t < s.from || t > s.to) continue;
+    const bool reversing = victim > 0 && p.pReverse[R(victim)] > 0;
+    if ((s.when & kNotReversing) && reversing) continue;
+    if ((s.when & kNotPreview) && Preview()) continue;
+    if ((s.when & kOnlyRewind) && !reversing && !Preview()) continue;
+    const int who = s.who == kMover ? mover : victim;
+    if (who == 0) continue;
+    Apply(s, mover, victim, who);
+  }
+}
+
+bool SelectsSheet(const MoveSheet& sheet, int move) {
+  for (const int id : sheet.ids)
+    if (id == move) return true;
+  return false;
+}
+
+// A move without a script yet: both let go and stand, so counters and chains into it end safely.
+void Fallback(int mover) {
+  auto& p = players;
+  const int move = p.pAnim[R(mover)];
+  const int victim = VictimOf(mover);
+  platform::Log("Anim " + std::to_string(move) + " has no script: " + Who(mover) +
+                (victim > 0 ? " and " + Who(victim) : std::string()) + " stand");
+  if (victim > 0 && p.pGrappler[R(victim)] == mover && p.pAnim[R(victim)] == kMovedByOther)
+    ChangeAnim(victim, 0);
+  ClearLink(mover, victim);
+  ChangeAnim(mover, 0);
+}
+
+// The partner of a double team rides with its model: the mover with an assistant, or the victim
+// held together with a second victim. When the model is back in a state of its own, so is the
+// partner, and the double team is over.
+void PartnerRule(int mover, int victim) {
+  auto& p = players;
+  const size_t m = R(mover);
+  int model = 0;
+  if (p.pGrappleAssist[m] > 0 && !In(p.pAnim[m], 218, 220))
+    model = mover;
+  else if (victim > 0 && p.pGrappleAssist[R(victim)] > 0)
+    model = victim;
+  if (model == 0) return;
+  const size_t o = R(model);
+  const int partner = p.pGrappleAssist[o];
+  if (partner < 1 || partner >= kPlayerRows || partner == mover || partner == victim) {
+    p.pGrappleAssist[o] = 0;
+    return;
+  }
+  const size_t q = R(partner);
+  if (In(p.pAnim[o], 0, 199) && p.pGrappling[o] == 0 && p.pGrappler[o] == 0) {
+    p.pAnim[q] = p.pAnim[o];
+    p.pAnimTim[q] = p.pAnimTim[o];
+    p.pGrappleAssist[o] = 0;
+  }
+  p.pAnimFrame[q] = p.pAnimFrame[o];
+  p.pTransition[q] = p.pTransition[o];
+  p.pDir[q] = p.pDir[o];
+  p.pX[q] = SmoothTransition(p.pX[q], p.pX[o] - 20 * p.pDir[o], p.pTransition[q]);
+  p.pOffsetY[q] = p.pOffsetY[o];
+  p.pY[q] = SmoothTransition(p.pY[q], p.pY[o] - 5, p.pTransition[q]);
+  p.pOverrideZ[q] = p.pZ[o] - 1;
+  p.pStagger[q] = p.pX[q];
+  p.pLandX[q] = p.pLandX[o];
+  p.pLandY[q] = p.pLandY[o];
+}
+
+// While the victim reverses, the script replays backward a tick a pass; below tick 0 the roles
+// turn round into the clinch.
+void ReversalRewind(int mover, int victim) {
+  auto& p = players;
+  const size_t m = R(mover);
+  if (victim == 0 || !In(p.pAnim[m], 210, 399) || p.pReverse[R(victim)] <= 0) return;
+  if (VictimOf(mover) != victim) return;
+  const size_t v = R(victim);
+  p.pTransition[m] = p.pTransition[v] = 3;
+  p.pAnimTim[m] -= 2;
+  if (p.pAnimTim[m] >= 0) return;
+  platform::Log("Rewinded anim #" + std::to_string(p.pAnim[m]));
+  ChangeAnim(mover, kMovedByOther);
+  ChangeAnim(victim, kClinch);
+  FaceTarget(mover, p.pX[v]);
+  FaceTarget(victim, p.pX[m]);
+  ClearLink(mover, victim);
+  p.pGrappling[v] = mover;
+  p.pGrappler[m] = victim;
+}
+
+// A mover whose script has handed it a state outside the moves while it still holds someone
+// (a move entered past its release tick) lets go: the one held stands.
+void LetGoOutsideMoves(int mover) {
+  auto& p = players;
+  const int a = p.pAnim[R(mover)];
+  const int victim = VictimOf(mover);
+  if (victim == 0 || In(a, 200, 499) || a == kMovedByOther) return;
+  if (p.pGrappler[R(victim)] == mover && p.pAnim[R(victim)] == kMovedByOther) {
+    ChangeAnim(victim, 0);
+    platform::Log(Who(victim) + " let go by " + Who(mover) + " in state " + std::to_string(a));
+  }
+  ClearLink(mover, victim);
+}
+
+}  // namespace
+
+bool MoveHasScript(int move) { return Engagement(move) || SheetOf(move) != nullptr; }
+
+void StandingMoves(int person) {
+  TraceStep("StandingMoves", person);
+  if (person < 1 || person >= kPlayerRows) return;
+  auto& p = players;
+  const size_t m = R(person);
+  if (p.pAnim[m] == kGrab) GrabScript(person);
+  const int v = VictimOf(person);  // the victim of this pass, read once
+  const auto is = [&](int low, int high) { return In(p.pAnim[m], low, high); };
+  if (is(201, 201)) ClinchScript(person, v);
+  if (is(202, 202)) HandshakeScript(person, v);
+  if (is(203, 204)) EmbraceScript(person, v);
+  if (is(205, 205)) HandOverScript(person, v);
+  if (is(202, 205)) ContactRules(person, v);
+  if (is(209, 209)) CaughtLimbScript(person, v);
+  for (const MoveSheet& sheet : MoveSheets())
+    if (SelectsSheet(sheet, p.pAnim[m])) RunSheet(sheet, person, v);
+  if (is(200, 399) && !MoveHasScript(p.pAnim[m])) Fallback(person);
+  PartnerRule(person, v);
+  ReversalRewind(person, v);
+  LetGoOutsideMoves(person);
+}
+
+void GroundMoves(int person) {
+  TraceStep("GroundMoves", person);
+  if (person < 1 || person >= kPlayerRows) return;
+  if (In(players.pAnim[R(person)], 400, 499)) Fallback(person);
+  LetGoOutsideMoves(person);
+}

@@ -1,0 +1,93 @@
+// A two-person move as data: the rows of its sheet, each a tick window of the mover and one thing
+// done in every pass whose tick lies in it — a pose, an offset, a lift, a sound, a roll of the
+// kit, the release. One engine (move_engine.cpp) reads every sheet; a new move is new rows.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+
+// What a row does. "Who" is the mover or the victim (the victim of the pass: read once, so a row
+// for it acts on nobody once the link had ended before the pass).
+enum class Op : std::uint8_t {
+  kPose,         // pAnimFrame a
+  kTransition,   // pTransition a
+  kCountdown,    // pTransition a - tick, at least b
+  kForward,      // x += a x the mover's facing (kOwnFacing: own facing; kByScale: a x S / 100)
+  kVictimX,      // victim x eases to mover x + a x facing, at its transition (b > 0: at b)
+  kFaceMover,    // victim faces the mover
+  kSameFacing,   // victim faces the mover's way
+  kTurnRound,    // who's facing flips
+  kDepth,        // victim drawn at the mover's depth + a
+  kLimbZ,        // pLimbZ of the limbs = a
+  kLimbOffset,   // pLimbOffsetA of the limbs += a
+  kLift,         // pOffsetY -= a (kBySquares: a x S x S / s)
+  kCarry,        // victim's y = the mover's; it passes through items
+  kNudgeY,       // y += a
+  kMinTick,      // a tick below a becomes a
+  kStepSound,    // StepSound(who, volume below a)
+  kSwingSound,   // sSwing at who, volume a
+  kStagger,      // pStagger = own x + a x the mover's facing
+  kBounce,       // landing bounce of height a
+  kBackFall,     // victim: SellBackFall, then the link is cleared
+  kRunOff,       // victim: runs 20-120 ticks toward 500 px ahead of itself; link cleared
+  kSlip,         // RiskSlip(who)
+  kStance,       // mover: stance (pose a when a > 0)
+  kContinueAs,   // mover: ChangeAnim(a), tick b; the link stays
+  kReversal,     // RiskReversal(a)
+  kCounter,      // RiskCounter(a, Rnd(b, c), d)
+  kBreak,        // BreakMove(a, b)
+  kThrowOut,     // MoveThrowOuts(a, fall b)
+  kImpact,       // MoveImpact(a, b, c)
+  kSeamless,     // SeamlessHold(a, b, c)
+  kDirect,       // DirectMove(a)
+  kSmashes,      // FindSmashes(victim, a, b)
+  kCounterList,  // the counter list a (kRear... below), direction b for the leaps
+};
+
+enum Side : std::uint8_t { kMover, kVictim };
+
+// Row conditions.
+enum : std::uint8_t {
+  kNotReversing = 1,  // skipped while the victim reverses the move
+  kNotPreview = 2,    // skipped in the editor's move preview
+  kOnlyRewind = 4,    // only while the victim reverses or in the preview
+  kOwnFacing = 8,     // kForward in the person's own facing
+  kByScale = 16,      // kForward scaled by the mover's scale
+  kBySquares = 32,    // kLift scaled by S x S / s
+};
+
+// The counter lists a sheet may call.
+inline constexpr int kRearList = 1, kBackList = 2, kBuriedHeadList = 3, kLowHeadList = 4,
+                     kLeapList = 5;
+
+struct Step {
+  int from, to;  // the mover's tick window, inclusive
+  Op op;
+  Side who = kMover;
+  double a = 0, b = 0, c = 0, d = 0;
+  std::uint16_t limbs = 0;  // bit L for limb L
+  std::uint8_t when = 0;    // the conditions above
+  int only = 0;             // the one move id this row serves (0 every id of the sheet)
+};
+
+// Limb masks: Limbs(9, 10) is the right forearm and hand.
+constexpr std::uint16_t Limbs(std::initializer_list<int> limbs) {
+  std::uint16_t mask = 0;
+  for (const int l : limbs) mask = static_cast<std::uint16_t>(mask | (1u << l));
+  return mask;
+}
+
+inline constexpr int kEveryTick = -1000;  // "every pass": a window from here ...
+inline constexpr int kForever = 1000;     // ... to here
+
+struct MoveSheet {
+  std::span<const int> ids;  // the move ids this sheet tells (a family shares one)
+  int last;                  // the last tick the sheet reaches on its own
+  std::span<const Step> steps;
+};
+
+// Every sheet of the catalogue.
+std::span<const MoveSheet> MoveSheets();
+// The sheet that tells the move, or null.
+const MoveSheet* SheetOf(int move);

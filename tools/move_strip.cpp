@@ -1,0 +1,212 @@
+// Draws a two-person move as a strip of ticks with the game's own move engine and renderer,
+// headless: two dressed roster characters are linked at a move and tick, the engine plays the
+// move tick by tick, and each tick's picture of the pair joins the strip.
+// Usage:
+//   move_strip --out FILE.png --move ID [--tick T] [--ticks N] [--rolls] [--seed S]
+//              [--mover C] [--victim C] [--gap D] [--cols N] [--px PIXELS]
+// The move starts at tick T (default 0) and N ticks are drawn (default 30). Without --rolls
+// every escape, reversal, counter, break and throw-out roll fails, so the move plays as told;
+// with --rolls they are drawn from the random source seeded by S (default 1). The mover is
+// character C (default 1) facing right, the victim (default 2) D units ahead of it (default
+// 60), facing it. Move 200 (the grab) is started as command resolution starts it. Each cell is
+// labelled with the mover's state and tick before the pass, and a red line marks the floor.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "animation/animation_frame.h"
+#include "combat/grapple/move_kit.h"
+#include "combat/standing/move_engine.h"
+#include "core/game_state.h"
+#include "core/random.h"
+#include "sheet_kit.h"
+#include "ui/sound_table.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace sheet_kit;
+
+constexpr double kGroundY = 330;  // the pair's floor line on the stage
+constexpr double kCellW = 210;    // design units of one cell, around the pair
+constexpr double kCellH = 230;
+constexpr int kGapPx = 4;
+
+struct StripOptions {
+  std::string out;
+  int move = 0, tick = 0, ticks = 30, seed = 1, mover = 1, victim = 2, cols = 8;
+  bool rolls = false;
+  double gap = 60, px = 2;
+};
+
+bool Parse(int argc, char** argv, StripOptions* o) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    const bool value = i + 1 < argc;
+    if (a == "--out" && value)
+      o->out = argv[++i];
+    else if (a == "--move" && value)
+      o->move = std::atoi(argv[++i]);
+    else if (a == "--tick" && value)
+      o->tick = std::atoi(argv[++i]);
+    else if (a == "--ticks" && value)
+      o->ticks = std::clamp(std::atoi(argv[++i]), 1, 200);
+    else if (a == "--seed" && value)
+      o->seed = std::atoi(argv[++i]);
+    else if (a == "--mover" && value)
+      o->mover = std::atoi(argv[++i]);
+    else if (a == "--victim" && value)
+      o->victim = std::atoi(argv[++i]);
+    else if (a == "--gap" && value)
+      o->gap = std::atof(argv[++i]);
+    else if (a == "--cols" && value)
+      o->cols = std::clamp(std::atoi(argv[++i]), 1, 40);
+    else if (a == "--px" && value)
+      o->px = std::clamp(std::atof(argv[++i]), 0.5, 8.0);
+    else if (a == "--rolls")
+      o->rolls = true;
+    else
+      return false;
+  }
+  return !o->out.empty() && o->move >= 200 && o->move <= 499;
+}
+
+int FailEveryRoll(MoveRoll, int die) { return die + 1000; }
+
+void Dress(int person, int c, double x, int dir) {
+  const auto n = static_cast<size_t>(person);
+  StandFigure(person, c, kCivilian, 1, x, kGroundY, 100);
+  players.pDir[n] = dir;
+  players.pGround[n] = players.pZ[n] = kGroundY;
+  players.pTX[n] = x;
+  players.pTY[n] = kGroundY;
+  for (int s = 1; s <= 4; ++s) players.pStat[n][static_cast<size_t>(s)] = 80;
+  players.pHP[n] = 500;
+  players.pActive[n] = 100;
+}
+
+// What the scene's person tick does around the animation pass that a strip needs: the floor
+// line follows the feet, the depth override is taken, and the body is drawn.
+void Settle(int person) {
+  auto& p = players;
+  const auto n = static_cast<size_t>(person);
+  p.pGround[n] = p.pY[n];
+  p.pZ[n] = p.pOverrideZ[n] > 0 ? p.pOverrideZ[n] : p.pGround[n];
+  p.pOverrideZ[n] = 0;
+  p.pFilterZ[n] = p.pZ[n];
+  p.pExcusedItems[n] = 0;
+  RenderFrame(person);
+  FacialExpressions(person);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  StripOptions o;
+  if (!Parse(argc, argv, &o)) {
+    std::fprintf(stderr,
+                 "usage: move_strip --out FILE.png --move ID [--tick T] [--ticks N] [--rolls] "
+                 "[--seed S] [--mover C] [--victim C] [--gap D] [--cols N] [--px PIXELS]\n");
+    return 2;
+  }
+  ResetGameState();
+  SeedRandom(static_cast<std::uint64_t>(o.seed));
+  const std::string data = std::string(HALLOWMERE_SOURCE_DIR) + "/data";
+  SheetFolder folder(data + "/art", "move-strip");
+  if (folder.dir.empty()) return 1;
+  AddGroundSymbol(folder.dir);
+  platform::SetDataDir(folder.dir.string());
+  const int rows = LoadSheetData("move_strip", data);
+  if (rows < std::max(o.mover, o.victim) || o.mover < 1 || o.victim < 1) {
+    std::fprintf(stderr, "move_strip: data/Characters.txt holds %d characters\n", rows);
+    return 1;
+  }
+  if (!OpenSheet("move_strip", o.px, 2)) return 1;
+  LoadSounds();
+  const double x0 = 300 - o.gap / 2;
+  Dress(1, o.mover, x0, 1);
+  Dress(2, o.victim, x0 + o.gap, -1);
+  players.pFoc[1] = 2;
+  players.pFoc[2] = 1;
+  for (int a = 1; a <= 2; ++a)
+    for (int b = 1; b <= 2; ++b)
+      players.pAcknowledge[static_cast<size_t>(a)][static_cast<size_t>(b)] = 2;
+  platform::Clip* line = platform::Stage().AddChild(platform::CreateClip("SheetGround"));
+  line->x = 300 - kCellW / 2;
+  line->y = kGroundY;
+  line->scaleX = kCellW / 100;
+  line->scaleY = 0.5;
+  auto labelClip = platform::CreateTextField();
+  platform::TextField* label = labelClip.get();
+  label->SetFormat({"plain", 8, 0x222222, platform::TextAlign::kCentre, false});
+  label->SetBox(kCellW, 12);
+  label->x = 300 - kCellW / 2;
+  label->y = kGroundY + 6;
+  platform::Stage().AddChild(std::move(labelClip));
+  if (!o.rolls) moveRollDraw = FailEveryRoll;
+
+  if (o.move == 200) {
+    ChangeAnim(1, 200);
+    players.pAnimTim[1] = o.tick;
+    players.pTX[1] = players.pX[2];
+  } else {
+    ExecuteMove(1, 2, o.move, o.tick);
+  }
+
+  const fs::path shots = folder.dir / "shots";
+  fs::create_directories(shots);
+  std::vector<SDL_Surface*> cells;
+  const double unitsToPx = o.px;
+  for (int k = 0; k < o.ticks; ++k) {
+    label->SetText(std::to_string(players.pAnim[1]) + " t" + std::to_string(players.pAnimTim[1]) +
+                   "  |  " + std::to_string(players.pAnim[2]));
+    scr.screen = ScreenId::kGame;
+    ManageAnimations(1);
+    ManageAnimations(2);
+    scr.screen = ScreenId::kTitles;
+    Settle(1);
+    Settle(2);
+    DepthSorting();
+    platform::DrawFrame();
+    const std::string shot = (shots / ("t" + std::to_string(k) + ".png")).string();
+    if (!platform::WriteScreenshot(shot)) return 1;
+    SDL_Surface* s = IMG_Load(shot.c_str());
+    if (!s) return 1;
+    cells.push_back(s);
+  }
+  // Each cell is the stage around the pair's starting middle.
+  const SDL_Rect crop{static_cast<int>((300 - kCellW / 2) * unitsToPx),
+                      static_cast<int>((kGroundY + 20 - kCellH) * unitsToPx),
+                      static_cast<int>(kCellW * unitsToPx), static_cast<int>(kCellH * unitsToPx)};
+  const int count = static_cast<int>(cells.size());
+  const int cols = std::min(o.cols, count);
+  const int sheetRows = (count + cols - 1) / cols;
+  SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, cols * crop.w + (cols + 1) * kGapPx,
+                                                      sheetRows * crop.h + (sheetRows + 1) * kGapPx,
+                                                      32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(sheet, nullptr, SDL_MapRGB(sheet->format, 40, 40, 40));
+  for (int i = 0; i < count; ++i) {
+    SDL_Rect from = crop;
+    SDL_Rect to{kGapPx + (i % cols) * (crop.w + kGapPx), kGapPx + (i / cols) * (crop.h + kGapPx),
+                crop.w, crop.h};
+    SDL_BlitSurface(cells[static_cast<size_t>(i)], &from, sheet, &to);
+    SDL_FreeSurface(cells[static_cast<size_t>(i)]);
+  }
+  const bool ok = IMG_SavePNG(sheet, o.out.c_str()) == 0;
+  SDL_FreeSurface(sheet);
+  moveRollDraw = nullptr;
+  if (!ok) {
+    std::fprintf(stderr, "move_strip: cannot write %s\n", o.out.c_str());
+    return 1;
+  }
+  std::printf("move_strip: move %d from tick %d, %d ticks, written to %s\n", o.move, o.tick, count,
+              o.out.c_str());
+  return 0;
+}
