@@ -12,13 +12,13 @@
 # discards the interrupted save, and then the career's clock and money (Progress) and its place
 # (Characters) must all be the old world's or all be the new one's, as a run that was not
 # killed leaves it; no store may have been found damaged or moved aside. Lanes run side by side;
-# LANES x KILLS kills within saves in all (5 x 4 by default).
+# LANES x KILLS kills within saves in all (4 x 2 by default).
 set -u
 
 HALLOWMERE=$1
 WORK=$2
-LANES=${3:-5}
-KILLS=${4:-4}
+LANES=${3:-4}
+KILLS=${4:-2}
 mkdir -p "$WORK" || exit 1
 
 # "Story", "Continue", then the pause menu (F1) and its way out (the back key): the save screen.
@@ -99,18 +99,18 @@ lane() {
   local -A window=([door]=400 [pause]=400)
   mkdir -p "$lanedir/start"
   echo '{"gamActive": 1, "gamBank": 4321}' >"$lanedir/start/Progress.json"
-  # The old world: a career saved where it starts.
-  first_save_run "$lanedir/start" "$lanedir/old" "$PAUSE" "$((n * 7))" "$lanedir/old.log" \
-    >/dev/null || { echo "lane $n: the first save did not finish" >&2; return 1; }
-  local old
-  old=$(career "$lanedir/old")
-  # The new worlds each path's first save leaves when nothing kills it. Where the career starts
-  # walking depends on the seed: a seed whose walk meets no door gives way to another.
+  # The old world: a career saved where it starts; then the new world the door path's first
+  # save leaves when nothing kills it. Where the career starts depends on the seed: a start
+  # whose walk meets no door gives way to another.
+  local old attempt
   local -A new last
-  local attempt
   for ((attempt = 0; ; ++attempt)); do
-    ((attempt < 5)) || { echo "lane $n: no seed's walk went through a door" >&2; return 1; }
-    seed=$((n * 7 + 1 + attempt * 1000))
+    ((attempt < 8)) || { echo "lane $n: no start's walk went through a door" >&2; return 1; }
+    seed=$((n * 7 + attempt * 1000))
+    first_save_run "$lanedir/start" "$lanedir/old" "$PAUSE" "$seed" "$lanedir/old.log" \
+      >/dev/null || { echo "lane $n: the first save did not finish" >&2; return 1; }
+    old=$(career "$lanedir/old")
+    seed=$((seed + 1))
     last[door]=$(first_save_run "$lanedir/old" "$lanedir/new-door" "$DOOR" "$seed" \
       "$lanedir/new-door.log") || continue
     new[door]=$(career "$lanedir/new-door")

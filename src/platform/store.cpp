@@ -442,6 +442,12 @@ bool Store::Flush() {
   for (const auto& [key, value] : values_) json[key] = ToJson(value);
   // Invalid UTF-8 in a text is replaced rather than thrown over.
   std::string contents = json.dump(1, ' ', false, Json::error_handler_t::replace) + "\n";
+  if (contents.size() > kMaxStoreBytes) {  // it could not be read back
+    LogError("Store " + name_ + " was not saved: it would be larger than " +
+             std::to_string(kMaxStoreBytes) + " bytes");
+    g_set.failed = g_set.open;
+    return false;
+  }
 
   std::string folder = path_.substr(0, path_.rfind('/'));
   std::error_code error;

@@ -116,6 +116,6 @@ void SetFlushFailpointForTests(bool fail);
 void SetStoreSetCrashPointForTests(int point);
 
 // The most a store file may hold: a larger one is not read (and not written over).
-inline constexpr std::size_t kMaxStoreBytes = 32u << 20;
+inline constexpr std::size_t kMaxStoreBytes = 8u << 20;
 
 }  // namespace platform

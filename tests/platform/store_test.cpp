@@ -276,6 +276,19 @@ TEST_F(StoreTest, AFileThatCannotBeReadIsLeftAndNeverSavedOver) {
   EXPECT_TRUE(FilesIn(dir_, ".tmp").empty());
 }
 
+TEST_F(StoreTest, AStoreTooLargeToBeReadBackIsNotSaved) {
+  platform::Store& store = OpenStore("Progress");
+  store.SetNumber("gamBank", 1);
+  ASSERT_TRUE(store.Flush());
+  store.SetText("huge", std::string(platform::kMaxStoreBytes, 'x'));
+  errors_.clear();
+  EXPECT_FALSE(store.Flush());
+  ASSERT_EQ(errors_.size(), 1u);
+  EXPECT_NE(errors_[0].find("larger than"), std::string::npos) << errors_[0];
+  EXPECT_FALSE(Reopen("Progress").Has("huge")) << "the file saved before stays";
+  EXPECT_EQ(OpenStore("Progress").GetNumber("gamBank"), 1);
+}
+
 // The world's stores saved as one set, interrupted at each point a crash could strike.
 class StoreSetTest : public StoreTest {
  protected:
