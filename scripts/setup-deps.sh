@@ -10,6 +10,10 @@ packages=(
   nlohmann-json3-dev libcurl4-openssl-dev
   fonts-dejavu-core fonts-comic-neue fonts-dseg
 )
+# The fuzz targets need clang and its libFuzzer; CI asks for them.
+if [ "${HALLOWMERE_FUZZ_DEPS:-0}" = 1 ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

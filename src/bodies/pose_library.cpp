@@ -94,23 +94,34 @@ double Get(const LimbPose& p, Value v) {
   return 0;
 }
 
+// Bounds of the real values of a limb: offsets within a stage's width of the joint, angles
+// within two turns either way, sizes up to four times as drawn. Poses need far less; a value
+// beyond these is damage and would only throw the figure off every screen.
+constexpr double kLastOffset = 600;
+constexpr double kLastAngle = 720;
+constexpr double kLastSize = 400;
+
+std::string Bounded(double value, double low, double high, double* field) {
+  if (value < low || value > high) {
+    return "is outside " + NumberText(low) + " to " + NumberText(high);
+  }
+  *field = value;
+  return "";
+}
+
 // Checks one value for a limb; on success stores it and returns "", else the reason.
 std::string Accept(LimbPose& p, int limb, Value v, std::optional<double> parsed) {
   if (!parsed) return "is not a number";
   const double value = *parsed;
   switch (v) {
     case Value::kX:
-      p.x = value;
-      return "";
+      return Bounded(value, -kLastOffset, kLastOffset, &p.x);
     case Value::kY:
-      p.y = value;
-      return "";
+      return Bounded(value, -kLastOffset, kLastOffset, &p.y);
     case Value::kA:
-      p.a = value;
-      return "";
+      return Bounded(value, -kLastAngle, kLastAngle, &p.a);
     case Value::kS:
-      p.s = value;
-      return "";
+      return Bounded(value, 0, kLastSize, &p.s);
     case Value::kZ:
       if (value < 1 || value >= no_limbs + 1) return "is not a depth rank 1 to 13";
       p.z = ToWhole(value);

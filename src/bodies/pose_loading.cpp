@@ -38,5 +38,5 @@ void LoadFrames() {
           FramesProblem("it holds no poses");
         }
       },
-      [](std::string reason) { FramesProblem(reason); });
+      [](std::string reason) { FramesProblem(reason); }, kMaxFramesFileBytes);
 }

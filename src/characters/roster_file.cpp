@@ -24,6 +24,19 @@ constexpr int kLastPower = 26;
 constexpr int kLastFlight = 4;
 constexpr int kLastPropType = 75;
 
+// Stats of each identity, as the game keeps them (a stat outside is clamped, as the game does).
+constexpr int kFirstStat = 50;
+constexpr int kLastCivilianStat = 99;
+constexpr int kLastSuperStat = 200;
+// Sizes in percent: the overall size as the editor and the growth power keep it, a limb as the
+// editor does.
+constexpr int kFirstOverallSize = 10;
+constexpr int kFirstLimbSize = 50;
+constexpr int kLastSize = 200;
+// Tints are never negative; the game's own looks stay below about 2.2, and a drawing makes work
+// for every whole unit of a tint, so a few times "as drawn" is the most a file may ask.
+constexpr double kLastTint = 4;
+
 // What a missing or unreadable field becomes.
 constexpr double kPlainStat = 50;
 constexpr double kPlainScale = 100;
@@ -32,10 +45,10 @@ constexpr double kNeutralDemeanour = 2;
 
 enum class Rule {
   kText,
-  kWhole,        // any whole number; one that is not a number takes the fallback
   kRange,        // a whole number in [min, max]; outside it takes the fallback
   kLimbVariant,  // [0, last of the clip list]; outside it falls back to variant 1
-  kTint,         // a real
+  kClamp,        // a whole number in [min, max]; outside it is clamped, missing takes the fallback
+  kTint,         // a real in [0, kLastTint]; outside it takes the fallback
   kMove,         // arsenal entries: must be in their slot's list, 0 is filled at random
   kGroundMove,
   kStrike,
@@ -91,15 +104,19 @@ void ForEachField(Roster& r, int row, Visit&& visit) {
   constexpr const char* kStatNames[] = {"reputation", "power", "defence", "speed"};
   for (int k = 1; k <= kStatCount; ++k) {
     const int id = k <= kStatCount / 2 ? kCivilian : kSuper;
-    visit(Field{Rule::kWhole, kStatNames[(k - 1) % 4], 0, 0, kPlainStat, id}, r.charStat[c][At(k)]);
+    const int last = id == kCivilian ? kLastCivilianStat : kLastSuperStat;
+    visit(Field{Rule::kClamp, kStatNames[(k - 1) % 4], kFirstStat, last, kPlainStat, id},
+          r.charStat[c][At(k)]);
   }
   for (int id : {kCivilian, kSuper}) {
     const std::size_t i = At(id);
-    visit(Field{Rule::kWhole, "overall size", 0, 0, kPlainScale, id}, r.charScale[c][i][0]);
+    visit(Field{Rule::kRange, "overall size", kFirstOverallSize, kLastSize, kPlainScale, id},
+          r.charScale[c][i][0]);
     for (int slot = 1; slot <= kSlotCount; ++slot) {
       const std::size_t k = At(slot);
       if (slot <= no_limbs) {
-        visit(Field{Rule::kWhole, "size", 0, 0, kPlainScale, id, slot}, r.charScale[c][i][k]);
+        visit(Field{Rule::kRange, "size", kFirstLimbSize, kLastSize, kPlainScale, id, slot},
+              r.charScale[c][i][k]);
         visit(Field{Rule::kLimbVariant, "variant", 0, kSlotLastVariant[k], 1, id, slot},
               r.charLimb[c][i][k]);
       } else {
@@ -203,29 +220,33 @@ class RecordReader {
     const std::optional<double> number = raw ? ReadNumber(*raw) : std::nullopt;
     if (!number && raw) Problem(f, Excerpt(*raw) + " is not a number");
     if (f.rule == Rule::kTint) {
+      if (number && (*number < 0 || *number > kLastTint)) {
+        Problem(f, RealText(*number) + " is outside 0-" + RealText(kLastTint));
+        value = f.fallback;
+        return;
+      }
       value = number ? *number : f.fallback;
       return;
     }
     const bool missing = !number;
-    const int whole = missing ? 0 : ToWhole(*number);
+    // Compared before any whole conversion, which would wrap a huge value into range.
+    const double t = missing ? 0 : std::trunc(*number);
+    const bool outside = !missing && (t < f.min || t > f.max);
+    const std::string bounds = std::to_string(f.min) + "-" + std::to_string(f.max);
     switch (f.rule) {
-      case Rule::kWhole:
-        value = missing ? f.fallback : whole;
-        return;
       case Rule::kRange:
       case Rule::kLimbVariant:
-        if (missing) {
-          value = f.fallback;
-        } else if (whole < f.min || whole > f.max) {
-          Problem(f, std::to_string(whole) + " is outside " + std::to_string(f.min) + "-" +
-                         std::to_string(f.max));
-          value = f.fallback;
-        } else {
-          value = whole;
-        }
+        if (outside) Problem(f, RealText(t) + " is outside " + bounds);
+        value = missing || outside ? f.fallback : t;
+        return;
+      case Rule::kClamp:
+        value = missing ? f.fallback : std::clamp(t, double(f.min), double(f.max));
+        if (outside)
+          Problem(f, RealText(t) + " is outside " + bounds + "; clamped to " + RealText(value),
+                  false);
         return;
       default:
-        value = Arsenal(f, missing, whole);
+        value = Arsenal(f, missing, t);
         return;
     }
   }
@@ -238,11 +259,11 @@ class RecordReader {
     return fields_[next_++];
   }
 
-  void Problem(const Field& f, const std::string& what) {
+  void Problem(const Field& f, const std::string& what, bool usingDefault = true) {
     std::string line = "record " + std::to_string(row_);
     if (!row_name_.empty()) line += " " + Quote(row_name_);
     line += " field " + std::to_string(position_) + " (" + Label(f) + "): " + what;
-    report_.push_back(line + "; using the default");
+    report_.push_back(usingDefault ? line + "; using the default" : line);
   }
 
   std::span<const int> ListOf(const Field& f) const {
@@ -259,12 +280,12 @@ class RecordReader {
   }
 
   // An empty slot or an id its slot cannot hold is drawn from the slot's list.
-  double Arsenal(const Field& f, bool missing, int id) {
+  double Arsenal(const Field& f, bool missing, double id) {
     const std::span<const int> list = ListOf(f);
-    if (list.empty()) return missing ? 0 : id;
+    if (list.empty()) return missing ? 0 : ToWhole(id);
     if (!missing && id != 0) {
       if (std::find(list.begin(), list.end(), id) != list.end()) return id;
-      Problem(f, std::to_string(id) + " is not in the slot's list");
+      Problem(f, RealText(id) + " is not in the slot's list");
     }
     // Standing and ground moves never draw their list's first entry.
     const bool skipFirst = f.rule == Rule::kMove || f.rule == Rule::kGroundMove;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,6 +13,9 @@
 #include "characters/character_record.h"
 
 inline constexpr int kRecordFields = 339;
+// The most a roster file may hold: twenty times the shipped one, far below what would exhaust
+// memory while it is split.
+inline constexpr std::size_t kMaxRosterFileBytes = 4u << 20;
 inline constexpr int kLookFields = 143;  // one identity's sizes, slots and demeanour
 
 // The move lists an arsenal slot draws from (each an animation id list, index 0 a real entry).

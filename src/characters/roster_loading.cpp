@@ -40,7 +40,7 @@ void LoadDefaultChars() {
   loadStatus.charactersProblem.clear();
   platform::ReadTextFileAsync(
       kCharactersFile, [](std::string text) { LoadedDefaultChars(text); },
-      [](std::string reason) { CharactersProblem(reason); });
+      [](std::string reason) { CharactersProblem(reason); }, kMaxRosterFileBytes);
 }
 
 void LoadedDefaultChars(const std::string& text) {

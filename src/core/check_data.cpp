@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bodies/pose_library.h"
+#include "bodies/pose_loading.h"
 #include "characters/character_record.h"
 #include "characters/roster_file.h"
 #include "combat/move_lists.h"
@@ -40,10 +41,10 @@ constexpr NamedChild kNamedChildren[] = {{"CommercialBreak", "Commercial"},
 using Problems = std::vector<std::string>;
 
 // The whole file, or a problem saying why not.
-bool ReadDataFile(const std::string& dataDir, const std::string& name, std::string* text,
-                  Problems& problems) {
+bool ReadDataFile(const std::string& dataDir, const std::string& name, std::size_t maxBytes,
+                  std::string* text, Problems& problems) {
   std::string reason;
-  if (!platform::ReadWholeFile(dataDir + "/" + name, text, &reason)) {
+  if (!platform::ReadWholeFile(dataDir + "/" + name, text, &reason, nullptr, maxBytes)) {
     problems.push_back(name + ": cannot be read: " + reason);
     return false;
   }
@@ -52,7 +53,7 @@ bool ReadDataFile(const std::string& dataDir, const std::string& name, std::stri
 
 void CheckCharacters(const std::string& dataDir, Problems& problems) {
   std::string text;
-  if (!ReadDataFile(dataDir, "Characters.txt", &text, problems)) return;
+  if (!ReadDataFile(dataDir, "Characters.txt", kMaxRosterFileBytes, &text, problems)) return;
   // The reader fills the live roster: keep the game's own rows and hooks out of its way.
   Roster kept = std::move(roster);
   RosterServices keptServices = std::move(rosterServices);
@@ -68,7 +69,7 @@ void CheckCharacters(const std::string& dataDir, Problems& problems) {
 
 void CheckFrames(const std::string& dataDir, Problems& problems) {
   std::string text;
-  if (!ReadDataFile(dataDir, "Frames.txt", &text, problems)) return;
+  if (!ReadDataFile(dataDir, "Frames.txt", kMaxFramesFileBytes, &text, problems)) return;
   const FramesRead read = ReadFrames(text, "Frames.txt");
   problems.insert(problems.end(), read.problems.begin(), read.problems.end());
 }

@@ -2,11 +2,18 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
+// Plain decimal digits only: strtoull alone would skip blanks and wrap a sign (" -5" becomes
+// 2^64 - 5), and strtoll would take "+5" and " 5".
+bool AllDigits(const std::string& text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
 bool ParseWholeArg(const std::string& text, long long min, long long* out) {
-  if (text.empty()) return false;
+  if (!AllDigits(text)) return false;
   errno = 0;
   char* end = nullptr;
   long long v = std::strtoll(text.c_str(), &end, 10);
@@ -16,7 +23,7 @@ bool ParseWholeArg(const std::string& text, long long min, long long* out) {
 }
 
 bool ParseSeedArg(const std::string& text, std::uint64_t* out) {
-  if (text.empty() || text[0] == '-') return false;
+  if (!AllDigits(text)) return false;
   errno = 0;
   char* end = nullptr;
   unsigned long long v = std::strtoull(text.c_str(), &end, 10);

@@ -3,15 +3,18 @@
 #include <string_view>
 #include <vector>
 
+#include "characters/character_record.h"
 #include "characters/characters_store.h"
 #include "characters/roster_queries.h"
 #include "core/display_utilities.h"
 #include "core/game_state.h"
 #include "core/options.h"
+#include "core/random.h"
 #include "core/screen_state.h"
 #include "core/whole_number.h"
 #include "frontend/editor_state.h"
 #include "objects/stocks.h"
+#include "platform/app.h"
 #include "platform/log.h"
 #include "platform/store.h"
 #include "world/camera.h"
@@ -190,6 +193,15 @@ void LoadProgress() {
       platform::Log(std::string("Loading ") + value.key + "=" + std::to_string(*value.field));
   }
 
+  // A career of a character the roster does not hold cannot be continued.
+  if (gam.gamChar < 1 || gam.gamChar > no_chars) {
+    platform::LogError("Progress: gamChar " + std::to_string(gam.gamChar) +
+                       " is not a character 1 to " + std::to_string(no_chars) +
+                       (gam.gamActive > 0 ? "; read as no career" : "; ignored"));
+    gam.gamActive = 0;
+    gam.gamChar = editor.editChar = Rnd(1, 100);
+  }
+
   for (const ProgressTable& table : kProgressTables) {
     // An absent table is made here so that a later save can set its elements; one of another
     // kind is left for the next save to replace rather than thrown away on a read.
@@ -250,10 +262,15 @@ void LoadWorldStores() {
 }
 
 bool SaveWorldStores(bool withProgress) {
-  bool saved = !withProgress || SaveProgress();
-  saved = SaveDeviceChars(0) && saved;
-  saved = SaveItemStock() && saved;
-  saved = SaveWeaponStock() && saved;
-  saved = SaveTunnelStock() && saved;
+  // One set: a crash or a full disk part way leaves the whole old world or the whole new one.
+  platform::BeginStoreSet();
+  if (withProgress) SaveProgress();
+  SaveDeviceChars(0);
+  SaveItemStock();
+  SaveWeaponStock();
+  SaveTunnelStock();
+  const bool saved = platform::CommitStoreSet();
+  // The tick lets a test stop a run just after this save.
+  if (saved) platform::Log("World saved on tick " + std::to_string(platform::TickCount() + 1));
   return saved;
 }

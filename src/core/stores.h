@@ -15,7 +15,8 @@ void LoadDeviceData();
 
 // The world's five stores in the one order every screen reads and writes them: Progress,
 // Characters, Items, Weapons, Tunnels (each under the time-machine rule). The save writes
-// Progress only when asked and goes on past a failed store; true when every store was saved.
+// Progress only when asked, and saves the stores as one set: all of them, or (false, logged)
+// none when any could not be written.
 void LoadWorldStores();
 bool SaveWorldStores(bool withProgress);
 

@@ -58,7 +58,7 @@ std::string FolderOf(const std::string& path) {
 }  // namespace
 
 bool ReadWholeFile(const std::string& path, std::string* contents, std::string* reason,
-                   bool* missing) {
+                   bool* missing, std::size_t maxBytes) {
   if (missing) *missing = false;
   int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
@@ -72,7 +72,14 @@ bool ReadWholeFile(const std::string& path, std::string* contents, std::string* 
     close(fd);
     return false;
   }
+  const std::string tooLarge = "larger than " + std::to_string(maxBytes) + " bytes";
+  if (static_cast<std::size_t>(info.st_size) > maxBytes) {
+    *reason = tooLarge;
+    close(fd);
+    return false;
+  }
   contents->clear();
+  contents->reserve(static_cast<std::size_t>(info.st_size));
   char buffer[65536];
   for (;;) {
     ssize_t got = read(fd, buffer, sizeof buffer);
@@ -83,6 +90,12 @@ bool ReadWholeFile(const std::string& path, std::string* contents, std::string* 
       return false;
     }
     if (got == 0) break;
+    if (contents->size() + static_cast<size_t>(got) > maxBytes) {  // it grew while read
+      *reason = tooLarge;
+      close(fd);
+      contents->clear();
+      return false;
+    }
     contents->append(buffer, static_cast<size_t>(got));
   }
   close(fd);
@@ -92,7 +105,8 @@ bool ReadWholeFile(const std::string& path, std::string* contents, std::string* 
 void SetDataDir(const std::string& path) { g_dataDir = path; }
 const std::string& DataDir() { return g_dataDir; }
 
-void ReadTextFileAsync(const std::string& name, FileSuccess onSuccess, FileFailure onFailure) {
+void ReadTextFileAsync(const std::string& name, FileSuccess onSuccess, FileFailure onFailure,
+                       std::size_t maxBytes) {
   Completion done;
   done.onSuccess = std::move(onSuccess);
   done.onFailure = std::move(onFailure);
@@ -100,7 +114,7 @@ void ReadTextFileAsync(const std::string& name, FileSuccess onSuccess, FileFailu
     done.payload = "Refused file name \"" + name + "\": it must stay inside the application folder";
   } else {
     std::string reason;
-    done.ok = ReadWholeFile(PathOf(name), &done.payload, &reason);
+    done.ok = ReadWholeFile(PathOf(name), &done.payload, &reason, nullptr, maxBytes);
     if (!done.ok) done.payload = "Cannot read " + PathOf(name) + ": " + reason;
   }
   if (!done.ok) LogError(done.payload);

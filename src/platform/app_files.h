@@ -2,6 +2,7 @@
 // atomically.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -14,9 +15,15 @@ const std::string& DataDir();
 using FileSuccess = std::function<void(std::string contents)>;
 using FileFailure = std::function<void(std::string reason)>;
 
+// The most any file the game reads may hold unless its reader says otherwise; far above any
+// file of its own, so that a huge one is refused before it is read into memory.
+inline constexpr std::size_t kMaxReadBytes = 16u << 20;
+
 // Reads the file now; exactly one of the handlers runs from the next PollFileCompletions.
-// A missing, unreadable or refused name (absolute, or with "..") gives onFailure with the reason.
-void ReadTextFileAsync(const std::string& name, FileSuccess onSuccess, FileFailure onFailure);
+// A missing, unreadable, refused (absolute, or with "..") or larger than `maxBytes` name gives
+// onFailure with the reason.
+void ReadTextFileAsync(const std::string& name, FileSuccess onSuccess, FileFailure onFailure,
+                       std::size_t maxBytes = kMaxReadBytes);
 
 // Replaces the file as a whole (temporary file, sync, rename). False and a log line on failure.
 bool WriteTextFile(const std::string& name, const std::string& contents);
@@ -30,10 +37,10 @@ void DropFileCompletions();
 // For the platform's own files (stores): the two halves of an atomic replace.
 // Writes and syncs `tempPath`; false with *reason set on failure (the temporary file removed).
 bool WriteSyncedFile(const std::string& tempPath, const std::string& contents, std::string* reason);
-// The whole of a regular file; false with *reason set otherwise (and *missing when it is not
-// there).
+// The whole of a regular file of at most `maxBytes`; false with *reason set otherwise (and
+// *missing when it is not there).
 bool ReadWholeFile(const std::string& path, std::string* contents, std::string* reason,
-                   bool* missing = nullptr);
+                   bool* missing = nullptr, std::size_t maxBytes = kMaxReadBytes);
 // Renames `tempPath` over `path` and syncs the folder; false with *reason set on failure.
 bool ReplaceWithFile(const std::string& tempPath, const std::string& path, std::string* reason);
 

@@ -199,7 +199,14 @@ void QueueMouseMove(double x, double y, bool alsoTouch) {
   if (alsoTouch && s.mouseTouching) Push(Event(InputKind::kTouchMove, 0, x, y));
 }
 
-void QueueTouch(InputKind kind, int id, double x, double y) { Push(Event(kind, id, x, y)); }
+void QueueTouch(InputKind kind, int id, double x, double y) {
+  if (id < 0 || id > kMaxTouchId) {
+    LogError("input: touch id " + std::to_string(id) + " is outside 0 to " +
+             std::to_string(kMaxTouchId) + "; dropped");
+    return;
+  }
+  Push(Event(kind, id, x, y));
+}
 
 bool AddController(int id, const std::string& name) {
   if (FindController(id)) {

@@ -75,7 +75,10 @@ void QueueKey(const std::string& name, bool down);
 // the platform derives from a real finger, which arrives as a touch of its own).
 void QueueMouseButton(bool down, double x, double y, bool alsoTouch);
 void QueueMouseMove(double x, double y, bool alsoTouch);
-// kind is kTouchBegin, kTouchMove or kTouchEnd; id 1 and up (0 is the mouse).
+// The highest touch id: fingers are 1 to this (0 is the mouse).
+inline constexpr int kMaxTouchId = 64;
+// kind is kTouchBegin, kTouchMove or kTouchEnd; id 1 to kMaxTouchId (0 is the mouse). Any other id
+// is dropped (logged).
 void QueueTouch(InputKind kind, int id, double x, double y);
 // False (and logged) when a controller with that id is connected already.
 bool AddController(int id, const std::string& name);

@@ -4,10 +4,10 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <string_view>
 #include <vector>
 
+#include "platform/app_files.h"
 #include "platform/input.h"
 #include "platform/log.h"
 
@@ -67,6 +67,14 @@ constexpr std::array<std::string_view, 15> kButtons = {"a",
                                                        "dpleft",
                                                        "dpright"};
 
+// Bounds of what a script may say: far past the stage, a finger count no hand reaches, an
+// acceleration of ten times gravity (m/s²).
+constexpr double kMaxCoordinate = 10000;
+constexpr int kMaxPadId = 9999;
+constexpr double kMaxTilt = 100;
+const std::string kExpectedPoint = "expected two numbers X Y, each within 10000 of 0";
+const std::string kExpectedPad = "expected a controller id (0 to 9999)";
+
 bool IsSpace(char ch) { return ch == ' ' || ch == '\t' || ch == '\r'; }
 
 // Splits off the next word; `rest` keeps what follows, its leading blanks removed.
@@ -91,9 +99,10 @@ bool ParseLong(std::string_view s, long long* out) {
   return ec == std::errc() && end == s.data() + s.size();
 }
 
-bool ParseId(std::string_view s, int* out) {
+// A whole number in [low, high].
+bool ParseId(std::string_view s, int* out, int low, int high) {
   long long v = 0;
-  if (!ParseLong(s, &v) || v < 0 || v > 2147483647) return false;
+  if (!ParseLong(s, &v) || v < low || v > high) return false;
   *out = static_cast<int>(v);
   return true;
 }
@@ -104,12 +113,21 @@ bool ParseReal(std::string_view s, double* out) {
   return ec == std::errc() && end == s.data() + s.size() && std::isfinite(*out);
 }
 
-// Reads the reals of the rest of the line; exactly `count` of them or fails.
-bool ParseReals(std::string_view rest, int count, double* out) {
+// Reads the reals of the rest of the line; exactly `count` of them, each within `limit` of 0,
+// or fails.
+bool ParseReals(std::string_view rest, int count, double limit, double* out) {
   for (int i = 0; i < count; ++i) {
-    if (!ParseReal(NextWord(&rest), &out[i])) return false;
+    if (!ParseReal(NextWord(&rest), &out[i]) || std::fabs(out[i]) > limit) return false;
   }
   return rest.empty();
+}
+
+// The line up to a comment: "#" where a word may begin (at the start or after a blank).
+std::string_view BeforeComment(std::string_view line) {
+  for (size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == '#' && (i == 0 || IsSpace(line[i - 1]))) return line.substr(0, i);
+  }
+  return line;
 }
 
 template <size_t N>
@@ -122,7 +140,7 @@ std::string ParseEvent(std::string_view rest, Scripted* s) {
   const std::string_view verb = NextWord(&rest);
   double v[3] = {0, 0, 0};
   if (verb == "press" || verb == "move" || verb == "release") {
-    if (!ParseReals(rest, 2, v)) return "expected two numbers X Y";
+    if (!ParseReals(rest, 2, kMaxCoordinate, v)) return kExpectedPoint;
     s->op = verb == "press" ? Op::kPress : verb == "move" ? Op::kMove : Op::kRelease;
     s->a = v[0];
     s->b = v[1];
@@ -142,18 +160,20 @@ std::string ParseEvent(std::string_view rest, Scripted* s) {
   if (verb == "pad") {
     const std::string_view what = NextWord(&rest);
     if (what == "add") {
-      if (!ParseId(NextWord(&rest), &s->id)) return "expected a controller id";
+      if (!ParseId(NextWord(&rest), &s->id, 0, kMaxPadId)) return kExpectedPad;
       if (rest.empty()) return "expected a controller name";
       s->op = Op::kPadAdd;
       s->name = std::string(rest);
       return "";
     }
     if (what == "remove") {
-      if (!ParseId(NextWord(&rest), &s->id) || !rest.empty()) return "expected a controller id";
+      if (!ParseId(NextWord(&rest), &s->id, 0, kMaxPadId) || !rest.empty()) return kExpectedPad;
       s->op = Op::kPadRemove;
       return "";
     }
-    if (!ParseId(what, &s->id)) return "expected add, remove or a controller id";
+    if (!ParseId(what, &s->id, 0, kMaxPadId)) {
+      return "expected add, remove or a controller id (0 to " + std::to_string(kMaxPadId) + ")";
+    }
     const std::string_view control = NextWord(&rest);
     const std::string_view value = NextWord(&rest);
     if (!rest.empty() || !ParseReal(value, &v[0])) return "expected a control and a value";
@@ -178,8 +198,10 @@ std::string ParseEvent(std::string_view rest, Scripted* s) {
     if (phase != "begin" && phase != "move" && phase != "end") {
       return "expected begin, move or end after touch";
     }
-    if (!ParseId(NextWord(&rest), &s->id) || s->id < 1) return "expected a finger id (1 or more)";
-    if (!ParseReals(rest, 2, v)) return "expected two numbers X Y";
+    if (!ParseId(NextWord(&rest), &s->id, 1, input::kMaxTouchId)) {
+      return "expected a finger id (1 to " + std::to_string(input::kMaxTouchId) + ")";
+    }
+    if (!ParseReals(rest, 2, kMaxCoordinate, v)) return kExpectedPoint;
     s->op = Op::kTouch;
     s->name = std::string(phase);
     s->a = v[0];
@@ -194,7 +216,9 @@ std::string ParseEvent(std::string_view rest, Scripted* s) {
     return "";
   }
   if (verb == "tilt") {
-    if (!ParseReals(rest, 3, v)) return "expected three numbers X Y Z";
+    if (!ParseReals(rest, 3, kMaxTilt, v)) {
+      return "expected three numbers X Y Z, each within " + std::to_string(int(kMaxTilt)) + " of 0";
+    }
     s->op = Op::kTilt;
     s->a = v[0];
     s->b = v[1];
@@ -265,19 +289,17 @@ void Run(const Scripted& s) {
 
 }  // namespace
 
-bool LoadInputScript(const std::string& path) {
+int ParseInputScript(std::string_view text, const std::string& name) {
   ClearInputScript();
-  std::ifstream in(path);
-  if (!in) {
-    LogError("input script: cannot read " + path);
-    return false;
-  }
   std::vector<Scripted> lines;
-  std::string text;
-  for (int number = 1; std::getline(in, text); ++number) {
-    std::string_view rest = TrimRight(text);
+  int number = 0;
+  while (!text.empty()) {
+    ++number;
+    const size_t end = std::min(text.find('\n'), text.size());
+    std::string_view rest = TrimRight(BeforeComment(text.substr(0, end)));
+    text.remove_prefix(std::min(end + 1, text.size()));
     while (!rest.empty() && IsSpace(rest.front())) rest.remove_prefix(1);
-    if (rest.empty() || rest.front() == '#') continue;
+    if (rest.empty()) continue;
     Scripted s;
     std::string problem;
     if (!ParseLong(NextWord(&rest), &s.tick) || s.tick < 1) {
@@ -286,14 +308,26 @@ bool LoadInputScript(const std::string& path) {
       problem = ParseEvent(rest, &s);
     }
     if (!problem.empty()) {
-      LogError(path + ":" + std::to_string(number) + ": " + problem + "; line skipped");
+      LogError(name + ":" + std::to_string(number) + ": " + problem + "; line skipped");
       continue;
     }
     lines.push_back(std::move(s));
   }
   std::stable_sort(lines.begin(), lines.end(),
                    [](const Scripted& l, const Scripted& r) { return l.tick < r.tick; });
+  const int count = static_cast<int>(lines.size());
   TheScript().lines = std::move(lines);
+  return count;
+}
+
+bool LoadInputScript(const std::string& path) {
+  ClearInputScript();
+  std::string text, reason;
+  if (!ReadWholeFile(path, &text, &reason)) {
+    LogError("input script: cannot read " + path + ": " + reason);
+    return false;
+  }
+  ParseInputScript(text, path);
   return true;
 }
 

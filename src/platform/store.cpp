@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cassert>
 #include <cerrno>
 #include <cmath>
@@ -25,10 +26,28 @@ using Json = nlohmann::json;
 constexpr int kMaxElements = 1 << 20;  // far above any table the game keeps; guards bad indices
 constexpr int kMaxDepth = 64;          // tables nested deeper than this are not the game's
 
+// The record of a store set being saved: the names of its files, one a line. It exists only
+// from the moment every file of the set is written and synced until all are renamed.
+constexpr const char* kSetRecord = "SaveSet.pending";
+constexpr const char* kTempSuffix = ".tmp";
+constexpr std::size_t kMaxSetRecordBytes = 64 * 1024;
+
 std::string g_storeDir;
 bool g_storeDirChosen = false;
 bool g_flushFailpoint = false;
+int g_setCrashPoint = 0;
 std::map<std::string, std::unique_ptr<Store>> g_stores;
+
+struct StagedFile {
+  std::string temp;  // written and synced
+  std::string path;  // the store file it replaces
+};
+struct StoreSet {
+  bool open = false;
+  bool failed = false;  // a store could not be prepared: the set is not saved
+  std::vector<StagedFile> files;
+};
+StoreSet g_set;
 
 const char* KindName(StoreValue::Kind kind) {
   switch (kind) {
@@ -65,6 +84,8 @@ bool CreateFolder(const std::string& path) {
   return true;
 }
 
+void RecoverStoreFolder(const std::string& folder);
+
 void ChooseDefaultDir() {
   if (g_storeDirChosen) return;
   g_storeDirChosen = true;
@@ -75,12 +96,95 @@ void ChooseDefaultDir() {
   }
   g_storeDir = pref;
   SDL_free(pref);
+  RecoverStoreFolder(g_storeDir);
+}
+
+std::string InFolder(const std::string& folder, const std::string& file) {
+  if (folder.empty() || folder.back() == '/') return folder + file;
+  return folder + "/" + file;
 }
 
 std::string FileOf(const std::string& name) {
   if (g_storeDir.empty()) return "";
-  if (g_storeDir.back() == '/') return g_storeDir + name + ".json";
-  return g_storeDir + "/" + name + ".json";
+  return InFolder(g_storeDir, name + ".json");
+}
+
+bool EndsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// Renames and removals in the folder must reach the disk before the next step relies on them.
+void SyncFolder(const std::string& folder) {
+  int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) return;
+  fsync(dir);  // a file system that cannot sync a folder is as safe as it gets
+  close(dir);
+}
+
+// A file name the set record may hold: a store file directly in the folder.
+bool IsStoreFileName(const std::string& file) {
+  return EndsWith(file, ".json") && NameIsSafe(file.substr(0, file.size() - 5));
+}
+
+// At the choice of a folder, before any store of it is read: a set recorded as complete is
+// finished, one that was not is discarded, and temporary files left by a crash are removed.
+void RecoverStoreFolder(const std::string& folder) {
+  const std::string record = InFolder(folder, kSetRecord);
+  std::string text, reason;
+  bool missing = false;
+  if (ReadWholeFile(record, &text, &reason, &missing, kMaxSetRecordBytes)) {
+    std::vector<std::string> files;
+    bool sound = true;
+    std::size_t start = 0;
+    while (start < text.size()) {
+      std::size_t end = text.find('\n', start);
+      if (end == std::string::npos) end = text.size();
+      const std::string file = text.substr(start, end - start);
+      start = end + 1;
+      if (file.empty()) continue;
+      if (!IsStoreFileName(file)) sound = false;
+      files.push_back(file);
+    }
+    if (!sound || files.empty()) {
+      LogError("The record " + record +
+               " of an interrupted save is damaged; that save is discarded");
+    } else {
+      int finished = 0;
+      for (const std::string& file : files) {
+        const std::string path = InFolder(folder, file);
+        const std::string temp = path + kTempSuffix;
+        if (access(temp.c_str(), F_OK) != 0) continue;  // renamed before the crash
+        if (std::rename(temp.c_str(), path.c_str()) != 0) {
+          // Discarding the rest would mix old and new: leave all for the next start.
+          LogError("Cannot finish the interrupted save of " + path + ": " + std::strerror(errno) +
+                   "; it is left for the next start");
+          return;
+        }
+        ++finished;
+      }
+      SyncFolder(folder);
+      Log("Finished an interrupted save: " + std::to_string(finished) + " of " +
+          std::to_string(files.size()) + " store files put in place");
+    }
+    unlink(record.c_str());
+    SyncFolder(folder);
+  } else if (!missing) {
+    // Which files belong to the set is unknown: leave every one of them.
+    LogError("Cannot read the record of an interrupted save " + record + ": " + reason +
+             "; it and the temporary files are left as they are");
+    return;
+  }
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    const std::string file = entry.path().filename().string();
+    const bool leftover = (EndsWith(file, std::string(".json") + kTempSuffix) ||
+                           file == std::string(kSetRecord) + kTempSuffix);
+    std::error_code kind;
+    if (!leftover || !entry.is_regular_file(kind)) continue;
+    if (unlink(entry.path().c_str()) == 0) {
+      Log("Removed the temporary file " + file + " of a save that did not finish");
+    }
+  }
 }
 
 Json ToJson(const StoreValue& value) {
@@ -239,16 +343,19 @@ void Store::LoadFromDisk() {
   if (path_.empty()) return;
   std::string contents, reason;
   bool missing = false;
-  if (!ReadWholeFile(path_, &contents, &reason, &missing)) {
+  if (!ReadWholeFile(path_, &contents, &reason, &missing, kMaxStoreBytes)) {
     if (missing) return;  // never written: a store with no keys
-    LogError("Cannot read store " + name_ + " (" + path_ + "): " + reason);
-    flushBlocked_ = !MoveAside(path_);
+    // Nothing says the contents are bad: the file stays, and nothing is written over it.
+    LogError("Cannot read store " + name_ + " (" + path_ + "): " + reason +
+             "; the file is left as it is, and the store opens empty and is not saved this run");
+    flushBlocked_ = "its file could not be read (" + reason + ")";
     return;
   }
   Json json = Json::parse(contents, nullptr, false);
+  contents = {};
   if (json.is_discarded() || !json.is_object()) {
     LogError("Store " + name_ + " (" + path_ + ") is damaged; it opens empty");
-    flushBlocked_ = !MoveAside(path_);
+    if (!MoveAside(path_)) flushBlocked_ = "its damaged file could not be moved aside";
     return;
   }
   for (const auto& [key, value] : json.items()) {
@@ -323,39 +430,107 @@ StoreValue& Store::EnsureTable(const std::string& key) {
 bool Store::Flush() {
   if (path_.empty()) {
     LogError("Store " + name_ + " was not saved: it has no file");
+    g_set.failed = g_set.open;
     return false;
   }
-  if (flushBlocked_) {
-    LogError("Store " + name_ + " was not saved: its damaged file could not be moved aside");
+  if (!flushBlocked_.empty()) {
+    LogError("Store " + name_ + " was not saved: " + flushBlocked_);
+    g_set.failed = g_set.open;
     return false;
   }
   Json json = Json::object();
   for (const auto& [key, value] : values_) json[key] = ToJson(value);
   // Invalid UTF-8 in a text is replaced rather than thrown over.
   std::string contents = json.dump(1, ' ', false, Json::error_handler_t::replace) + "\n";
+  if (contents.size() > kMaxStoreBytes) {  // it could not be read back
+    LogError("Store " + name_ + " was not saved: it would be larger than " +
+             std::to_string(kMaxStoreBytes) + " bytes");
+    g_set.failed = g_set.open;
+    return false;
+  }
 
   std::string folder = path_.substr(0, path_.rfind('/'));
   std::error_code error;
   std::filesystem::create_directories(folder, error);  // the folder may have gone since
-  std::string temp = path_ + ".tmp";
+  std::string temp = path_ + kTempSuffix;
   std::string reason;
   bool saved = WriteSyncedFile(temp, contents, &reason);
+  if (saved && g_set.open) {
+    const bool listed = std::any_of(g_set.files.begin(), g_set.files.end(),
+                                    [&](const StagedFile& f) { return f.path == path_; });
+    if (!listed) g_set.files.push_back({temp, path_});
+    return true;
+  }
   if (saved && g_flushFailpoint) {
     reason = "stopped before the rename (test failpoint)";
+    unlink(temp.c_str());
     saved = false;
   }
   if (saved) saved = ReplaceWithFile(temp, path_, &reason);
   if (!saved) {
     LogError("Store " + name_ + " was not saved: " + reason);
+    g_set.failed = g_set.open;
     return false;
   }
+  return true;
+}
+
+void BeginStoreSet() {
+  assert(!g_set.open && "CommitStoreSet the open store set first");
+  g_set = {};
+  g_set.open = true;
+}
+
+bool CommitStoreSet() {
+  assert(g_set.open && "BeginStoreSet first");
+  StoreSet set = std::move(g_set);
+  g_set = {};
+  auto discard = [&set]() {
+    for (const StagedFile& f : set.files) unlink(f.temp.c_str());
+  };
+  if (set.failed || g_flushFailpoint) {
+    discard();
+    LogError(set.failed ? "No store of the set was saved, as one of them could not be"
+                        : "No store of the set was saved (test failpoint)");
+    return false;
+  }
+  if (set.files.empty()) return true;
+  if (g_setCrashPoint == 1) return false;
+
+  const std::string folder = set.files.front().path.substr(0, set.files.front().path.rfind('/'));
+  const std::string record = InFolder(folder, kSetRecord);
+  std::string lines;
+  for (const StagedFile& f : set.files) lines += f.path.substr(f.path.rfind('/') + 1) + "\n";
+  std::string reason;
+  const std::string recordTemp = record + kTempSuffix;
+  if (!WriteSyncedFile(recordTemp, lines, &reason) ||
+      !ReplaceWithFile(recordTemp, record, &reason)) {
+    discard();
+    unlink(record.c_str());
+    LogError("No store of the set was saved: " + reason);
+    return false;
+  }
+  if (g_setCrashPoint == 2) return false;
+
+  // From here the set is saved: what a crash interrupts, the next start finishes.
+  for (const StagedFile& f : set.files) {
+    if (std::rename(f.temp.c_str(), f.path.c_str()) != 0) {
+      LogError("Cannot rename " + f.temp + " to " + f.path + ": " + std::strerror(errno) +
+               "; the next start finishes the save");
+      return false;
+    }
+    if (g_setCrashPoint == 3) return false;
+  }
+  SyncFolder(folder);
+  unlink(record.c_str());
+  SyncFolder(folder);
   return true;
 }
 
 void SetStoreDir(const std::string& path) {
   g_storeDirChosen = true;
   g_storeDir = path;
-  CreateFolder(path);
+  if (CreateFolder(path)) RecoverStoreFolder(path);
 }
 
 const std::string& StoreDir() {
@@ -381,5 +556,7 @@ Store& OpenStore(const std::string& name) {
 void CloseAllStores() { g_stores.clear(); }
 
 void SetFlushFailpointForTests(bool fail) { g_flushFailpoint = fail; }
+
+void SetStoreSetCrashPointForTests(int point) { g_setCrashPoint = point; }
 
 }  // namespace platform

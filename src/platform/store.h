@@ -1,6 +1,7 @@
 // Named persistent stores: numbers, texts and nested tables, one file per name, flushed on request.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <optional>
@@ -70,7 +71,8 @@ class Store {
   StoreValue& EnsureTable(const std::string& key);
 
   // Writes the whole store to its file so that a crash leaves the old file or the new one.
-  // False (with the reason logged) when nothing was saved.
+  // False (with the reason logged) when nothing was saved. Inside a store set (below) it only
+  // prepares the file, and the set's commit saves it.
   bool Flush();
 
   // Internal to the store layer.
@@ -79,8 +81,10 @@ class Store {
 
  private:
   std::string name_;
-  std::string path_;           // the store file; empty when the name was refused
-  bool flushBlocked_ = false;  // a damaged file could not be moved aside: never write over it
+  std::string path_;  // the store file; empty when the name was refused
+  // Why the file must not be written over this run (it could not be read, or a damaged one could
+  // not be moved aside); empty when it may.
+  std::string flushBlocked_;
   std::map<std::string, StoreValue> values_;
 };
 
@@ -95,7 +99,23 @@ Store& OpenStore(const std::string& name);
 // Drops every in-memory image (unflushed changes are lost); the next opening reads the file.
 void CloseAllStores();
 
-// Makes every flush stop after writing the temporary file, before it replaces the store file.
+// Saves several stores as one. Between Begin and Commit every Flush writes and syncs the store's
+// temporary file only; Commit then records the set as complete and renames every file into
+// place, or, when any store could not be prepared, removes them all and saves none. A crash at
+// any moment leaves the old set or the new one: the next choice of the store folder finishes a
+// set recorded as complete and discards one that was not.
+void BeginStoreSet();
+// True when every store of the set was saved; false (logged) when none was.
+bool CommitStoreSet();
+
+// Makes every flush stop after writing the temporary file, before it replaces the store file
+// (a store set is then not saved).
 void SetFlushFailpointForTests(bool fail);
+// Where a store set's commit stops, as a crash there would: 0 never, 1 before the set is
+// recorded as complete, 2 after that but before any rename, 3 after the first rename.
+void SetStoreSetCrashPointForTests(int point);
+
+// The most a store file may hold: a larger one is not read (and not written over).
+inline constexpr std::size_t kMaxStoreBytes = 8u << 20;
 
 }  // namespace platform

@@ -28,7 +28,8 @@ class PoseLibraryTest : public hallowmere_test::GameTest {
 };
 
 // Poses 0 to no_frames whose every value differs from the neutral pose and from its
-// neighbours, all valid; it writes a file of count no_frames.
+// neighbours, all valid (offsets, angles and sizes within their bounds); it writes a file of
+// count no_frames.
 PoseLibrary Distinct(int no_frames) {
   PoseLibrary library;
   library.no_frames = no_frames;
@@ -39,9 +40,10 @@ PoseLibrary Distinct(int no_frames) {
   for (int f = 0; f <= no_frames; ++f) {
     for (int limb = 1; limb <= no_limbs; ++limb) {
       const int drawings = kLimbs[static_cast<std::size_t>(limb)].drawings;
-      SetLimbPose(library, f, limb,
-                  {f + limb / 8.0, -f * 0.1 - limb, 1 + (f + limb) % 13, f * 1.5 - 333.25,
-                   50 + limb + f / 1000.0, f % 2 ? -1 : 1, 1 + (f + 1) % drawings});
+      SetLimbPose(
+          library, f, limb,
+          {f % 1000 * 0.5 + limb / 8.0 - 200, -f * 0.1 - limb, 1 + (f + limb) % 13,
+           f % 900 * 1.5 - 675.25, 50 + limb + f / 1000.0, f % 2 ? -1 : 1, 1 + (f + 1) % drawings});
     }
   }
   return library;

@@ -270,6 +270,35 @@ TEST_F(StoresTest, AbsentProgressKeysAndRowsKeepTheirValues) {
   EXPECT_FALSE(OpenStore("Progress").Has("mapThreat"));
 }
 
+TEST_F(StoresTest, ACareerOfACharacterOutsideTheRosterIsNoCareer) {
+  for (const int stored : {0, -3, no_chars + 1, 2000000000}) {
+    SCOPED_TRACE(stored);
+    platform::Store& store = OpenStore("Progress");
+    store.SetNumber("gamActive", 1);
+    store.SetNumber("gamChar", stored);
+    store.SetNumber("gamBank", 99);
+    ASSERT_TRUE(store.Flush());
+    Restart();
+    LoadProgress();
+    EXPECT_EQ(gam.gamActive, 0) << "Continue is not offered";
+    EXPECT_GE(gam.gamChar, 1);
+    EXPECT_LE(gam.gamChar, no_chars);
+    EXPECT_EQ(editor.editChar, gam.gamChar);
+    EXPECT_EQ(gam.gamBank, 99) << "the rest of the store is read";
+    EXPECT_TRUE(std::any_of(log_.begin(), log_.end(), [&](const std::string& line) {
+      return line.find("gamChar " + std::to_string(stored) + " is not a character") !=
+             std::string::npos;
+    }));
+  }
+  // The last character is one.
+  OpenStore("Progress").SetNumber("gamChar", no_chars);
+  ASSERT_TRUE(OpenStore("Progress").Flush());
+  Restart();
+  LoadProgress();
+  EXPECT_EQ(gam.gamActive, 1);
+  EXPECT_EQ(gam.gamChar, no_chars);
+}
+
 TEST_F(StoresTest, WorldStoreNamesFollowTheAgenda) {
   struct Case {
     int agenda;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -123,6 +124,78 @@ TEST_F(InputScriptTest, AMissingScriptIsReportedAndPlaysNothing) {
   EXPECT_FALSE(platform::LoadInputScript("/nonexistent/script.txt"));
   EXPECT_EQ(logged.size(), 1u);
   EXPECT_EQ(Tick(1), Lines{});
+  // A folder is no script either, and says so rather than playing nothing.
+  logged.clear();
+  EXPECT_FALSE(platform::LoadInputScript(std::filesystem::temp_directory_path().string()));
+  ASSERT_EQ(logged.size(), 1u);
+  EXPECT_NE(logged[0].find("not a regular file"), std::string::npos) << logged[0];
+}
+
+TEST_F(InputScriptTest, IdsAndValuesOutsideTheirRangeAreRefused) {
+  for (const char* line :
+       {"1 touch begin 2147483647 10 10", "1 touch begin 65 10 10", "1 touch move 0 10 10",
+        "1 pad add 10000 P", "1 pad add -1 P", "1 pad 10000 a 1", "1 pad remove 99999",
+        "1 press 10001 0", "1 move 0 -1e9", "1 touch end 1 0 1e300", "1 tilt 0 0 101"}) {
+    FreshInput();
+    logged.clear();
+    ASSERT_TRUE(Load(line));
+    EXPECT_EQ(logged.size(), 1u) << line;
+    EXPECT_EQ(Tick(1), Lines{}) << line;
+  }
+  FreshInput();
+  logged.clear();
+  ASSERT_TRUE(Load("1 touch begin 64 10000 -10000\n1 pad add 9999 P\n1 tilt -100 0 100"));
+  EXPECT_EQ(Tick(1),
+            (Lines{"TouchBegin 64 10000 -10000", "ControllerAdded 9999 P", "Tilt -100 0 100"}));
+  EXPECT_TRUE(logged.empty());
+  // The input layer itself drops a touch id beyond its range, whoever sends it.
+  input::QueueTouch(platform::InputKind::kTouchBegin, 2147483647, 1, 1);
+  EXPECT_EQ(Tick(2), Lines{});
+  EXPECT_EQ(logged.size(), 1u);
+}
+
+TEST_F(InputScriptTest, AHashWhereAWordMayBeginStartsAComment) {
+  ASSERT_TRUE(
+      Load("1 key Escape down   # the back key\n"
+           "1 pad add 1 Xbox Controller\t# a name of two words\n"
+           "1 press 3 4 #no blank needed after it\n"
+           "# a whole line\n"
+           "   # an indented one\n"
+           "2 text Alice # typed\n"
+           "3 text a#b"));
+  EXPECT_TRUE(logged.empty()) << logged.front();
+  EXPECT_EQ(Tick(1), (Lines{"KeyDown Escape", "ControllerAdded 1 Xbox Controller",
+                            "PointerDown 3 4", "TouchBegin 0 3 4"}));
+  platform::BeginTextInput();
+  EXPECT_EQ(Tick(2), Lines{"TextInput Alice"});
+  EXPECT_EQ(Tick(3), Lines{"TextInput a#b"}) << "a # inside a word is text";
+}
+
+TEST_F(InputScriptTest, TheReadmeExamplePlaysAsWritten) {
+  std::ifstream readme(hallowmere_test::SourceDir() + "/README.md");
+  std::string line, script;
+  bool inSection = false, inBlock = false;
+  while (std::getline(readme, line)) {
+    if (line.rfind("### Input scripts", 0) == 0) inSection = true;
+    if (!inSection) continue;
+    if (line.rfind("```", 0) == 0) {
+      if (inBlock) break;
+      inBlock = true;
+      continue;
+    }
+    if (inBlock) script += line + "\n";
+  }
+  ASSERT_FALSE(script.empty()) << "README.md has no example under \"### Input scripts\"";
+  EXPECT_EQ(platform::ParseInputScript(script, "README.md"), 15);
+  EXPECT_TRUE(logged.empty()) << logged.front();
+  Lines all;
+  platform::BeginTextInput();
+  for (long long tick = 1; tick <= 40; ++tick) {
+    for (const std::string& e : Tick(tick)) all.push_back(e);
+  }
+  EXPECT_EQ(all.back(), "Quit");
+  EXPECT_NE(std::find(all.begin(), all.end(), "ControllerAdded 1 Xbox Controller"), all.end());
+  EXPECT_NE(std::find(all.begin(), all.end(), "TextInput Alice"), all.end());
 }
 
 TEST_F(InputScriptTest, EventsArriveAtTheirTickInFileOrder) {

@@ -254,4 +254,132 @@ TEST_F(StoreTest, BadTableIndicesAreRefused) {
   EXPECT_EQ(errors_.size(), 3u);
 }
 
+TEST_F(StoreTest, AFileThatCannotBeReadIsLeftAndNeverSavedOver) {
+  // A folder where the file should be, and a file far too large to be a store of ours: neither
+  // says its contents are bad, so neither is moved aside, and nothing is written over them.
+  fs::create_directories(dir_ / "Progress.json" / "inside");
+  WriteAll(dir_ / "Characters.json", "{}");
+  fs::resize_file(dir_ / "Characters.json", platform::kMaxStoreBytes + 1);
+  for (const std::string name : {"Progress", "Characters"}) {
+    SCOPED_TRACE(name);
+    errors_.clear();
+    platform::Store& store = Reopen(name);
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_NE(errors_[0].find("not saved"), std::string::npos) << errors_[0];
+    store.SetNumber("gamBank", 5);
+    EXPECT_FALSE(store.Flush());
+    EXPECT_FALSE(store.Flush()) << "not for the rest of the run";
+  }
+  EXPECT_TRUE(fs::is_directory(dir_ / "Progress.json" / "inside"));
+  EXPECT_EQ(fs::file_size(dir_ / "Characters.json"), platform::kMaxStoreBytes + 1);
+  EXPECT_TRUE(FilesIn(dir_, "corrupt").empty());
+  EXPECT_TRUE(FilesIn(dir_, ".tmp").empty());
+}
+
+TEST_F(StoreTest, AStoreTooLargeToBeReadBackIsNotSaved) {
+  platform::Store& store = OpenStore("Progress");
+  store.SetNumber("gamBank", 1);
+  ASSERT_TRUE(store.Flush());
+  store.SetText("huge", std::string(platform::kMaxStoreBytes, 'x'));
+  errors_.clear();
+  EXPECT_FALSE(store.Flush());
+  ASSERT_EQ(errors_.size(), 1u);
+  EXPECT_NE(errors_[0].find("larger than"), std::string::npos) << errors_[0];
+  EXPECT_FALSE(Reopen("Progress").Has("huge")) << "the file saved before stays";
+  EXPECT_EQ(OpenStore("Progress").GetNumber("gamBank"), 1);
+}
+
+// The world's stores saved as one set, interrupted at each point a crash could strike.
+class StoreSetTest : public StoreTest {
+ protected:
+  void TearDown() override {
+    platform::SetStoreSetCrashPointForTests(0);
+    StoreTest::TearDown();
+  }
+  // Saves gamBank = value into each store of the set as one.
+  bool SaveAll(double value) {
+    platform::BeginStoreSet();
+    for (const char* name : kNames) {
+      platform::Store& store = OpenStore(name);
+      store.SetNumber("gamBank", value);
+      store.Flush();
+    }
+    return platform::CommitStoreSet();
+  }
+  // What a fresh start reads from each store.
+  std::vector<double> Read() {
+    platform::CloseAllStores();
+    platform::SetStoreDir(dir_.string());
+    std::vector<double> values;
+    for (const char* name : kNames)
+      values.push_back(OpenStore(name).GetNumber("gamBank").value_or(-1));
+    return values;
+  }
+  static constexpr const char* kNames[] = {"Progress", "Characters", "Items", "Weapons", "Tunnels"};
+};
+
+TEST_F(StoreSetTest, ACrashAnywhereLeavesTheWholeOldSetOrTheWholeNewOne) {
+  const std::vector<double> old(5, 1), fresh(5, 2);
+  struct Case {
+    int crashPoint;
+    std::vector<double> after;
+  };
+  for (const Case& c : std::vector<Case>{{1, old}, {2, fresh}, {3, fresh}, {0, fresh}}) {
+    SCOPED_TRACE(c.crashPoint);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    ASSERT_TRUE(SaveAll(1));
+    platform::SetStoreSetCrashPointForTests(c.crashPoint);
+    EXPECT_EQ(SaveAll(2), c.crashPoint == 0);
+    platform::SetStoreSetCrashPointForTests(0);
+    EXPECT_EQ(Read(), c.after);
+    EXPECT_TRUE(FilesIn(dir_, ".tmp").empty()) << "the start cleans up";
+    EXPECT_TRUE(FilesIn(dir_, "SaveSet").empty());
+  }
+}
+
+TEST_F(StoreSetTest, AStoreThatCannotBeSavedKeepsTheWholeSetOld) {
+  ASSERT_TRUE(SaveAll(1));
+  fs::remove(dir_ / "Weapons.json");
+  fs::create_directories(dir_ / "Weapons.json");  // unreadable: never saved over
+  platform::CloseAllStores();
+  errors_.clear();
+  EXPECT_FALSE(SaveAll(2));
+  EXPECT_FALSE(errors_.empty());
+  EXPECT_EQ(Read(), (std::vector<double>{1, 1, 1, -1, 1}));
+  EXPECT_TRUE(FilesIn(dir_, ".tmp").empty());
+  EXPECT_TRUE(fs::is_directory(dir_ / "Weapons.json"));
+
+  // A test failpoint stops the set the same way.
+  fs::remove_all(dir_ / "Weapons.json");
+  platform::SetFlushFailpointForTests(true);
+  EXPECT_FALSE(SaveAll(3));
+  platform::SetFlushFailpointForTests(false);
+  EXPECT_EQ(Read(), (std::vector<double>{1, 1, 1, -1, 1}));
+}
+
+TEST_F(StoreSetTest, LeftoversOfASetNotRecordedAsCompleteAreDiscarded) {
+  ASSERT_TRUE(SaveAll(1));
+  platform::CloseAllStores();
+  WriteAll(dir_ / "Progress.json.tmp", "{\"gamBank\": 9}");
+  WriteAll(dir_ / "SaveSet.pending.tmp", "Progress.json\n");
+  WriteAll(dir_ / "notes.tmp", "not ours");
+  EXPECT_EQ(Read(), (std::vector<double>(5, 1)));
+  EXPECT_FALSE(fs::exists(dir_ / "Progress.json.tmp"));
+  EXPECT_FALSE(fs::exists(dir_ / "SaveSet.pending.tmp"));
+  EXPECT_TRUE(fs::exists(dir_ / "notes.tmp")) << "only the stores' own files are removed";
+
+  // A record that names anything but store files of the folder is damage: nothing is renamed.
+  for (const std::string record : {"../Progress.json\n", "Progress.txt\n", "\n\n"}) {
+    SCOPED_TRACE(record);
+    WriteAll(dir_ / "Progress.json.tmp", "{\"gamBank\": 9}");
+    WriteAll(dir_ / "SaveSet.pending", record);
+    errors_.clear();
+    EXPECT_EQ(Read(), (std::vector<double>(5, 1)));
+    EXPECT_EQ(errors_.size(), 1u);
+    EXPECT_FALSE(fs::exists(dir_ / "SaveSet.pending"));
+    EXPECT_FALSE(fs::exists(dir_ / "Progress.json.tmp"));
+  }
+}
+
 }  // namespace
