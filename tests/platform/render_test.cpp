@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -81,7 +82,8 @@ TEST_F(RenderTest, ColourMultipliersBrightenPastOne) {
       {"1.5", 1, 1.5, 1, 0, 192},
       {"1.5 at alpha 0.5 over black", 1, 1.5, 0.5, 0, 96},
       {"1.5 inside 1.2", 1.2, 1.5, 1, 0, 230},
-      {"2.5 at alpha 0.25 (several passes)", 1, 2.5, 0.25, 0, 80},
+      // The colour saturates at full before the opacity applies: 255 at a quarter.
+      {"2.5 at alpha 0.25", 1, 2.5, 0.25, 0, 64},
       {"0.5 darkens", 1, 0.5, 1, 0, 64},
       {"offset 40", 1, 1, 1, 40, 168},
   };
@@ -105,6 +107,42 @@ TEST_F(RenderTest, ColourMultipliersBrightenPastOne) {
     EXPECT_NEAR(p.g, c.expected, 3) << c.what;
     EXPECT_NEAR(p.b, c.expected, 3) << c.what;
   }
+}
+
+// Whatever the game asks, drawing stays bounded: a huge multiplier is one saturated drawing (no
+// pass per unit of colour), huge or broken scales draw nothing off the surface, and text scaled
+// past reason is drawn enlarged from a bounded raster.
+TEST_F(RenderTest, ExtremeTransformsStayBounded) {
+  const double nan = std::nan("");
+  const double inf = HUGE_VAL;
+  const struct {
+    const char* what;
+    double scale, rotation, mult, x;
+  } cases[] = {
+      {"multiplier 2e9", 2, 0, 2e9, 100},  {"multiplier inf", 2, 0, inf, 100},
+      {"scale 1e9", 1e9, 0, 1, 100},       {"scale 1e9 turned", 1e9, 33, 1, 100},
+      {"scale -1e300", -1e300, 0, 1, 100}, {"scale 1e-300", 1e-300, 0, 1, 100},
+      {"scale nan", nan, 0, 1, 100},       {"position 1e18", 2, 0, 1, 1e18},
+      {"position nan", 2, 0, 1, nan},      {"rotation 1e300", 2, 1e300, 1, 100},
+  };
+  for (const auto& c : cases) {
+    platform::ClearStage();
+    Clip* square = Put("Grey", c.x, 100, c.scale);
+    square->rotation = c.rotation;
+    ColourTransform ct;
+    ct.redMultiplier = ct.greenMultiplier = ct.blueMultiplier = c.mult;
+    square->SetColourTransform(ct);
+    auto text = platform::CreateTextField();
+    text->SetText("Big");
+    text->scaleX = text->scaleY = c.scale;
+    text->x = c.x;
+    platform::Stage().AddChild(std::move(text));
+    platform::DrawFrame();
+    if (c.mult > 1) {
+      EXPECT_EQ(At(120, 120).r, 255) << c.what;
+    }
+  }
+  platform::ClearStage();
 }
 
 TEST_F(RenderTest, MultiplyBelowFullOpacityDarkensByTheRightAmount) {
