@@ -193,6 +193,12 @@ void ReportOnce(const std::string& path, const std::string& problem) {
 
 }  // namespace
 
+std::string FramePath(const Symbol& symbol, int frame) {
+  if (frame < 1 || frame > static_cast<int>(symbol.frameFiles.size())) return {};
+  const std::string& file = symbol.frameFiles[static_cast<size_t>(frame - 1)];
+  return file.empty() ? std::string() : SymbolDir(symbol.className) + "/" + file;
+}
+
 SDL_Surface* RasteriseFrame(const Symbol& symbol, int frame, double scale, double* scaleX,
                             double* scaleY) {
   if (frame < 1 || frame > static_cast<int>(symbol.frameFiles.size())) return nullptr;

@@ -45,6 +45,9 @@ void ClearArtCache();
 // Forgets symbols and rasters alike (an artist replaced files).
 void ReloadArt();
 
+// The file frame n (1-based) is drawn from; empty when the frame has none.
+std::string FramePath(const Symbol& symbol, int frame);
+
 // The frame drawn from its SVG at `scale` pixels per unit (at most 4096 pixels a side), straight
 // alpha RGBA; *scaleX, *scaleY get the pixels per unit it came out at. Null (one log line per
 // file) when the frame is empty, missing or not a drawing. The caller frees it.

@@ -7,11 +7,17 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <list>
+#include <string>
 #include <unordered_map>
 
 #include "core/whole_number.h"
 #include "platform/art_library.h"
+#include "platform/log.h"
+#include "platform/store.h"
 
 namespace platform {
 namespace {
@@ -137,11 +143,116 @@ PicturePtr Trimmed(const std::uint32_t* px, int w, int h, double left, double to
   return p;
 }
 
+// Large rasters (the screens' backgrounds) take long to draw from their SVG: they are kept in
+// the application's cache folder, each file checked against the SVG's bytes before use.
+constexpr double kFilePixels = 150000;
+constexpr char kMagic[8] = {'H', 'M', 'R', 'A', 'S', 'T', 'R', '1'};
+
+struct RasterFileHead {
+  char magic[8];
+  std::uint64_t sourceHash, sourceBytes;
+  std::int32_t width, height;
+  double left, top, ppuX, ppuY;
+};
+
+std::string CacheFile(const Symbol& symbol, int frame, int bucket) {
+  return StoreDir() + "/cache/" + symbol.className + "-" + std::to_string(frame) + "-" +
+         std::to_string(bucket + 100) + ".raster";
+}
+
+bool SourceHash(const std::string& path, std::uint64_t* hash, std::uint64_t* bytes) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::uint64_t h = 1469598103934665603ull;
+  for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
+  *hash = h;
+  *bytes = text.size();
+  return true;
+}
+
+PicturePtr ReadRasterFile(const std::string& file, std::uint64_t hash, std::uint64_t bytes,
+                          bool* found) {
+  *found = false;
+  std::ifstream in(file, std::ios::binary);
+  RasterFileHead head{};
+  if (!in || !in.read(reinterpret_cast<char*>(&head), sizeof head)) return nullptr;
+  if (std::memcmp(head.magic, kMagic, sizeof kMagic) != 0 || head.sourceHash != hash ||
+      head.sourceBytes != bytes || head.width < 0 || head.height < 0 || head.width > 4100 ||
+      head.height > 4100 || !(head.ppuX > 0) || !(head.ppuY > 0)) {
+    return nullptr;
+  }
+  if (head.width == 0 || head.height == 0) {
+    *found = true;  // an empty drawing, known to be empty
+    return nullptr;
+  }
+  auto p = NewPicture(head.width, head.height);
+  if (!in.read(reinterpret_cast<char*>(p->pixels.data()),
+               static_cast<std::streamsize>(p->pixels.size() * 4))) {
+    return nullptr;
+  }
+  p->left = head.left;
+  p->top = head.top;
+  p->ppuX = head.ppuX;
+  p->ppuY = head.ppuY;
+  *found = true;
+  return p;
+}
+
+void WriteRasterFile(const std::string& file, std::uint64_t hash, std::uint64_t bytes,
+                     const PicturePtr& p) {
+  std::error_code error;
+  std::filesystem::create_directories(std::filesystem::path(file).parent_path(), error);
+  const std::string temp = file + ".tmp";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    RasterFileHead head{};
+    std::memcpy(head.magic, kMagic, sizeof kMagic);
+    head.sourceHash = hash;
+    head.sourceBytes = bytes;
+    head.ppuX = head.ppuY = 1;
+    if (p) {
+      head.width = p->width;
+      head.height = p->height;
+      head.left = p->left;
+      head.top = p->top;
+      head.ppuX = p->ppuX;
+      head.ppuY = p->ppuY;
+    }
+    out.write(reinterpret_cast<const char*>(&head), sizeof head);
+    if (p) {
+      out.write(reinterpret_cast<const char*>(p->pixels.data()),
+                static_cast<std::streamsize>(p->pixels.size() * 4));
+    }
+    if (!out) {
+      out.close();
+      std::filesystem::remove(temp, error);
+      return;  // a cache that cannot be written only costs time
+    }
+  }
+  std::filesystem::rename(temp, file, error);
+  if (error) std::filesystem::remove(temp, error);
+}
+
 // The frame's raster at the bucket, premultiplied and trimmed; null for an empty drawing.
 PicturePtr FrameRasterOf(const Symbol& symbol, int frame, int bucket) {
   const PictureLru::Key key{reinterpret_cast<std::uintptr_t>(&symbol),
                             static_cast<std::uint64_t>(frame), static_cast<std::uint64_t>(bucket)};
   if (const PicturePtr* hit = g_frames.Find(key)) return *hit;
+  const auto [boxW, boxH] = FrameBox(symbol, frame);
+  const double scale = BucketScale(bucket);
+  const bool kept = boxW * boxH * scale * scale >= kFilePixels && !StoreDir().empty();
+  std::uint64_t hash = 0, bytes = 0;
+  std::string file;
+  if (kept && SourceHash(FramePath(symbol, frame), &hash, &bytes)) {
+    file = CacheFile(symbol, frame, bucket);
+    bool found = false;
+    PicturePtr cached = ReadRasterFile(file, hash, bytes, &found);
+    if (found) {
+      g_frames.Put(key, cached);
+      return cached;
+    }
+  }
   double sx = 1, sy = 1;
   SDL_Surface* s = RasteriseFrame(symbol, frame, BucketScale(bucket), &sx, &sy);
   PicturePtr result;
@@ -162,6 +273,7 @@ PicturePtr FrameRasterOf(const Symbol& symbol, int frame, int bucket) {
     SDL_UnlockSurface(s);
     result = Trimmed(px.data(), s->w, s->h, -symbol.pivotX, -symbol.pivotY, sx, sy);
     SDL_FreeSurface(s);
+    if (!file.empty()) WriteRasterFile(file, hash, bytes, result);
   }
   g_frames.Put(key, result);
   return result;
@@ -397,6 +509,10 @@ PicturePtr TextPicture(const TextKey& k, const std::uint32_t* rgba, int pitchPix
   }
   g_texts.Put(key, result);
   return result;
+}
+
+PicturePtr TrimmedPicture(const std::uint32_t* pixels, int width, int height) {
+  return Trimmed(pixels, width, height, 0, 0, 1, 1);
 }
 
 void ClearPictures() {

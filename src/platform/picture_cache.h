@@ -60,6 +60,9 @@ struct TextKey {
 PicturePtr TextPicture(const TextKey& key, const std::uint32_t* rgba, int pitchPixels,
                        double alphaScale);
 
+// The pixels that are not clear, as a picture placed in pixel units (ppu 1); null when all are.
+PicturePtr TrimmedPicture(const std::uint32_t* pixels, int width, int height);
+
 // Forgets every picture (art reloaded, window scale changed).
 void ClearPictures();
 // Bytes held by the caches now.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <condition_variable>
+#include <cstring>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -163,13 +164,18 @@ bool PixmanCanvas::Add(CanvasQuad q) {
 }
 
 void PixmanCanvas::DrawBand(int y0, int y1) const {
+  DrawQuads(quads_.data(), quads_.size(), const_cast<std::uint32_t*>(pixels_.data()), y0, y1);
+}
+
+void PixmanCanvas::DrawQuads(const CanvasQuad* quads, std::size_t count, std::uint32_t* pixels,
+                             int y0, int y1) const {
   const int top = std::max(y0, clip_.y), bottom = std::min(y1, clip_.y + clip_.h);
   if (bottom <= top || clip_.w <= 0) return;
-  pixman_image_t* dst = pixman_image_create_bits(
-      PIXMAN_a8r8g8b8, width_, bottom - top,
-      const_cast<std::uint32_t*>(pixels_.data()) + static_cast<std::size_t>(top) * width_,
-      width_ * 4);
-  for (const CanvasQuad& q : quads_) {
+  pixman_image_t* dst =
+      pixman_image_create_bits(PIXMAN_a8r8g8b8, width_, bottom - top,
+                               pixels + static_cast<std::size_t>(top) * width_, width_ * 4);
+  for (std::size_t k = 0; k < count; ++k) {
+    const CanvasQuad& q = quads[k];
     const int qy0 = std::max(q.y0, top), qy1 = std::min(q.y1, bottom);
     if (qy1 <= qy0) continue;
     // Band rows count from the band's top: the map shifts by it.
@@ -200,7 +206,54 @@ void PixmanCanvas::DrawBand(int y0, int y1) const {
   pixman_image_unref(dst);
 }
 
+std::uint64_t PixmanCanvas::QuadSignature(const CanvasQuad& q) {
+  std::uint64_t h = q.picture->id * 0x9e3779b97f4a7c15ull + static_cast<std::uint64_t>(q.op);
+  for (double v : {q.toCanvas.a, q.toCanvas.b, q.toCanvas.c, q.toCanvas.d, q.toCanvas.tx,
+                   q.toCanvas.ty, static_cast<double>(q.alpha)}) {
+    std::uint64_t b = 0;
+    std::memcpy(&b, &v, sizeof b);
+    h = (h ^ b) * 1099511628211ull;
+  }
+  return h;
+}
+
+void PixmanCanvas::UseOverlay() {
+  std::vector<std::uint64_t> now(quads_.size());
+  for (std::size_t i = 0; i < quads_.size(); ++i) now[i] = QuadSignature(quads_[i]);
+  // The top of the frame that is as it was last frame, all drawn over what lies below.
+  std::size_t same = 0;
+  while (same < now.size() && same < lastSignatures_.size() &&
+         now[now.size() - 1 - same] == lastSignatures_[lastSignatures_.size() - 1 - same] &&
+         quads_[quads_.size() - 1 - same].op == CompositeOp::kOver) {
+    ++same;
+  }
+  lastSignatures_ = std::move(now);
+  if (same < kOverlayQuads) return;
+  const std::size_t first = quads_.size() - same;
+  std::uint64_t key =
+      (static_cast<std::uint64_t>(clip_.x) << 48) ^ (static_cast<std::uint64_t>(clip_.y) << 32) ^
+      (static_cast<std::uint64_t>(clip_.w) << 16) ^ static_cast<std::uint64_t>(clip_.h) ^ same;
+  for (std::size_t i = first; i < quads_.size(); ++i) {
+    key = (key ^ lastSignatures_[i]) * 1099511628211ull;
+  }
+  if (key != overlayKey_ || !overlayMade_) {
+    // Composed once, onto clear pixels: drawn over the frame it gives what the quads would.
+    std::vector<std::uint32_t> clear(pixels_.size(), 0);
+    DrawQuads(quads_.data() + first, same, clear.data(), 0, height_);
+    overlay_ = TrimmedPicture(clear.data(), width_, height_);
+    overlayKey_ = key;
+    overlayMade_ = true;
+  }
+  quads_.resize(first);
+  if (!overlay_) return;
+  CanvasQuad q;
+  q.picture = overlay_;
+  q.toCanvas = Affine{1, 0, 0, 1, overlay_->left, overlay_->top};
+  Add(std::move(q));
+}
+
 void PixmanCanvas::Flush() {
+  UseOverlay();
   const int bands = std::min(g_bands, std::max(1, clip_.h / 32));
   if (bands <= 1 || quads_.size() < 8) {
     DrawBand(0, height_);

@@ -3,6 +3,7 @@
 // that is made on first use and kept.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -39,8 +40,12 @@ class PixmanCanvas {
   // Queues a quad; false (nothing queued) when it lies off the canvas or its map is degenerate
   // or out of the bounds a composite can take.
   bool Add(CanvasQuad quad);
-  // Draws the queued quads in order.
+  // Draws the queued quads in order. The top of the frame that stays as it was (the on-screen
+  // controls, the screen's border) is composed once into an overlay and drawn as one picture
+  // until it changes.
   void Flush();
+  // Quads drawn as one overlay in the last frame (tests).
+  bool OverlayInUse() const { return overlayMade_; }
 
   // Threads that share the drawing (including the caller); 1 draws everything on the caller,
   // 0 goes back to the default (the cores, at most 6).
@@ -48,11 +53,20 @@ class PixmanCanvas {
 
  private:
   void DrawBand(int y0, int y1) const;
+  void DrawQuads(const CanvasQuad* quads, std::size_t count, std::uint32_t* pixels, int y0,
+                 int y1) const;
+  void UseOverlay();
+  static std::uint64_t QuadSignature(const CanvasQuad& q);
+  static constexpr std::size_t kOverlayQuads = 3;  // fewer are drawn as they are
 
   int width_ = 0, height_ = 0;
   std::vector<std::uint32_t> pixels_;
   PixelRect clip_;
   std::vector<CanvasQuad> quads_;
+  std::vector<std::uint64_t> lastSignatures_;
+  PicturePtr overlay_;
+  std::uint64_t overlayKey_ = 0;
+  bool overlayMade_ = false;
 };
 
 }  // namespace platform

@@ -88,6 +88,12 @@ Difference CompareWithReference(const std::string& name) {
   return d;
 }
 
+// The second frame draws the top that stayed as it was from the overlay composed for it.
+void DrawTwice() {
+  platform::DrawFrame();
+  platform::DrawFrame();
+}
+
 class RenderCompareTest : public hallowmere_test::GameTest {
  protected:
   void SetUp() override {
@@ -107,15 +113,15 @@ class RenderCompareTest : public hallowmere_test::GameTest {
 TEST_F(RenderCompareTest, ScenesMatchTheirReferencePictures) {
   ASSERT_TRUE(render_scenes::LoadCrowd("render_compare"));
   render_scenes::PoseCrowd(5);
-  platform::DrawFrame();
+  DrawTwice();
   Difference crowd = CompareWithReference("crowd.png");
   ASSERT_TRUE(render_scenes::LoadFightWithEffects("render_compare", render_scenes::kFightTicks));
-  platform::DrawFrame();
+  DrawTwice();
   Difference fight = CompareWithReference("fight.png");
   platform::CloseRenderer();
   hallowmere_test::TempDir stores("render-compare");
   ASSERT_TRUE(render_scenes::LoadTitle(stores.path().string(), render_scenes::kTitleTicks));
-  platform::DrawFrame();
+  DrawTwice();
   Difference title = CompareWithReference("title.png");
   platform::Shutdown();
   for (const auto& [name, d] : {std::pair{"crowd", crowd}, {"fight", fight}, {"title", title}}) {

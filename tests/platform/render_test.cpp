@@ -16,6 +16,7 @@
 #include "platform/display.h"
 #include "platform/log.h"
 #include "platform/renderer.h"
+#include "platform/store.h"
 #include "platform/text_field.h"
 #include "test_support.h"
 
@@ -387,6 +388,61 @@ TEST_F(TextRenderTest, MissingFontLogsAndDrawsNothing) {
   EXPECT_EQ(t->TextWidth(), 0);
   EXPECT_EQ(LinesWith("ComicNeue"), 1);
   platform::SetFontDir("");
+}
+
+}  // namespace
+
+namespace {
+
+// Large drawings are kept in the cache folder between runs, and a file that no longer matches
+// its SVG, or is damaged, is drawn afresh.
+TEST(RasterFileCache, KeptBetweenRunsAndRedrawnWhenTheSourceChanges) {
+  hallowmere_test::TempDir dir("raster-cache");
+  const std::filesystem::path art = dir.path() / "art" / "Wide";
+  std::filesystem::create_directories(art);
+  auto write = [](const std::filesystem::path& path, const std::string& text) {
+    std::FILE* f = std::fopen(path.string().c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs(text.c_str(), f);
+    std::fclose(f);
+  };
+  write(art / "symbol.json", R"({"pivot": [0, 0], "size": [600, 400], "frames": ["1.svg"]})");
+  auto svg = [](const char* fill) {
+    return std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" width="600" height="400" )") +
+           R"(viewBox="0 0 600 400"><rect width="600" height="400" fill=")" + fill + R"("/></svg>)";
+  };
+  const std::string oldData = platform::DataDir();
+  const std::string oldStores = platform::StoreDir();
+  platform::SetDataDir(dir.path().string());
+  platform::SetStoreDir((dir.path() / "stores").string());
+  const std::string file = platform::StoreDir() + "/cache/Wide-1-100.raster";
+  const struct {
+    const char* what;
+    const char* fill;
+    bool damage;
+    int red, blue;
+  } runs[] = {
+      {"first run draws and keeps", "#ff0000", false, 255, 0},
+      {"second run reads the kept raster", "#ff0000", false, 255, 0},
+      {"a changed drawing is drawn afresh", "#0000ff", false, 0, 255},
+      {"a damaged file is drawn afresh", "#0000ff", true, 0, 255},
+  };
+  for (const auto& r : runs) {
+    write(art / "1.svg", svg(r.fill));
+    if (r.damage) write(file, "HMRASTR1 cut short");
+    platform::ReloadArt();
+    ASSERT_TRUE(platform::OpenHeadlessRenderer(600, 400));
+    platform::Stage().AddChild(platform::CreateClip("Wide"));
+    platform::DrawFrame();
+    EXPECT_EQ(At(300, 200).r, r.red) << r.what;
+    EXPECT_EQ(At(300, 200).b, r.blue) << r.what;
+    EXPECT_TRUE(std::filesystem::exists(file)) << r.what;
+    platform::ClearStage();
+    platform::CloseRenderer();
+  }
+  platform::SetStoreDir(oldStores);
+  platform::SetDataDir(oldData);
+  platform::ReloadArt();
 }
 
 }  // namespace
