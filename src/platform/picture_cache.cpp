@@ -24,9 +24,10 @@ namespace {
 
 constexpr int kMinBucket = -8;  // raster scales 2^(bucket / 2): 1/16 to 16
 constexpr int kMaxBucket = 8;
-constexpr int kMaxSide = 4100;        // a composed picture's side, pixels
-constexpr double kMaxPartScale = 64;  // a part scaled further than this is drawn on its own
-std::size_t g_budget = 10u << 20;     // bytes per cache
+constexpr int kMaxSide = 4100;            // a composed picture's side, pixels
+constexpr double kMaxPartScale = 64;      // a part scaled further than this is drawn on its own
+std::size_t g_rasterBudget = 8u << 20;    // bytes of frame rasters
+std::size_t g_pictureBudget = 10u << 20;  // bytes of composed pictures (and of texts)
 std::atomic<std::uint64_t> g_nextId{0};
 constexpr int kShift[3] = {16, 8, 0};  // red, green, blue in a pixel 0xAARRGGBB
 
@@ -51,6 +52,7 @@ struct WordsHash {
 // (they cost little and spare the work of finding them empty again).
 class PictureLru {
  public:
+  explicit PictureLru(const std::size_t* budget) : budget_(budget) {}
   using Key = std::vector<std::uint64_t>;
   const PicturePtr* Find(const Key& key) {
     auto it = index_.find(key);
@@ -62,7 +64,7 @@ class PictureLru {
     bytes_ += Cost(picture);
     order_.emplace_front(key, std::move(picture));
     index_[key] = order_.begin();
-    while (bytes_ > g_budget && order_.size() > 1) {
+    while (bytes_ > *budget_ && order_.size() > 1) {
       bytes_ -= Cost(order_.back().second);
       index_.erase(order_.back().first);
       order_.pop_back();
@@ -80,11 +82,12 @@ class PictureLru {
   std::list<std::pair<Key, PicturePtr>> order_;
   std::unordered_map<Key, std::list<std::pair<Key, PicturePtr>>::iterator, WordsHash> index_;
   std::size_t bytes_ = 0;
+  const std::size_t* budget_;
 };
 
-PictureLru g_frames;    // frame rasters of the symbols
-PictureLru g_composed;  // limbs with their parts, tinted
-PictureLru g_texts;
+PictureLru g_frames(&g_rasterBudget);     // frame rasters of the symbols
+PictureLru g_composed(&g_pictureBudget);  // limbs with their parts, tinted
+PictureLru g_texts(&g_pictureBudget);
 
 std::shared_ptr<Picture> NewPicture(int w, int h) {
   auto p = std::make_shared<Picture>();
@@ -523,6 +526,9 @@ void ClearPictures() {
 
 std::size_t PictureBytes() { return g_frames.Bytes() + g_composed.Bytes() + g_texts.Bytes(); }
 
-void SetPictureBudget(std::size_t bytes) { g_budget = std::max<std::size_t>(bytes, 1u << 20); }
+void SetPictureBudget(std::size_t rasterBytes, std::size_t pictureBytes) {
+  g_rasterBudget = std::max<std::size_t>(rasterBytes, 1u << 20);
+  g_pictureBudget = std::max<std::size_t>(pictureBytes, 1u << 20);
+}
 
 }  // namespace platform

@@ -67,8 +67,8 @@ PicturePtr TrimmedPicture(const std::uint32_t* pixels, int width, int height);
 void ClearPictures();
 // Bytes held by the caches now.
 std::size_t PictureBytes();
-// How many bytes each cache may hold (frame rasters and composed pictures alike).
-void SetPictureBudget(std::size_t bytes);
+// How many bytes the frame rasters may hold, and the composed pictures (texts as many again).
+void SetPictureBudget(std::size_t rasterBytes, std::size_t pictureBytes);
 
 // The bucket of a pixel scale: scales 2^(bucket / 2), 1/16 to 16 pixels per unit.
 int ScaleBucket(double pixelScale);

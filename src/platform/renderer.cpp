@@ -212,7 +212,9 @@ void ReportSdl(const std::string& what) { LogError(what + ": " + SDL_GetError())
 // The memory the picture caches may hold grows with the drawing's pixels.
 void SizeCaches(int w, int h) {
   const double pixels = static_cast<double>(w) * h;
-  SetPictureBudget(static_cast<std::size_t>(4.0 * (1 << 20) + 12 * pixels));
+  // The rasters only feed the pictures, which are drawn every frame: they get the most.
+  SetPictureBudget(static_cast<std::size_t>(4.0 * (1 << 20) + 14 * pixels),
+                   static_cast<std::size_t>(6.0 * (1 << 20) + 22 * pixels));
 }
 
 void DropShown() {
