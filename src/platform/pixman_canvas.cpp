@@ -139,10 +139,12 @@ bool PixmanCanvas::Add(CanvasQuad q) {
     maxY = std::max(maxY, y);
   }
   // Only the part on the canvas is ever drawn, so no rectangle outgrows the canvas.
-  q.x0 = static_cast<int>(std::max(std::floor(minX) - 1, static_cast<double>(clip_.x)));
-  q.y0 = static_cast<int>(std::max(std::floor(minY) - 1, static_cast<double>(clip_.y)));
-  q.x1 = static_cast<int>(std::min(std::ceil(maxX) + 1, static_cast<double>(clip_.x + clip_.w)));
-  q.y1 = static_cast<int>(std::min(std::ceil(maxY) + 1, static_cast<double>(clip_.y + clip_.h)));
+  const double left = clip_.x, right = clip_.x + clip_.w;
+  const double top = clip_.y, bottom = clip_.y + clip_.h;
+  q.x0 = static_cast<int>(std::clamp(std::floor(minX) - 1, left, right));
+  q.y0 = static_cast<int>(std::clamp(std::floor(minY) - 1, top, bottom));
+  q.x1 = static_cast<int>(std::clamp(std::ceil(maxX) + 1, left, right));
+  q.y1 = static_cast<int>(std::clamp(std::ceil(maxY) + 1, top, bottom));
   if (q.x1 <= q.x0 || q.y1 <= q.y0) return false;
   q.inv[0] = m.d / det;
   q.inv[1] = -m.c / det;
