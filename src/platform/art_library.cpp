@@ -328,8 +328,7 @@ FrameRaster FrameTexture(SDL_Renderer* renderer, const Symbol& symbol, int frame
 }
 
 void WarmArt(const std::string& className) {
-  SDL_Renderer* renderer = CurrentSdlRenderer();
-  if (!renderer) return;
+  if (!RendererOpen()) return;
   const StageMapping m = CurrentMapping();
   const double scale = std::max(std::abs(m.scaleX), std::abs(m.scaleY));
   std::set<std::string> seen;  // symbols may share or nest one another
@@ -341,7 +340,7 @@ void WarmArt(const std::string& className) {
     const Symbol* symbol = FindSymbol(name);
     if (!symbol) continue;
     for (int f = 1; f <= static_cast<int>(symbol->frameFiles.size()); ++f) {
-      FrameTexture(renderer, *symbol, f, scale, RasterKind::kPlain);
+      WarmFrame(*symbol, f, scale);
     }
     for (const SubClipSpec& sub : symbol->subClips) todo.push_back(sub.className);
   }

@@ -514,6 +514,10 @@ PicturePtr TextPicture(const TextKey& k, const std::uint32_t* rgba, int pitchPix
   return result;
 }
 
+void WarmFrame(const Symbol& symbol, int frame, double pixelScale) {
+  FrameRasterOf(symbol, frame, ScaleBucket(pixelScale));
+}
+
 PicturePtr TrimmedPicture(const std::uint32_t* pixels, int width, int height) {
   return Trimmed(pixels, width, height, 0, 0, 1, 1);
 }

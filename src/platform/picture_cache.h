@@ -47,6 +47,9 @@ struct PicturePart {
 PicturePtr ComposedPicture(const std::vector<PicturePart>& parts, double pixelScale, CompositeOp op,
                            bool* tooLarge = nullptr);
 
+// Rasterises the frame at the scale now, so its first draw is quick.
+void WarmFrame(const Symbol& symbol, int frame, double pixelScale);
+
 // Text glyph rows (white, straight alpha ARGB8888) coloured and premultiplied, in a cache keyed by
 // the text's identity.
 struct TextKey {
