@@ -284,9 +284,14 @@ std::pair<double, double> FrameBox(const Symbol& symbol, int frame) {
 }
 
 const Symbol* FindSymbol(const std::string& className) {
-  if (g_artDir != ArtDir()) {
-    ReloadArt();
-    g_artDir = ArtDir();
+  // Asked for every clip of every frame: the folder is compared without building its name.
+  static std::string dataDirSeen;
+  if (g_artDir.empty() || DataDir() != dataDirSeen) {
+    dataDirSeen = DataDir();
+    if (g_artDir != ArtDir()) {
+      ReloadArt();
+      g_artDir = ArtDir();
+    }
   }
   auto it = g_symbols.find(className);
   if (it == g_symbols.end()) it = g_symbols.emplace(className, LoadSymbol(className)).first;

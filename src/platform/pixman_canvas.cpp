@@ -77,7 +77,7 @@ class BandPool {
 };
 
 int DefaultBands() {
-  return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 6);
+  return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
 }
 int g_bands = DefaultBands();
 

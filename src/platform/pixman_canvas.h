@@ -48,7 +48,7 @@ class PixmanCanvas {
   bool OverlayInUse() const { return overlayMade_; }
 
   // Threads that share the drawing (including the caller); 1 draws everything on the caller,
-  // 0 goes back to the default (the cores, at most 6).
+  // 0 goes back to the default (the cores, at most 8).
   static void SetBands(int bands);
 
  private:
