@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <string>
 
-#include "bench_support.h"
 #include "bodies/player.h"
 #include "bodies/pose_library.h"
 #include "characters/character_record.h"
@@ -20,28 +19,9 @@
 #include "platform/app_files.h"
 #include "platform/log.h"
 #include "platform/renderer.h"
+#include "render_scenes.h"
 
 namespace {
-
-constexpr int kSide = 20;
-constexpr int kJunction = 1;
-
-// Characters 1-20 against 21-40 in the Junction, every person driven by the computer.
-bool LoadFight() {
-  if (!bench_support::LoadShippedData("fight_bench", 2 * kSide)) return false;
-  gam.gamMode = 0;
-  gam.gamLocation = kJunction;
-  for (int k = 1; k <= kSide; ++k) {
-    AddToCast(1, k);
-    AddToCast(2, kSide + k);
-  }
-  gam.gamChar = 1;
-  StartFight();
-  scr.screen = ScreenId::kGame;
-  SetUpGame();
-  for (int p = 1; p <= players.no_plays; ++p) players.pControl[static_cast<size_t>(p)] = 0;
-  return players.no_plays == 2 * kSide;
-}
 
 // A fight logs every reel, fall and parry: thousands of lines that would bury the table, with
 // their printing timed as part of the ticks. Errors still show.
@@ -53,7 +33,7 @@ void QuietLog() {
 
 void BM_FightTick(benchmark::State& state) {
   QuietLog();
-  if (!LoadFight()) {
+  if (!render_scenes::LoadFight("fight_bench")) {
     platform::SetLogSink(nullptr);
     state.SkipWithError("the fight could not be set up");
     return;

@@ -1,72 +1,42 @@
 // The headless frame time of a 40-person scene: roster characters dressed onto the headless
-// renderer, then per tick every person drawn, the depth sort, and the frame drawn and presented.
+// renderer, then per tick every person posed, the depth sort, and the frame drawn and presented.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <string>
-
-#include "bench_support.h"
-#include "bodies/draw_list.h"
-#include "bodies/player.h"
-#include "bodies/pose_library.h"
-#include "bodies/puppet_renderer.h"
-#include "characters/roster_file.h"
-#include "combat/move_lists.h"
-#include "core/game_state.h"
-#include "core/random.h"
-#include "core/screen_state.h"
-#include "platform/app_files.h"
+#include "platform/pixman_canvas.h"
 #include "platform/renderer.h"
-#include "world/camera.h"
+#include "render_scenes.h"
 
 namespace {
 
-constexpr int kPersons = 40;
-
-// Roster characters 1-40 loaded as the persons of a game scene, standing in a crowd.
-bool LoadScene() {
-  if (!bench_support::LoadShippedData("scene_bench", kPersons)) return false;
-  cam = {};
-  drawList = {};
-  players = {};
-  scr.screen = ScreenId::kGame;
-  players.no_plays = kPersons;
-  for (int person = 1; person <= kPersons; ++person) {
-    const auto n = static_cast<size_t>(person);
-    players.pChar[n] = person;
-    LoadPlayer(person);
-    players.pX[n] = 20 + (person - 1) % 10 * 60;
-    players.pY[n] = 250 + (person - 1) / 10 * 30;
-    players.pFilterZ[n] = players.pY[n];
-  }
-  return true;
-}
-
-// One tick's drawing: every person posed and drawn, the depth sort, the frame presented.
-void DrawTick(int tick) {
-  for (int person = 1; person <= kPersons; ++person) {
-    const auto n = static_cast<size_t>(person);
-    players.pAnimFrame[n] = (tick / 10 + person) % 2 + 1;
-    players.pFilterZ[n] = players.pY[n] + (person * 7 + tick) % 20;  // people pass each other
-    RenderFrame(person);
-  }
-  DepthSorting();
-  platform::DrawFrame();
-  platform::PresentFrame();
-}
-
-void BM_SceneFrame(benchmark::State& state) {
-  if (!LoadScene()) {
+void SceneFrames(benchmark::State& state) {
+  // A fresh stage each run: Google Benchmark may call this more than once, and only the 40
+  // persons of this run are drawn.
+  if (!render_scenes::LoadCrowd("scene_bench")) {
     state.SkipWithError("the scene could not be loaded");
     return;
   }
-  // Art is rasterised on first use: the warm-up ticks fill the cache, so the figure is the
+  // Art is rasterised on first use: the warm-up ticks fill the caches, so the figure is the
   // steady frame time.
   int tick = 0;
-  for (; tick < 30; ++tick) DrawTick(tick);
-  for (auto _ : state) DrawTick(++tick);
-  state.SetItemsProcessed(state.iterations() * kPersons);
+  for (; tick < 30; ++tick) render_scenes::PoseCrowd(tick);
+  for (auto _ : state) {
+    render_scenes::PoseCrowd(++tick);
+    platform::DrawFrame();
+    platform::PresentFrame();
+  }
+  state.SetItemsProcessed(state.iterations() * render_scenes::kCrowd);
+  state.counters["clips_on_stage"] = platform::Stage().NumChildren();
 }
+void BM_SceneFrame(benchmark::State& state) { SceneFrames(state); }
 BENCHMARK(BM_SceneFrame)->Unit(benchmark::kMillisecond);
+
+// The same frames drawn by the calling thread alone: the whole work of a frame, which a loaded
+// machine cannot hide by sharing it out.
+void BM_SceneFrameOneThread(benchmark::State& state) {
+  platform::PixmanCanvas::SetBands(1);
+  SceneFrames(state);
+  platform::PixmanCanvas::SetBands(0);
+}
+BENCHMARK(BM_SceneFrameOneThread)->Unit(benchmark::kMillisecond);
 
 }  // namespace

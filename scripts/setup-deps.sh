@@ -7,7 +7,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-  nlohmann-json3-dev libcurl4-openssl-dev
+  nlohmann-json3-dev libcurl4-openssl-dev libpixman-1-dev
   fonts-dejavu-core fonts-comic-neue fonts-dseg
 )
 # The fuzz targets need clang and its libFuzzer; CI asks for them.

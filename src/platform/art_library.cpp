@@ -18,6 +18,7 @@
 #include "platform/app_files.h"
 #include "platform/device_internal.h"
 #include "platform/log.h"
+#include "platform/picture_cache.h"
 #include "platform/renderer.h"
 
 namespace platform {
@@ -41,8 +42,6 @@ struct Raster {
 std::map<RasterKey, Raster> g_rasters;
 int g_rasterGeneration = -1;  // the renderer the rasters were made for
 
-constexpr int kMinBucket = -8;  // raster scales 2^(bucket / 2): 1/16 to 16
-constexpr int kMaxBucket = 8;
 constexpr int kMaxTexture = 4096;  // pixels along either side
 
 std::string ArtDir() {
@@ -185,23 +184,29 @@ void ForgetRasters() {
     if (alive && raster.texture) SDL_DestroyTexture(raster.texture);
   }
   g_rasters.clear();
-}
-
-int BucketFor(double pixelScale) {
-  if (!(pixelScale > 0) || !std::isfinite(pixelScale)) return 0;
-  return std::clamp(ToWhole(std::ceil(2 * std::log2(pixelScale) - 1e-9)), kMinBucket, kMaxBucket);
+  ClearPictures();
 }
 
 void ReportOnce(const std::string& path, const std::string& problem) {
   if (g_reportedFiles.insert(path).second) LogError("art: " + path + ": " + problem);
 }
 
-Raster Rasterise(SDL_Renderer* renderer, const Symbol& symbol, int frame, const std::string& file,
-                 int bucket, RasterKind kind) {
-  Raster raster;
-  const std::string path = SymbolDir(symbol.className) + "/" + file;
+}  // namespace
+
+std::string FramePath(const Symbol& symbol, int frame) {
+  if (frame < 1 || frame > static_cast<int>(symbol.frameFiles.size())) return {};
+  const std::string& file = symbol.frameFiles[static_cast<size_t>(frame - 1)];
+  return file.empty() ? std::string() : SymbolDir(symbol.className) + "/" + file;
+}
+
+SDL_Surface* RasteriseFrame(const Symbol& symbol, int frame, double scale, double* scaleX,
+                            double* scaleY) {
+  if (frame < 1 || frame > static_cast<int>(symbol.frameFiles.size())) return nullptr;
+  const std::string& file = symbol.frameFiles[static_cast<size_t>(frame - 1)];
   const auto [boxW, boxH] = FrameBox(symbol, frame);
-  double scale = std::pow(2.0, bucket / 2.0);
+  if (file.empty() || !(boxW > 0) || !(boxH > 0)) return nullptr;
+  const std::string path = SymbolDir(symbol.className) + "/" + file;
+  if (!(scale > 0) || !std::isfinite(scale)) scale = 1;
   const double longest = std::max(boxW, boxH);
   if (longest * scale > kMaxTexture - 2) scale = (kMaxTexture - 2) / longest;
   const int w = std::max(1, ToWhole(std::ceil(boxW * scale)));
@@ -209,15 +214,35 @@ Raster Rasterise(SDL_Renderer* renderer, const Symbol& symbol, int frame, const 
   SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
   if (!rw) {
     ReportOnce(path, "missing; the frame draws empty");
-    return raster;
+    return nullptr;
   }
   SDL_Surface* drawn = IMG_LoadSizedSVG_RW(rw, w, h);
   SDL_RWclose(rw);
   if (!drawn) {
     ReportOnce(path,
                std::string("not a drawable SVG (") + IMG_GetError() + "); the frame draws empty");
-    return raster;
+    return nullptr;
   }
+  if (drawn->format->format != SDL_PIXELFORMAT_RGBA32) {
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(drawn);
+    drawn = converted;
+    if (!drawn) return nullptr;
+  }
+  if (scaleX) *scaleX = drawn->w / boxW;
+  if (scaleY) *scaleY = drawn->h / boxH;
+  return drawn;
+}
+
+namespace {
+
+Raster Rasterise(SDL_Renderer* renderer, const Symbol& symbol, int frame, int bucket,
+                 RasterKind kind) {
+  Raster raster;
+  SDL_Surface* drawn =
+      RasteriseFrame(symbol, frame, BucketScale(bucket), &raster.scaleX, &raster.scaleY);
+  if (!drawn) return raster;
+  const int w = drawn->w, h = drawn->h;
   SDL_Surface* padded = SDL_CreateRGBSurfaceWithFormat(0, w + 2, h + 2, 32, SDL_PIXELFORMAT_RGBA32);
   if (!padded) {
     SDL_FreeSurface(drawn);
@@ -245,8 +270,6 @@ Raster Rasterise(SDL_Renderer* renderer, const Symbol& symbol, int frame, const 
   raster.texture = SDL_CreateTextureFromSurface(renderer, padded);
   SDL_FreeSurface(padded);
   if (raster.texture) SDL_SetTextureScaleMode(raster.texture, SDL_ScaleModeLinear);
-  raster.scaleX = boxW > 0 ? w / boxW : 1;
-  raster.scaleY = boxH > 0 ? h / boxH : 1;
   return raster;
 }
 
@@ -261,9 +284,14 @@ std::pair<double, double> FrameBox(const Symbol& symbol, int frame) {
 }
 
 const Symbol* FindSymbol(const std::string& className) {
-  if (g_artDir != ArtDir()) {
-    ReloadArt();
-    g_artDir = ArtDir();
+  // Asked for every clip of every frame: the folder is compared without building its name.
+  static std::string dataDirSeen;
+  if (g_artDir.empty() || DataDir() != dataDirSeen) {
+    dataDirSeen = DataDir();
+    if (g_artDir != ArtDir()) {
+      ReloadArt();
+      g_artDir = ArtDir();
+    }
   }
   auto it = g_symbols.find(className);
   if (it == g_symbols.end()) it = g_symbols.emplace(className, LoadSymbol(className)).first;
@@ -289,10 +317,10 @@ FrameRaster FrameTexture(SDL_Renderer* renderer, const Symbol& symbol, int frame
     g_rasters.clear();  // made for a renderer that has gone
     g_rasterGeneration = RendererGeneration();
   }
-  const RasterKey key{symbol.className, frame, BucketFor(pixelScale), kind};
+  const RasterKey key{symbol.className, frame, ScaleBucket(pixelScale), kind};
   auto it = g_rasters.find(key);
   if (it == g_rasters.end()) {
-    it = g_rasters.emplace(key, Rasterise(renderer, symbol, frame, file, key.bucket, kind)).first;
+    it = g_rasters.emplace(key, Rasterise(renderer, symbol, frame, key.bucket, kind)).first;
   }
   const Raster& r = it->second;
   if (!r.texture) return out;
@@ -305,8 +333,7 @@ FrameRaster FrameTexture(SDL_Renderer* renderer, const Symbol& symbol, int frame
 }
 
 void WarmArt(const std::string& className) {
-  SDL_Renderer* renderer = CurrentSdlRenderer();
-  if (!renderer) return;
+  if (!RendererOpen()) return;
   const StageMapping m = CurrentMapping();
   const double scale = std::max(std::abs(m.scaleX), std::abs(m.scaleY));
   std::set<std::string> seen;  // symbols may share or nest one another
@@ -318,7 +345,7 @@ void WarmArt(const std::string& className) {
     const Symbol* symbol = FindSymbol(name);
     if (!symbol) continue;
     for (int f = 1; f <= static_cast<int>(symbol->frameFiles.size()); ++f) {
-      FrameTexture(renderer, *symbol, f, scale, RasterKind::kPlain);
+      WarmFrame(*symbol, f, scale);
     }
     for (const SubClipSpec& sub : symbol->subClips) todo.push_back(sub.className);
   }

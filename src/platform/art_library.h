@@ -8,6 +8,7 @@
 #include <vector>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace platform {
@@ -43,6 +44,15 @@ void WarmArt(const std::string& className);
 void ClearArtCache();
 // Forgets symbols and rasters alike (an artist replaced files).
 void ReloadArt();
+
+// The file frame n (1-based) is drawn from; empty when the frame has none.
+std::string FramePath(const Symbol& symbol, int frame);
+
+// The frame drawn from its SVG at `scale` pixels per unit (at most 4096 pixels a side), straight
+// alpha RGBA; *scaleX, *scaleY get the pixels per unit it came out at. Null (one log line per
+// file) when the frame is empty, missing or not a drawing. The caller frees it.
+SDL_Surface* RasteriseFrame(const Symbol& symbol, int frame, double scale, double* scaleX,
+                            double* scaleY);
 
 // Renderer side. The frame's texture rasterised at a scale of at least pixelScale (pixels per
 // design unit), with a 1-pixel transparent margin, and the rectangle of the clip's own space it

@@ -5,13 +5,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+#include <cstring>
+#include <functional>
+#include <vector>
 
 #include "core/whole_number.h"
 #include "platform/art_library.h"
 #include "platform/device_internal.h"
 #include "platform/display.h"
 #include "platform/log.h"
+#include "platform/picture_cache.h"
+#include "platform/pixman_canvas.h"
 #include "platform/text_field.h"
 
 namespace platform {
@@ -19,40 +23,15 @@ namespace {
 
 SDL_Window* g_window = nullptr;
 SDL_Renderer* g_renderer = nullptr;
-SDL_Surface* g_surface = nullptr;    // headless drawing surface
-SDL_Texture* g_lowTarget = nullptr;  // full-screen mode 1: the picture before scaling up
-int g_lowW = 0, g_lowH = 0;
+SDL_Surface* g_surface = nullptr;  // headless: the canvas's pixels, seen by SDL
+SDL_Texture* g_shown = nullptr;    // window: the canvas, uploaded each frame
+int g_shownW = 0, g_shownH = 0;
+int g_lowW = 0, g_lowH = 0;  // full-screen mode 1: the drawing's size before scaling up
 int g_generation = 0;
+PixmanCanvas g_canvas;
 
 Uint8 Byte(double unit) {
   return static_cast<Uint8>(ToWhole(std::round(std::clamp(unit, 0.0, 1.0) * 255)));
-}
-
-// One textured quad: the local rectangle (clip space) through the affine map to pixels. Shear
-// cannot be drawn by SDL and is dropped; rotation, scale and mirroring are exact.
-void Quad(SDL_Texture* tex, const SDL_Rect* src, double left, double top, double width,
-          double height, const Affine& m) {
-  const double sx = std::hypot(m.a, m.b);
-  if (sx <= 0 || !std::isfinite(sx)) return;
-  const double sy = (m.a * m.d - m.b * m.c) / sx;  // negative: mirrored
-  if (sy == 0 || !std::isfinite(sy)) return;
-  const double angle = std::atan2(m.b, m.a) * 180 / std::numbers::pi;
-  const double x0 = sx * left, x1 = sx * (left + width);
-  const double y0 = std::min(sy * top, sy * (top + height));
-  const double y1 = std::max(sy * top, sy * (top + height));
-  const SDL_FRect dst{static_cast<float>(m.tx + x0), static_cast<float>(m.ty + y0),
-                      static_cast<float>(x1 - x0), static_cast<float>(y1 - y0)};
-  const SDL_FPoint centre{static_cast<float>(-x0), static_cast<float>(-y0)};
-  SDL_RenderCopyExF(g_renderer, tex, src, &dst, angle, &centre,
-                    sy < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
-}
-
-void Pass(SDL_Texture* tex, const SDL_Rect* src, double left, double top, double width,
-          double height, const Affine& m, const double rgb[3], double alpha, SDL_BlendMode blend) {
-  SDL_SetTextureColorMod(tex, Byte(rgb[0]), Byte(rgb[1]), Byte(rgb[2]));
-  SDL_SetTextureAlphaMod(tex, Byte(alpha));
-  SDL_SetTextureBlendMode(tex, blend);
-  Quad(tex, src, left, top, width, height, m);
 }
 
 // Coverage of the drawing: alpha offsets count in full only where the drawing is solid.
@@ -62,65 +41,29 @@ double EffectiveAlpha(const ColourTransform& ct) {
 
 double PixelScale(const Affine& m) { return std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d)); }
 
-void DrawArt(const Symbol& symbol, int frame, const Affine& m, const ColourTransform& ct,
-             BlendMode mode) {
-  const double alpha = EffectiveAlpha(ct);
-  if (alpha <= 0) return;
-  const double scale = PixelScale(m);
-  double mult[3] = {ct.redMultiplier, ct.greenMultiplier, ct.blueMultiplier};
-  double offs[3] = {ct.redOffset, ct.greenOffset, ct.blueOffset};
-  for (int ch = 0; ch < 3; ++ch) {
-    // SDL cannot subtract: a darkening offset scales the channel instead (exact for full tones).
-    if (offs[ch] < 0) {
-      mult[ch] *= std::max(0.0, 1 + offs[ch] / 255);
-      offs[ch] = 0;
-    }
-    mult[ch] = std::max(0.0, mult[ch]);
-  }
+// A picture's pixels to its clip's space.
+Affine PictureToLocal(const Picture& p) {
+  return Affine{1 / p.ppuX, 0, 0, 1 / p.ppuY, p.left, p.top};
+}
 
-  if (mode == BlendMode::kMultiply) {
-    // dst × (1 − a + a·c): the premultiplied drawing's colour scaled by the opacity.
-    const FrameRaster r =
-        FrameTexture(g_renderer, symbol, frame, scale, RasterKind::kPremultiplied);
-    if (!r.texture) return;
-    const double rgb[3] = {std::min(mult[0], 1.0) * alpha, std::min(mult[1], 1.0) * alpha,
-                           std::min(mult[2], 1.0) * alpha};
-    Pass(r.texture, nullptr, r.left, r.top, r.width, r.height, m, rgb, alpha, SDL_BLENDMODE_MUL);
-    return;
-  }
-
-  const FrameRaster r = FrameTexture(g_renderer, symbol, frame, scale, RasterKind::kPlain);
-  if (!r.texture) return;
-  // Screen is drawn as add; difference as normal (see docs/art.md).
-  const bool additive = mode == BlendMode::kAdd || mode == BlendMode::kScreen;
-  const double first[3] = {std::min(mult[0], 1.0), std::min(mult[1], 1.0), std::min(mult[2], 1.0)};
-  Pass(r.texture, nullptr, r.left, r.top, r.width, r.height, m, first, alpha,
-       additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-  // SDL's colour modulation stops at 1: the excess of a brightening multiplier is added on top,
-  // one pass per whole unit, each weighted by the same opacity as the first.
-  const double most = std::max({mult[0], mult[1], mult[2]});
-  for (int pass = 1; pass < most; ++pass) {
-    const double rgb[3] = {std::clamp(mult[0] - pass, 0.0, 1.0),
-                           std::clamp(mult[1] - pass, 0.0, 1.0),
-                           std::clamp(mult[2] - pass, 0.0, 1.0)};
-    Pass(r.texture, nullptr, r.left, r.top, r.width, r.height, m, rgb, alpha, SDL_BLENDMODE_ADD);
-  }
-  if (offs[0] > 0 || offs[1] > 0 || offs[2] > 0) {
-    const FrameRaster s = FrameTexture(g_renderer, symbol, frame, scale, RasterKind::kSilhouette);
-    if (!s.texture) return;
-    const double rgb[3] = {offs[0] / 255, offs[1] / 255, offs[2] / 255};
-    Pass(s.texture, nullptr, s.left, s.top, s.width, s.height, m, rgb, alpha, SDL_BLENDMODE_ADD);
-  }
+void Emit(const PicturePtr& picture, const Affine& toLocal, const Affine& m, double alpha,
+          CompositeOp op) {
+  if (!picture || !(alpha > 0)) return;
+  CanvasQuad q;
+  q.picture = picture;
+  q.toCanvas = m * toLocal;
+  q.alpha = static_cast<float>(std::min(alpha, 1.0));
+  q.op = op;
+  g_canvas.Add(std::move(q));
 }
 
 void DrawText(TextField& field, const Affine& m, const ColourTransform& ct, BlendMode mode) {
   const double alpha = EffectiveAlpha(ct);
   if (alpha <= 0) return;
   double ppu = 1;
-  SDL_Texture* tex = field.Texture(g_renderer, PixelScale(m), &ppu);
-  if (!tex) return;
-  int tw = 0, th = 0;
-  SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+  SDL_Surface* glyphs = field.Glyphs(PixelScale(m), &ppu);
+  if (!glyphs) return;
+  const int tw = glyphs->w, th = glyphs->h;
   const double w = tw / ppu, h = th / ppu;
   const double boxW = field.BoxWidth(), boxH = field.BoxHeight();
   double left = 0;
@@ -129,36 +72,70 @@ void DrawText(TextField& field, const Affine& m, const ColourTransform& ct, Blen
     if (align == TextAlign::kCentre) left = (boxW - w) / 2;
     if (align == TextAlign::kRight) left = boxW - w;
   }
-  // Clip to the box: the part of the texture inside it, in whole texture pixels.
+  // Clip to the box: the part of the glyphs inside it, in whole pixels.
   const double visL = boxW > 0 ? std::max(left, 0.0) : left;
   const double visR = boxW > 0 ? std::min(left + w, boxW) : left + w;
   const double visB = boxH > 0 ? std::min(h, boxH) : h;
   if (visR <= visL || visB <= 0) return;
-  SDL_Rect src{ToWhole(std::round((visL - left) * ppu)), 0, 0, ToWhole(std::round(visB * ppu))};
-  src.w = std::min(tw - src.x, ToWhole(std::round((visR - visL) * ppu)));
-  if (src.w <= 0 || src.h <= 0) return;
+  TextKey key;
+  key.srcX = std::clamp(ToWhole(std::round((visL - left) * ppu)), 0, tw);
+  key.srcH = std::clamp(ToWhole(std::round(visB * ppu)), 0, th);
+  key.srcW = std::min(tw - key.srcX, ToWhole(std::round((visR - visL) * ppu)));
+  if (key.srcW <= 0 || key.srcH <= 0) return;
   const std::uint32_t c = field.Format().colour;
   const double base[3] = {((c >> 16) & 255) / 255.0, ((c >> 8) & 255) / 255.0, (c & 255) / 255.0};
-  // The glyphs are white, so the whole colour transform folds into one modulation (clamped
-  // exactly where the real result clamps).
-  const double rgb[3] = {base[0] * ct.redMultiplier + ct.redOffset / 255,
-                         base[1] * ct.greenMultiplier + ct.greenOffset / 255,
-                         base[2] * ct.blueMultiplier + ct.blueOffset / 255};
+  // The glyphs are white, so the whole colour transform folds into one colour (clamped exactly
+  // where the real result clamps).
+  key.rgb =
+      static_cast<std::uint32_t>(Byte(base[0] * ct.redMultiplier + ct.redOffset / 255)) << 16 |
+      static_cast<std::uint32_t>(Byte(base[1] * ct.greenMultiplier + ct.greenOffset / 255)) << 8 |
+      Byte(base[2] * ct.blueMultiplier + ct.blueOffset / 255);
+  key.serial = field.Serial();
+  key.pixels = ToWhole(std::round(ppu * 1000));
+  key.textHash = std::hash<std::string>{}(field.Text());
+  SDL_LockSurface(glyphs);
+  const PicturePtr picture =
+      TextPicture(key, static_cast<const std::uint32_t*>(glyphs->pixels), glyphs->pitch / 4, 1.0);
+  SDL_UnlockSurface(glyphs);
   const bool additive = mode == BlendMode::kAdd || mode == BlendMode::kScreen;
-  Pass(tex, &src, left + src.x / ppu, src.y / ppu, src.w / ppu, src.h / ppu, m, rgb, alpha,
-       additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+  const Affine toLocal{1 / ppu, 0, 0, 1 / ppu, left + key.srcX / ppu, 0};
+  Emit(picture, toLocal, m, alpha, additive ? CompositeOp::kAdd : CompositeOp::kOver);
 }
 
-void DrawClip(const Clip& clip, const Affine& m, const ColourTransform& ct, BlendMode inherited) {
-  const BlendMode mode = clip.blendMode != BlendMode::kNormal ? clip.blendMode : inherited;
-  if (ct.alphaMultiplier <= 0 && ct.alphaOffset <= 0) return;  // nothing below can show
-  if (auto* text = const_cast<Clip&>(clip).AsTextField()) {
-    DrawText(*text, m, ct, mode);
-  } else if (!clip.ClassName().empty()) {
-    if (const Symbol* symbol = FindSymbol(clip.ClassName())) {
-      DrawArt(*symbol, clip.CurrentFrame(), m, ct, mode);
+constexpr int kMaxParts = 48;  // a limb with more parts than this is drawn part by part
+constexpr int kMaxDepth = 6;
+
+bool Hidden(const ColourTransform& ct) { return ct.alphaMultiplier <= 0 && ct.alphaOffset <= 0; }
+
+// The clip's visible descendants as parts of its picture, in drawing order; false when one of
+// them cannot be drawn inside it (text, a blend mode of its own, too many or too deep).
+bool CollectParts(const Clip& clip, const Affine& place, const ColourTransform& rel, int depth,
+                  std::vector<PicturePart>* parts, std::vector<ColourTransform>* rels) {
+  for (int i = 0; i < clip.NumChildren(); ++i) {
+    const Clip* child = clip.ChildAt(i);
+    if (!child || !child->visible) continue;
+    const ColourTransform ct = Concat(rel, child->GetColourTransform());
+    if (Hidden(ct)) continue;
+    if (depth >= kMaxDepth || child->blendMode != BlendMode::kNormal ||
+        const_cast<Clip*>(child)->AsTextField()) {
+      return false;
     }
+    const Affine at = place * LocalAffine(*child);
+    if (!child->ClassName().empty()) {
+      if (const Symbol* symbol = FindSymbol(child->ClassName())) {
+        if (static_cast<int>(parts->size()) >= kMaxParts) return false;
+        parts->push_back({symbol, child->CurrentFrame(), at, {}});
+        rels->push_back(ct);
+      }
+    }
+    if (!CollectParts(*child, at, ct, depth + 1, parts, rels)) return false;
   }
+  return true;
+}
+
+void DrawClip(const Clip& clip, const Affine& m, const ColourTransform& ct, BlendMode inherited);
+
+void DrawChildren(const Clip& clip, const Affine& m, const ColourTransform& ct, BlendMode mode) {
   for (int i = 0; i < clip.NumChildren(); ++i) {
     const Clip* child = clip.ChildAt(i);
     if (!child || !child->visible) continue;
@@ -166,8 +143,61 @@ void DrawClip(const Clip& clip, const Affine& m, const ColourTransform& ct, Blen
   }
 }
 
+// A clip with art: its drawing and its sub-clips as one picture where they can be, faded by the
+// clip's opacity; otherwise the drawing alone and the sub-clips each in turn.
+void DrawArt(const Clip& clip, const Symbol& symbol, const Affine& m, const ColourTransform& ct,
+             BlendMode mode) {
+  const CompositeOp op = OpFor(mode);
+  std::vector<PicturePart> parts{{&symbol, clip.CurrentFrame(), Affine{}, {}}};
+  std::vector<ColourTransform> rels{ColourTransform{}};
+  const bool together = mode == BlendMode::kNormal &&
+                        CollectParts(clip, Affine{}, ColourTransform{}, 1, &parts, &rels);
+  if (!together) parts.resize(1);
+  // The limb's opacity fades the finished picture, where no offset or excess makes that differ
+  // from fading each part.
+  bool fadeAfter = ct.alphaOffset == 0 && ct.alphaMultiplier >= 0 && ct.alphaMultiplier <= 1;
+  for (size_t i = 0; fadeAfter && i < parts.size(); ++i) {
+    fadeAfter = rels[i].alphaOffset == 0 && rels[i].alphaMultiplier <= 1;
+  }
+  ColourTransform outer = ct;
+  if (fadeAfter) outer.alphaMultiplier = 1;
+  for (size_t i = 0; i < parts.size(); ++i) parts[i].colour = Concat(outer, rels[i]);
+  const double fade = fadeAfter ? ct.alphaMultiplier : 1;
+  const double scale = PixelScale(m);
+  bool tooLarge = false;
+  const PicturePtr picture = ComposedPicture(parts, scale, op, &tooLarge);
+  if (!tooLarge) {
+    if (picture) Emit(picture, PictureToLocal(*picture), m, fade, op);
+    if (!together) DrawChildren(clip, m, ct, mode);
+    return;
+  }
+  // Parts placed too far apart or scaled too far for one picture: each on its own.
+  for (const PicturePart& part : parts) {
+    const Affine at = m * part.place;
+    PicturePart alone = part;
+    alone.place = Affine{};
+    const PicturePtr p = ComposedPicture({alone}, PixelScale(at), op);
+    if (p) Emit(p, PictureToLocal(*p), at, fade, op);
+  }
+  if (!together) DrawChildren(clip, m, ct, mode);
+}
+
+void DrawClip(const Clip& clip, const Affine& m, const ColourTransform& ct, BlendMode inherited) {
+  const BlendMode mode = clip.blendMode != BlendMode::kNormal ? clip.blendMode : inherited;
+  if (Hidden(ct)) return;  // nothing below can show
+  if (auto* text = const_cast<Clip&>(clip).AsTextField()) {
+    DrawText(*text, m, ct, mode);
+  } else if (!clip.ClassName().empty()) {
+    if (const Symbol* symbol = FindSymbol(clip.ClassName())) {
+      DrawArt(clip, *symbol, m, ct, mode);
+      return;
+    }
+  }
+  DrawChildren(clip, m, ct, mode);
+}
+
 void UpdatePresentation() {
-  if (!g_lowTarget) {
+  if (g_lowW <= 0) {
     SetPresentation(1, 0, 0);
     return;
   }
@@ -179,12 +209,29 @@ void UpdatePresentation() {
 
 void ReportSdl(const std::string& what) { LogError(what + ": " + SDL_GetError()); }
 
+// The memory the picture caches may hold grows with the drawing's pixels.
+void SizeCaches(int w, int h) {
+  const double pixels = static_cast<double>(w) * h;
+  // The rasters only feed the pictures, which are drawn every frame: they get the most.
+  SetPictureBudget(static_cast<std::size_t>(4.0 * (1 << 20) + 14 * pixels),
+                   static_cast<std::size_t>(6.0 * (1 << 20) + 22 * pixels));
+}
+
+void DropShown() {
+  if (g_shown && g_renderer) SDL_DestroyTexture(g_shown);
+  g_shown = nullptr;
+  g_shownW = g_shownH = 0;
+}
+
 }  // namespace
 
 bool OpenHeadlessRenderer(int width, int height) {
   CloseRenderer();
-  g_surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32,
-                                             SDL_PIXELFORMAT_RGBA32);
+  g_canvas.Resize(width, height);
+  // SDL sees the canvas's own pixels: what pixman draws is what it reads back.
+  g_surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(g_canvas.Pixels(), g_canvas.Width(), g_canvas.Height(), 32,
+                                         g_canvas.Width() * 4, SDL_PIXELFORMAT_ARGB8888);
   if (!g_surface) {
     ReportSdl("display: no drawing surface");
     return false;
@@ -210,9 +257,8 @@ bool OpenWindowRenderer(int width, int height, const std::string& title) {
     ReportSdl("display: no window");
     return false;
   }
-  g_renderer = SDL_CreateRenderer(
-      g_window, -1,
-      SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+  g_renderer =
+      SDL_CreateRenderer(g_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!g_renderer) {
     Log(std::string("display: no accelerated renderer (") + SDL_GetError() +
         "); drawing in software");
@@ -231,8 +277,7 @@ bool OpenWindowRenderer(int width, int height, const std::string& title) {
 
 void CloseRenderer() {
   ClearArtCache();
-  if (g_lowTarget) SDL_DestroyTexture(g_lowTarget);
-  g_lowTarget = nullptr;
+  DropShown();
   g_lowW = g_lowH = 0;
   if (g_renderer) SDL_DestroyRenderer(g_renderer);
   if (g_surface) SDL_FreeSurface(g_surface);
@@ -251,31 +296,25 @@ int RendererGeneration() { return g_generation; }
 void OnSurfaceResized() {
   if (!g_renderer) return;
   ClearArtCache();
-  if (g_lowTarget) {
-    SetWindowPixels(g_lowW, g_lowH);
+  int w = 0, h = 0;
+  if (g_lowW > 0) {
+    w = g_lowW;
+    h = g_lowH;
   } else {
-    int w = 0, h = 0;
     SDL_GetRendererOutputSize(g_renderer, &w, &h);
-    SetWindowPixels(w, h);
   }
+  SetWindowPixels(w, h);
+  if (g_window && (w != g_canvas.Width() || h != g_canvas.Height())) g_canvas.Resize(w, h);
+  SizeCaches(w, h);
   UpdatePresentation();
 }
 
 void SetLowResolutionSurface(int width, int height) {
   if (!g_renderer) return;
-  if (g_lowTarget) SDL_DestroyTexture(g_lowTarget);
-  g_lowTarget = nullptr;
   g_lowW = g_lowH = 0;
-  if (width > 0 && height > 0) {
-    g_lowTarget = SDL_CreateTexture(g_renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET,
-                                    width, height);
-    if (g_lowTarget) {
-      SDL_SetTextureScaleMode(g_lowTarget, SDL_ScaleModeLinear);
-      g_lowW = width;
-      g_lowH = height;
-    } else {
-      ReportSdl("display: no low-resolution surface; drawing at full resolution");
-    }
+  if (width > 0 && height > 0 && g_window) {
+    g_lowW = width;
+    g_lowH = height;
   }
   OnSurfaceResized();
 }
@@ -283,36 +322,44 @@ void SetLowResolutionSurface(int width, int height) {
 void DrawFrame(const Clip* root) {
   if (!g_renderer) return;
   if (!root) root = &Stage();
-  if (g_lowTarget) SDL_SetRenderTarget(g_renderer, g_lowTarget);
-  SDL_SetRenderDrawBlendMode(g_renderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(g_renderer, 0, 0, 0, 255);
-  SDL_RenderSetClipRect(g_renderer, nullptr);
-  SDL_RenderClear(g_renderer);
   const StageMapping map = CurrentMapping();
   // Only the stage shows: borders stay black in the proportionate and contained modes.
-  const SDL_Rect stageRect{ToWhole(std::round(map.offsetX)), ToWhole(std::round(map.offsetY)),
-                           ToWhole(std::round(kStageWidth * map.scaleX)),
-                           ToWhole(std::round(kStageHeight * map.scaleY))};
-  SDL_RenderSetClipRect(g_renderer, &stageRect);
+  const PixelRect stageRect{ToWhole(std::round(map.offsetX)), ToWhole(std::round(map.offsetY)),
+                            ToWhole(std::round(kStageWidth * map.scaleX)),
+                            ToWhole(std::round(kStageHeight * map.scaleY))};
+  g_canvas.Begin(stageRect);
   const Affine base{map.scaleX, 0, 0, map.scaleY, map.offsetX, map.offsetY};
   if (root->visible) DrawClip(*root, base, root->GetColourTransform(), root->blendMode);
-  SDL_RenderSetClipRect(g_renderer, nullptr);
-  if (g_lowTarget) {
-    SDL_SetRenderTarget(g_renderer, nullptr);
-    SDL_RenderClear(g_renderer);
-    int ow = 0, oh = 0;
-    SDL_GetRendererOutputSize(g_renderer, &ow, &oh);
-    const double k = std::min(static_cast<double>(ow) / g_lowW, static_cast<double>(oh) / g_lowH);
-    const SDL_FRect dst{static_cast<float>((ow - g_lowW * k) / 2),
-                        static_cast<float>((oh - g_lowH * k) / 2), static_cast<float>(g_lowW * k),
-                        static_cast<float>(g_lowH * k)};
-    SDL_SetTextureBlendMode(g_lowTarget, SDL_BLENDMODE_NONE);
-    SDL_RenderCopyF(g_renderer, g_lowTarget, nullptr, &dst);
+  g_canvas.Flush();
+  if (!g_window) return;
+  // The window shows the canvas: uploaded, and scaled up in full-screen mode 1.
+  const int cw = g_canvas.Width(), ch = g_canvas.Height();
+  if (!g_shown || g_shownW != cw || g_shownH != ch) {
+    DropShown();
+    g_shown = SDL_CreateTexture(g_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                cw, ch);
+    if (!g_shown) {
+      ReportSdl("display: no texture to show the picture");
+      return;
+    }
+    SDL_SetTextureBlendMode(g_shown, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(g_shown, SDL_ScaleModeLinear);
+    g_shownW = cw;
+    g_shownH = ch;
   }
+  SDL_UpdateTexture(g_shown, nullptr, g_canvas.Pixels(), cw * 4);
+  SDL_SetRenderDrawColor(g_renderer, 0, 0, 0, 255);
+  SDL_RenderClear(g_renderer);
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(g_renderer, &ow, &oh);
+  const double k = std::min(static_cast<double>(ow) / cw, static_cast<double>(oh) / ch);
+  const SDL_FRect dst{static_cast<float>((ow - cw * k) / 2), static_cast<float>((oh - ch * k) / 2),
+                      static_cast<float>(cw * k), static_cast<float>(ch * k)};
+  SDL_RenderCopyF(g_renderer, g_shown, nullptr, &dst);
 }
 
 void PresentFrame() {
-  if (g_renderer) SDL_RenderPresent(g_renderer);
+  if (g_renderer && g_window) SDL_RenderPresent(g_renderer);
 }
 
 std::uint32_t ReadPixel(int x, int y) {

@@ -128,7 +128,12 @@ SDL_Surface* RenderText(const std::string& text, const TextFormat& format, int p
   return TTF_RenderUTF8_Blended(font, text.c_str(), white);
 }
 
-int PixelsFor(double size, double scale) { return std::max(1, ToWhole(std::round(size * scale))); }
+// A font size past this is drawn enlarged: no scale the game asks for makes a giant raster.
+constexpr double kMaxFontPixels = 1024;
+
+int PixelsFor(double size, double scale) {
+  return std::max(1, ToWhole(std::round(std::min(size * scale, kMaxFontPixels))));
+}
 
 }  // namespace
 
@@ -218,7 +223,27 @@ SDL_Texture* TextField::Texture(SDL_Renderer* renderer, double pixelScale, doubl
   return texture_;
 }
 
+SDL_Surface* TextField::Glyphs(double pixelScale, double* pixelsPerUnit) {
+  if (text_.empty() || !(format_.size > 0)) return nullptr;
+  const int px = PixelsFor(format_.size, pixelScale);
+  if (!glyphs_ || glyphPixels_ != px) {
+    DropTexture();
+    SDL_Surface* s =
+        RenderText(text_, format_, px, wrap_, ToWhole(std::round(boxWidth_ * px / format_.size)));
+    if (!s) return nullptr;
+    glyphs_ = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    if (!glyphs_) return nullptr;
+    glyphPixels_ = px;
+  }
+  *pixelsPerUnit = px / format_.size;
+  return glyphs_;
+}
+
 void TextField::DropTexture() {
+  if (glyphs_) SDL_FreeSurface(glyphs_);
+  glyphs_ = nullptr;
+  glyphPixels_ = 0;
   // A texture of a renderer that has closed went with it.
   if (texture_ && RendererOpen() && textureGeneration_ == RendererGeneration()) {
     SDL_DestroyTexture(texture_);

@@ -8,6 +8,7 @@
 #include "platform/display.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace platform {
@@ -50,6 +51,8 @@ class TextField : public Clip {
   // *pixelsPerUnit gets the raster's density. Null when nothing is to be drawn.
   SDL_Texture* Texture(SDL_Renderer* renderer, double pixelScale, double* pixelsPerUnit);
   void DropTexture();
+  // The same glyphs as straight-alpha ARGB8888 pixels, kept until the text or its layout changes.
+  SDL_Surface* Glyphs(double pixelScale, double* pixelsPerUnit);
 
  private:
   void Measure();
@@ -63,6 +66,8 @@ class TextField : public Clip {
   SDL_Texture* texture_ = nullptr;
   int textureGeneration_ = -1;  // the renderer the texture belongs to
   int texturePixels_ = 0;       // the font's pixel size in the texture
+  SDL_Surface* glyphs_ = nullptr;
+  int glyphPixels_ = 0;
 };
 
 // Where the font files are looked for (searched recursively). Default: HALLOWMERE_FONT_DIR from

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "platform/display.h"
 #include "platform/log.h"
 #include "platform/renderer.h"
+#include "platform/store.h"
 #include "platform/text_field.h"
 #include "test_support.h"
 
@@ -81,7 +83,8 @@ TEST_F(RenderTest, ColourMultipliersBrightenPastOne) {
       {"1.5", 1, 1.5, 1, 0, 192},
       {"1.5 at alpha 0.5 over black", 1, 1.5, 0.5, 0, 96},
       {"1.5 inside 1.2", 1.2, 1.5, 1, 0, 230},
-      {"2.5 at alpha 0.25 (several passes)", 1, 2.5, 0.25, 0, 80},
+      // The colour saturates at full before the opacity applies: 255 at a quarter.
+      {"2.5 at alpha 0.25", 1, 2.5, 0.25, 0, 64},
       {"0.5 darkens", 1, 0.5, 1, 0, 64},
       {"offset 40", 1, 1, 1, 40, 168},
   };
@@ -105,6 +108,42 @@ TEST_F(RenderTest, ColourMultipliersBrightenPastOne) {
     EXPECT_NEAR(p.g, c.expected, 3) << c.what;
     EXPECT_NEAR(p.b, c.expected, 3) << c.what;
   }
+}
+
+// Whatever the game asks, drawing stays bounded: a huge multiplier is one saturated drawing (no
+// pass per unit of colour), huge or broken scales draw nothing off the surface, and text scaled
+// past reason is drawn enlarged from a bounded raster.
+TEST_F(RenderTest, ExtremeTransformsStayBounded) {
+  const double nan = std::nan("");
+  const double inf = HUGE_VAL;
+  const struct {
+    const char* what;
+    double scale, rotation, mult, x;
+  } cases[] = {
+      {"multiplier 2e9", 2, 0, 2e9, 100},  {"multiplier inf", 2, 0, inf, 100},
+      {"scale 1e9", 1e9, 0, 1, 100},       {"scale 1e9 turned", 1e9, 33, 1, 100},
+      {"scale -1e300", -1e300, 0, 1, 100}, {"scale 1e-300", 1e-300, 0, 1, 100},
+      {"scale nan", nan, 0, 1, 100},       {"position 1e18", 2, 0, 1, 1e18},
+      {"position nan", 2, 0, 1, nan},      {"rotation 1e300", 2, 1e300, 1, 100},
+  };
+  for (const auto& c : cases) {
+    platform::ClearStage();
+    Clip* square = Put("Grey", c.x, 100, c.scale);
+    square->rotation = c.rotation;
+    ColourTransform ct;
+    ct.redMultiplier = ct.greenMultiplier = ct.blueMultiplier = c.mult;
+    square->SetColourTransform(ct);
+    auto text = platform::CreateTextField();
+    text->SetText("Big");
+    text->scaleX = text->scaleY = c.scale;
+    text->x = c.x;
+    platform::Stage().AddChild(std::move(text));
+    platform::DrawFrame();
+    if (c.mult > 1) {
+      EXPECT_EQ(At(120, 120).r, 255) << c.what;
+    }
+  }
+  platform::ClearStage();
 }
 
 TEST_F(RenderTest, MultiplyBelowFullOpacityDarkensByTheRightAmount) {
@@ -349,6 +388,61 @@ TEST_F(TextRenderTest, MissingFontLogsAndDrawsNothing) {
   EXPECT_EQ(t->TextWidth(), 0);
   EXPECT_EQ(LinesWith("ComicNeue"), 1);
   platform::SetFontDir("");
+}
+
+}  // namespace
+
+namespace {
+
+// Large drawings are kept in the cache folder between runs, and a file that no longer matches
+// its SVG, or is damaged, is drawn afresh.
+TEST(RasterFileCache, KeptBetweenRunsAndRedrawnWhenTheSourceChanges) {
+  hallowmere_test::TempDir dir("raster-cache");
+  const std::filesystem::path art = dir.path() / "art" / "Wide";
+  std::filesystem::create_directories(art);
+  auto write = [](const std::filesystem::path& path, const std::string& text) {
+    std::FILE* f = std::fopen(path.string().c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs(text.c_str(), f);
+    std::fclose(f);
+  };
+  write(art / "symbol.json", R"({"pivot": [0, 0], "size": [600, 400], "frames": ["1.svg"]})");
+  auto svg = [](const char* fill) {
+    return std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" width="600" height="400" )") +
+           R"(viewBox="0 0 600 400"><rect width="600" height="400" fill=")" + fill + R"("/></svg>)";
+  };
+  const std::string oldData = platform::DataDir();
+  const std::string oldStores = platform::StoreDir();
+  platform::SetDataDir(dir.path().string());
+  platform::SetStoreDir((dir.path() / "stores").string());
+  const std::string file = platform::StoreDir() + "/cache/Wide-1-100.raster";
+  const struct {
+    const char* what;
+    const char* fill;
+    bool damage;
+    int red, blue;
+  } runs[] = {
+      {"first run draws and keeps", "#ff0000", false, 255, 0},
+      {"second run reads the kept raster", "#ff0000", false, 255, 0},
+      {"a changed drawing is drawn afresh", "#0000ff", false, 0, 255},
+      {"a damaged file is drawn afresh", "#0000ff", true, 0, 255},
+  };
+  for (const auto& r : runs) {
+    write(art / "1.svg", svg(r.fill));
+    if (r.damage) write(file, "HMRASTR1 cut short");
+    platform::ReloadArt();
+    ASSERT_TRUE(platform::OpenHeadlessRenderer(600, 400));
+    platform::Stage().AddChild(platform::CreateClip("Wide"));
+    platform::DrawFrame();
+    EXPECT_EQ(At(300, 200).r, r.red) << r.what;
+    EXPECT_EQ(At(300, 200).b, r.blue) << r.what;
+    EXPECT_TRUE(std::filesystem::exists(file)) << r.what;
+    platform::ClearStage();
+    platform::CloseRenderer();
+  }
+  platform::SetStoreDir(oldStores);
+  platform::SetDataDir(oldData);
+  platform::ReloadArt();
 }
 
 }  // namespace

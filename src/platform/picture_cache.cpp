@@ -1,0 +1,538 @@
+#include "platform/picture_cache.h"
+
+#include <SDL.h>
+#include <pixman.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <list>
+#include <string>
+#include <unordered_map>
+
+#include "core/whole_number.h"
+#include "platform/art_library.h"
+#include "platform/log.h"
+#include "platform/store.h"
+
+namespace platform {
+namespace {
+
+constexpr int kMinBucket = -8;  // raster scales 2^(bucket / 2): 1/16 to 16
+constexpr int kMaxBucket = 8;
+constexpr int kMaxSide = 4100;            // a composed picture's side, pixels
+constexpr double kMaxPartScale = 64;      // a part scaled further than this is drawn on its own
+std::size_t g_rasterBudget = 8u << 20;    // bytes of frame rasters
+std::size_t g_pictureBudget = 10u << 20;  // bytes of composed pictures (and of texts)
+std::atomic<std::uint64_t> g_nextId{0};
+constexpr int kShift[3] = {16, 8, 0};  // red, green, blue in a pixel 0xAARRGGBB
+
+std::uint64_t Bits(double v) {
+  std::uint64_t b = 0;
+  std::memcpy(&b, &v, sizeof b);
+  return b;
+}
+
+struct WordsHash {
+  std::size_t operator()(const std::vector<std::uint64_t>& words) const {
+    std::uint64_t h = 1469598103934665603ull;
+    for (std::uint64_t w : words) {
+      h ^= w + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+      h *= 1099511628211ull;
+    }
+    return static_cast<std::size_t>(h);
+  }
+};
+
+// Least recently used goes first once the bytes pass the budget. Empty results are kept too
+// (they cost little and spare the work of finding them empty again).
+class PictureLru {
+ public:
+  explicit PictureLru(const std::size_t* budget) : budget_(budget) {}
+  using Key = std::vector<std::uint64_t>;
+  const PicturePtr* Find(const Key& key) {
+    auto it = index_.find(key);
+    if (it == index_.end()) return nullptr;
+    order_.splice(order_.begin(), order_, it->second);
+    return &it->second->second;
+  }
+  void Put(const Key& key, PicturePtr picture) {
+    bytes_ += Cost(picture);
+    order_.emplace_front(key, std::move(picture));
+    index_[key] = order_.begin();
+    while (bytes_ > *budget_ && order_.size() > 1) {
+      bytes_ -= Cost(order_.back().second);
+      index_.erase(order_.back().first);
+      order_.pop_back();
+    }
+  }
+  void Clear() {
+    index_.clear();
+    order_.clear();
+    bytes_ = 0;
+  }
+  std::size_t Bytes() const { return bytes_; }
+
+ private:
+  static std::size_t Cost(const PicturePtr& p) { return 96 + (p ? p->Bytes() : 0); }
+  std::list<std::pair<Key, PicturePtr>> order_;
+  std::unordered_map<Key, std::list<std::pair<Key, PicturePtr>>::iterator, WordsHash> index_;
+  std::size_t bytes_ = 0;
+  const std::size_t* budget_;
+};
+
+PictureLru g_frames(&g_rasterBudget);     // frame rasters of the symbols
+PictureLru g_composed(&g_pictureBudget);  // limbs with their parts, tinted
+PictureLru g_texts(&g_pictureBudget);
+
+std::shared_ptr<Picture> NewPicture(int w, int h) {
+  auto p = std::make_shared<Picture>();
+  p->width = w;
+  p->height = h;
+  p->pixels.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
+  p->id = ++g_nextId;
+  return p;
+}
+
+// The smallest box holding every pixel that is not clear; false when all are.
+bool OpaqueBox(const std::uint32_t* px, int w, int h, int* x0, int* y0, int* x1, int* y1) {
+  *x0 = w;
+  *y0 = h;
+  *x1 = *y1 = -1;
+  for (int y = 0; y < h; ++y) {
+    const std::uint32_t* row = px + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
+    int first = -1, last = -1;
+    for (int x = 0; x < w; ++x) {
+      if (row[x] >> 24) {
+        first = x;
+        break;
+      }
+    }
+    if (first < 0) continue;
+    for (int x = w - 1; x >= first; --x) {
+      if (row[x] >> 24) {
+        last = x;
+        break;
+      }
+    }
+    *x0 = std::min(*x0, first);
+    *x1 = std::max(*x1, last);
+    *y0 = std::min(*y0, y);
+    *y1 = y;
+  }
+  return *x1 >= 0;
+}
+
+// The non-clear part of w × h pixels placed at (left, top) with these densities; null when all
+// are clear.
+PicturePtr Trimmed(const std::uint32_t* px, int w, int h, double left, double top, double ppuX,
+                   double ppuY) {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  if (!OpaqueBox(px, w, h, &x0, &y0, &x1, &y1)) return nullptr;
+  auto p = NewPicture(x1 - x0 + 1, y1 - y0 + 1);
+  for (int y = y0; y <= y1; ++y) {
+    std::memcpy(&p->pixels[static_cast<std::size_t>(y - y0) * static_cast<std::size_t>(p->width)],
+                px + static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + x0,
+                static_cast<std::size_t>(p->width) * 4);
+  }
+  p->left = left + x0 / ppuX;
+  p->top = top + y0 / ppuY;
+  p->ppuX = ppuX;
+  p->ppuY = ppuY;
+  return p;
+}
+
+// Large rasters (the screens' backgrounds) take long to draw from their SVG: they are kept in
+// the application's cache folder, each file checked against the SVG's bytes before use.
+constexpr double kFilePixels = 150000;
+constexpr char kMagic[8] = {'H', 'M', 'R', 'A', 'S', 'T', 'R', '1'};
+
+struct RasterFileHead {
+  char magic[8];
+  std::uint64_t sourceHash, sourceBytes;
+  std::int32_t width, height;
+  double left, top, ppuX, ppuY;
+};
+
+std::string CacheFile(const Symbol& symbol, int frame, int bucket) {
+  return StoreDir() + "/cache/" + symbol.className + "-" + std::to_string(frame) + "-" +
+         std::to_string(bucket + 100) + ".raster";
+}
+
+bool SourceHash(const std::string& path, std::uint64_t* hash, std::uint64_t* bytes) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::uint64_t h = 1469598103934665603ull;
+  for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
+  *hash = h;
+  *bytes = text.size();
+  return true;
+}
+
+PicturePtr ReadRasterFile(const std::string& file, std::uint64_t hash, std::uint64_t bytes,
+                          bool* found) {
+  *found = false;
+  std::ifstream in(file, std::ios::binary);
+  RasterFileHead head{};
+  if (!in || !in.read(reinterpret_cast<char*>(&head), sizeof head)) return nullptr;
+  if (std::memcmp(head.magic, kMagic, sizeof kMagic) != 0 || head.sourceHash != hash ||
+      head.sourceBytes != bytes || head.width < 0 || head.height < 0 || head.width > 4100 ||
+      head.height > 4100 || !(head.ppuX > 0) || !(head.ppuY > 0)) {
+    return nullptr;
+  }
+  if (head.width == 0 || head.height == 0) {
+    *found = true;  // an empty drawing, known to be empty
+    return nullptr;
+  }
+  auto p = NewPicture(head.width, head.height);
+  if (!in.read(reinterpret_cast<char*>(p->pixels.data()),
+               static_cast<std::streamsize>(p->pixels.size() * 4))) {
+    return nullptr;
+  }
+  p->left = head.left;
+  p->top = head.top;
+  p->ppuX = head.ppuX;
+  p->ppuY = head.ppuY;
+  *found = true;
+  return p;
+}
+
+void WriteRasterFile(const std::string& file, std::uint64_t hash, std::uint64_t bytes,
+                     const PicturePtr& p) {
+  std::error_code error;
+  std::filesystem::create_directories(std::filesystem::path(file).parent_path(), error);
+  const std::string temp = file + ".tmp";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    RasterFileHead head{};
+    std::memcpy(head.magic, kMagic, sizeof kMagic);
+    head.sourceHash = hash;
+    head.sourceBytes = bytes;
+    head.ppuX = head.ppuY = 1;
+    if (p) {
+      head.width = p->width;
+      head.height = p->height;
+      head.left = p->left;
+      head.top = p->top;
+      head.ppuX = p->ppuX;
+      head.ppuY = p->ppuY;
+    }
+    out.write(reinterpret_cast<const char*>(&head), sizeof head);
+    if (p) {
+      out.write(reinterpret_cast<const char*>(p->pixels.data()),
+                static_cast<std::streamsize>(p->pixels.size() * 4));
+    }
+    if (!out) {
+      out.close();
+      std::filesystem::remove(temp, error);
+      return;  // a cache that cannot be written only costs time
+    }
+  }
+  std::filesystem::rename(temp, file, error);
+  if (error) std::filesystem::remove(temp, error);
+}
+
+// The frame's raster at the bucket, premultiplied and trimmed; null for an empty drawing.
+PicturePtr FrameRasterOf(const Symbol& symbol, int frame, int bucket) {
+  const PictureLru::Key key{reinterpret_cast<std::uintptr_t>(&symbol),
+                            static_cast<std::uint64_t>(frame), static_cast<std::uint64_t>(bucket)};
+  if (const PicturePtr* hit = g_frames.Find(key)) return *hit;
+  const auto [boxW, boxH] = FrameBox(symbol, frame);
+  const double scale = BucketScale(bucket);
+  const bool kept = boxW * boxH * scale * scale >= kFilePixels && !StoreDir().empty();
+  std::uint64_t hash = 0, bytes = 0;
+  std::string file;
+  if (kept && SourceHash(FramePath(symbol, frame), &hash, &bytes)) {
+    file = CacheFile(symbol, frame, bucket);
+    bool found = false;
+    PicturePtr cached = ReadRasterFile(file, hash, bytes, &found);
+    if (found) {
+      g_frames.Put(key, cached);
+      return cached;
+    }
+  }
+  double sx = 1, sy = 1;
+  SDL_Surface* s = RasteriseFrame(symbol, frame, BucketScale(bucket), &sx, &sy);
+  PicturePtr result;
+  if (s) {
+    std::vector<std::uint32_t> px(static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h));
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y) {
+      const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+      for (int x = 0; x < s->w; ++x) {
+        const Uint8* p = row + x * 4;  // R, G, B, A bytes
+        const unsigned a = p[3];
+        const unsigned r = (p[0] * a + 127) / 255, g = (p[1] * a + 127) / 255,
+                       b = (p[2] * a + 127) / 255;
+        px[static_cast<std::size_t>(y) * static_cast<std::size_t>(s->w) +
+           static_cast<std::size_t>(x)] = b | g << 8 | r << 16 | a << 24;
+      }
+    }
+    SDL_UnlockSurface(s);
+    result = Trimmed(px.data(), s->w, s->h, -symbol.pivotX, -symbol.pivotY, sx, sy);
+    SDL_FreeSurface(s);
+    if (!file.empty()) WriteRasterFile(file, hash, bytes, result);
+  }
+  g_frames.Put(key, result);
+  return result;
+}
+
+bool Identity(const ColourTransform& ct) {
+  return ct.redMultiplier == 1 && ct.greenMultiplier == 1 && ct.blueMultiplier == 1 &&
+         ct.alphaMultiplier == 1 && ct.redOffset == 0 && ct.greenOffset == 0 &&
+         ct.blueOffset == 0 && ct.alphaOffset == 0;
+}
+
+// The raster coloured by the transform as drawn in `op` (see docs/art.md).
+PicturePtr Tinted(const PicturePtr& raster, const ColourTransform& ct, CompositeOp op) {
+  if (!raster || Identity(ct)) return raster;
+  const double alpha = std::clamp(ct.alphaMultiplier + ct.alphaOffset / 255, 0.0, 1.0);
+  if (!(alpha > 0)) return nullptr;
+  const double m[3] = {ct.redMultiplier, ct.greenMultiplier, ct.blueMultiplier};
+  // An infinite multiplier times a zero offset is no offset.
+  const auto clean = [](double v) { return std::isnan(v) ? 0.0 : v; };
+  const double o[3] = {clean(ct.redOffset), clean(ct.greenOffset), clean(ct.blueOffset)};
+  // Per channel: a darkening offset scales the channel; the rest adds.
+  float mult[3], add[3];
+  for (int ch = 0; ch < 3; ++ch) {
+    double k = std::max(0.0, m[ch] * std::max(0.0, 1 + std::min(o[ch], 0.0) / 255));
+    double a = std::max(o[ch], 0.0) / 255;
+    if (op == CompositeOp::kMultiply) {
+      k = std::min(k, 1.0);
+      a = 0;
+    }
+    mult[ch] = static_cast<float>(std::isnan(k) ? 0 : std::min(k, 1e6));
+    add[ch] = static_cast<float>(std::isfinite(a) ? a : 0);
+  }
+  auto p = std::make_shared<Picture>(*raster);
+  p->id = ++g_nextId;
+  const float fa = static_cast<float>(alpha);
+  for (std::uint32_t& px : p->pixels) {
+    const std::uint32_t a = px >> 24;
+    if (a == 0) continue;
+    const float cover = a / 255.0f;
+    std::uint32_t out = 0;
+    for (int ch = 0; ch < 3; ++ch) {
+      const float c = ((px >> kShift[ch]) & 255) / 255.0f;  // premultiplied
+      float v;
+      if (op == CompositeOp::kMultiply) {
+        v = c * mult[ch];
+      } else {
+        v = std::min(1.0f, c / cover * mult[ch] + add[ch]) * cover;
+      }
+      v = std::clamp(v * fa, 0.0f, 1.0f);
+      out |= static_cast<std::uint32_t>(v * 255 + 0.5f) << kShift[ch];
+    }
+    out |= static_cast<std::uint32_t>(a * fa + 0.5f) << 24;
+    px = out;
+  }
+  return p;
+}
+
+pixman_image_t* Wrap(const Picture& p) {
+  return pixman_image_create_bits(PIXMAN_a8r8g8b8, p.width, p.height,
+                                  const_cast<std::uint32_t*>(p.pixels.data()), p.width * 4);
+}
+
+struct PlacedPart {
+  PicturePtr picture;
+  pixman_f_transform toCanvas;  // the picture's pixels to the composed picture's
+};
+
+PicturePtr Compose(const std::vector<PicturePart>& parts, int bucket, CompositeOp op,
+                   bool* tooLarge) {
+  const double s = BucketScale(bucket);
+  // The first part's raster sets the grid, so parts that share its box land pixel on pixel.
+  const PicturePtr rootRaster = FrameRasterOf(*parts[0].symbol, parts[0].frame, bucket);
+  const double ppuX = rootRaster ? rootRaster->ppuX : s, ppuY = rootRaster ? rootRaster->ppuY : s;
+  const double gridX = -parts[0].symbol->pivotX, gridY = -parts[0].symbol->pivotY;
+  std::vector<PlacedPart> placed;
+  double minU = 1e300, minV = 1e300, maxU = -1e300, maxV = -1e300;
+  for (const PicturePart& part : parts) {
+    const Affine& q = part.place;
+    const double partScale = std::max(std::hypot(q.a, q.b), std::hypot(q.c, q.d));
+    if (!(partScale <= kMaxPartScale && partScale >= 1 / kMaxPartScale)) {
+      *tooLarge = true;
+      return nullptr;
+    }
+    const int partBucket = &part == &parts[0] ? bucket : ScaleBucket(s * partScale);
+    PicturePtr raster = FrameRasterOf(*part.symbol, part.frame, partBucket);
+    raster = Tinted(raster, part.colour, op);
+    if (!raster) continue;
+    // Picture pixels → part space → limb space → composed pixels (before the shift).
+    const Affine toPart{1 / raster->ppuX, 0, 0, 1 / raster->ppuY, raster->left, raster->top};
+    const Affine toGrid{ppuX, 0, 0, ppuY, -ppuX * gridX, -ppuY * gridY};
+    const Affine t = toGrid * q * toPart;
+    for (const auto& [i, j] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
+      const double u = t.a * i * raster->width + t.c * j * raster->height + t.tx;
+      const double v = t.b * i * raster->width + t.d * j * raster->height + t.ty;
+      minU = std::min(minU, u);
+      maxU = std::max(maxU, u);
+      minV = std::min(minV, v);
+      maxV = std::max(maxV, v);
+    }
+    PlacedPart pp;
+    pp.picture = std::move(raster);
+    pp.toCanvas = {{{t.a, t.c, t.tx}, {t.b, t.d, t.ty}, {0, 0, 1}}};
+    placed.push_back(std::move(pp));
+  }
+  if (placed.empty()) return nullptr;
+  const double u0 = std::floor(minU + 1e-6), v0 = std::floor(minV + 1e-6);
+  const double wide = std::ceil(maxU - 1e-6) - u0, high = std::ceil(maxV - 1e-6) - v0;
+  if (!(wide <= kMaxSide && high <= kMaxSide)) {
+    *tooLarge = true;
+    return nullptr;
+  }
+  const int w = std::max(1, ToWhole(wide)), h = std::max(1, ToWhole(high));
+  std::vector<std::uint32_t> canvas(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
+  pixman_image_t* dst = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, canvas.data(), w * 4);
+  for (PlacedPart& pp : placed) {
+    pixman_f_transform f = pp.toCanvas;
+    f.m[0][2] -= u0;
+    f.m[1][2] -= v0;
+    pixman_f_transform inv;
+    pixman_transform fixed;
+    if (!pixman_f_transform_invert(&inv, &f) ||
+        !pixman_transform_from_pixman_f_transform(&fixed, &inv))
+      continue;
+    pixman_image_t* src = Wrap(*pp.picture);
+    pixman_image_set_transform(src, &fixed);
+    pixman_image_set_filter(src, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+    pixman_image_composite32(PIXMAN_OP_OVER, src, nullptr, dst, 0, 0, 0, 0, 0, 0, w, h);
+    pixman_image_unref(src);
+  }
+  pixman_image_unref(dst);
+  return Trimmed(canvas.data(), w, h, gridX + u0 / ppuX, gridY + v0 / ppuY, ppuX, ppuY);
+}
+
+}  // namespace
+
+CompositeOp OpFor(BlendMode mode) {
+  switch (mode) {
+    case BlendMode::kMultiply:
+      return CompositeOp::kMultiply;
+    case BlendMode::kAdd:
+    case BlendMode::kScreen:  // drawn as add
+      return CompositeOp::kAdd;
+    case BlendMode::kNormal:
+    case BlendMode::kDifference:  // drawn as normal
+      break;
+  }
+  return CompositeOp::kOver;
+}
+
+int ScaleBucket(double pixelScale) {
+  if (!(pixelScale > 0) || !std::isfinite(pixelScale)) return 0;
+  const double b = std::ceil(2 * std::log2(pixelScale) - 1e-9);
+  return static_cast<int>(
+      std::clamp(b, static_cast<double>(kMinBucket), static_cast<double>(kMaxBucket)));
+}
+
+double BucketScale(int bucket) { return std::pow(2.0, bucket / 2.0); }
+
+PicturePtr ComposedPicture(const std::vector<PicturePart>& parts, double pixelScale, CompositeOp op,
+                           bool* tooLarge) {
+  bool large = false;
+  if (tooLarge) *tooLarge = false;
+  if (parts.empty() || !parts[0].symbol) return nullptr;
+  const int bucket = ScaleBucket(pixelScale);
+  if (parts.size() == 1) {
+    // One part on its own: its raster, tinted (cached as composed, so tints are not redone).
+    const PicturePart& p = parts[0];
+    if (Identity(p.colour)) return FrameRasterOf(*p.symbol, p.frame, bucket);
+  }
+  PictureLru::Key key;
+  key.reserve(2 + parts.size() * 16);
+  key.push_back(static_cast<std::uint64_t>(op));
+  key.push_back(static_cast<std::uint64_t>(bucket));
+  for (const PicturePart& p : parts) {
+    const ColourTransform& c = p.colour;
+    const Affine& m = p.place;
+    for (std::uint64_t w :
+         {static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p.symbol)),
+          static_cast<std::uint64_t>(p.frame), Bits(m.a), Bits(m.b), Bits(m.c), Bits(m.d),
+          Bits(m.tx), Bits(m.ty), Bits(c.redMultiplier), Bits(c.greenMultiplier),
+          Bits(c.blueMultiplier), Bits(c.alphaMultiplier), Bits(c.redOffset), Bits(c.greenOffset),
+          Bits(c.blueOffset), Bits(c.alphaOffset)}) {
+      key.push_back(w);
+    }
+  }
+  if (const PicturePtr* hit = g_composed.Find(key)) return *hit;
+  PicturePtr result;
+  if (parts.size() == 1) {
+    result = Tinted(FrameRasterOf(*parts[0].symbol, parts[0].frame, bucket), parts[0].colour, op);
+  } else {
+    result = Compose(parts, bucket, op, &large);
+  }
+  if (large) {
+    if (tooLarge) *tooLarge = true;
+    return nullptr;
+  }
+  g_composed.Put(key, result);
+  return result;
+}
+
+PicturePtr TextPicture(const TextKey& k, const std::uint32_t* rgba, int pitchPixels,
+                       double alphaScale) {
+  PictureLru::Key key{k.serial,
+                      static_cast<std::uint64_t>(k.pixels),
+                      k.rgb,
+                      static_cast<std::uint64_t>(k.srcX),
+                      static_cast<std::uint64_t>(k.srcW),
+                      static_cast<std::uint64_t>(k.srcH),
+                      k.textHash,
+                      Bits(alphaScale)};
+  if (const PicturePtr* hit = g_texts.Find(key)) return *hit;
+  PicturePtr result;
+  if (rgba && k.srcW > 0 && k.srcH > 0) {
+    auto p = NewPicture(k.srcW, k.srcH);
+    const std::uint32_t col[3] = {(k.rgb >> 16) & 255, (k.rgb >> 8) & 255, k.rgb & 255};
+    const float fa = static_cast<float>(std::clamp(alphaScale, 0.0, 1.0));
+    for (int y = 0; y < k.srcH; ++y) {
+      const std::uint32_t* row =
+          rgba + static_cast<std::size_t>(y) * static_cast<std::size_t>(pitchPixels) + k.srcX;
+      for (int x = 0; x < k.srcW; ++x) {
+        const std::uint32_t px = row[x];
+        const float a = (px >> 24) / 255.0f * fa;
+        std::uint32_t out = static_cast<std::uint32_t>(a * 255 + 0.5f) << 24;
+        for (int ch = 0; ch < 3; ++ch) {
+          const float glyph = ((px >> kShift[ch]) & 255) / 255.0f;
+          out |= static_cast<std::uint32_t>(glyph * col[ch] * a + 0.5f) << kShift[ch];
+        }
+        p->pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(k.srcW) +
+                  static_cast<std::size_t>(x)] = out;
+      }
+    }
+    result = p;
+  }
+  g_texts.Put(key, result);
+  return result;
+}
+
+void WarmFrame(const Symbol& symbol, int frame, double pixelScale) {
+  FrameRasterOf(symbol, frame, ScaleBucket(pixelScale));
+}
+
+PicturePtr TrimmedPicture(const std::uint32_t* pixels, int width, int height) {
+  return Trimmed(pixels, width, height, 0, 0, 1, 1);
+}
+
+void ClearPictures() {
+  g_frames.Clear();
+  g_composed.Clear();
+  g_texts.Clear();
+}
+
+std::size_t PictureBytes() { return g_frames.Bytes() + g_composed.Bytes() + g_texts.Bytes(); }
+
+void SetPictureBudget(std::size_t rasterBytes, std::size_t pictureBytes) {
+  g_rasterBudget = std::max<std::size_t>(rasterBytes, 1u << 20);
+  g_pictureBudget = std::max<std::size_t>(pictureBytes, 1u << 20);
+}
+
+}  // namespace platform

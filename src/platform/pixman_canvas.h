@@ -1,0 +1,72 @@
+// Drawing pictures into a pixel buffer with pixman: one affine composite per quad, premultiplied,
+// bilinear. A frame is split into horizontal bands drawn at once by a small pool of threads
+// that is made on first use and kept.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "platform/display.h"
+#include "platform/picture_cache.h"
+
+namespace platform {
+
+// One picture drawn: its pixels to the canvas's through `toCanvas`, faded by `alpha`.
+struct CanvasQuad {
+  PicturePtr picture;
+  Affine toCanvas;
+  float alpha = 1;
+  CompositeOp op = CompositeOp::kOver;
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // the pixels it may touch (filled by Add)
+  double inv[6] = {};                  // canvas pixels to picture pixels
+};
+
+struct PixelRect {
+  int x = 0, y = 0, w = 0, h = 0;
+};
+
+class PixmanCanvas {
+ public:
+  // Premultiplied 0xAARRGGBB pixels, cleared to opaque black.
+  void Resize(int width, int height);
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  const std::uint32_t* Pixels() const { return pixels_.data(); }
+  std::uint32_t* Pixels() { return pixels_.data(); }
+
+  // Starts a frame: cleared to opaque black, nothing queued, drawing limited to `clip`.
+  void Begin(const PixelRect& clip);
+  // Queues a quad; false (nothing queued) when it lies off the canvas or its map is degenerate
+  // or out of the bounds a composite can take.
+  bool Add(CanvasQuad quad);
+  // Draws the queued quads in order. The top of the frame that stays as it was (the on-screen
+  // controls, the screen's border) is composed once into an overlay and drawn as one picture
+  // until it changes.
+  void Flush();
+  // Quads drawn as one overlay in the last frame (tests).
+  bool OverlayInUse() const { return overlayMade_; }
+
+  // Threads that share the drawing (including the caller); 1 draws everything on the caller,
+  // 0 goes back to the default (the cores, at most 8).
+  static void SetBands(int bands);
+
+ private:
+  void DrawBand(int y0, int y1) const;
+  void DrawQuads(const CanvasQuad* quads, std::size_t count, std::uint32_t* pixels, int y0,
+                 int y1) const;
+  void UseOverlay();
+  static std::uint64_t QuadSignature(const CanvasQuad& q);
+  static constexpr std::size_t kOverlayQuads = 3;  // fewer are drawn as they are
+
+  int width_ = 0, height_ = 0;
+  std::vector<std::uint32_t> pixels_;
+  PixelRect clip_;
+  std::vector<CanvasQuad> quads_;
+  std::vector<std::uint64_t> lastSignatures_;
+  PicturePtr overlay_;
+  std::uint64_t overlayKey_ = 0;
+  bool overlayMade_ = false;
+};
+
+}  // namespace platform
