@@ -146,6 +146,9 @@ void FindSeat(int person, int v) {
   items.iRider[i] = person;
   p.pPlatform[n] = 0;
   p.pTaunt[n] = 0;
+  // The walk that led here ends at the seat, so only a new direction stands the person up again.
+  p.pTX[n] = items.iX[i];
+  p.pTY[n] = items.iGround[i];
 }
 
 void BindToSeat(int person, int v) {
