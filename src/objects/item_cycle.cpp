@@ -201,7 +201,7 @@ void HitPeople(int n) {
 void HitItems(int n) {
   const std::size_t i = Row(n);
   const double reachY = TypeHeight(n) / 2;
-  for (int m = 1; m <= sceneObjects.no_items; ++m) {
+  for (int m = 1; m <= sceneObjects.no_items && m <= kMostItems; ++m) {
     const std::size_t j = Row(m);
     if (m == n || items.iCarrier[j] != 0) continue;
     const double reachX = itemTypes.iWidth[Row(ItemTypeRow(m))] + TypeHeight(n) / 2;
@@ -442,6 +442,7 @@ void Fire(int n) {
         IgniteItem(m);
     }
     const int w = Rnd(1, std::max(1, sceneObjects.no_weaps));
+    // A count set without its tables (a test's) reads no prop.
     if (w >= 1 && w <= sceneObjects.no_weaps && Row(w) < weaps.weapX.size()) {
       const std::size_t e = Row(w);
       const double reachY = items.iBroken[i] != 0 ? TypeHeight(n) / 2 : TypeHeight(n);

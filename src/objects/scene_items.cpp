@@ -133,7 +133,7 @@ void LoadItems() {
   }
   items.iCarrier[0] = items.iRider[0] = 0;
   for (int n = 1; n <= sceneObjects.no_items; ++n) ShowItem(n);
-  for (int n = 1; n <= sceneObjects.no_items; ++n) {
+  for (int n = 1; n <= sceneObjects.no_items && n <= kMostItems; ++n) {
     const int s = items.iStockID[Row(n)];
     const int base = StockSlot(k.stock_iStacked[Row(s)]);
     if (base == 0) continue;
@@ -143,7 +143,7 @@ void LoadItems() {
 }
 
 int FindItem(int stockID) {
-  for (int n = 1; n <= sceneObjects.no_items; ++n)
+  for (int n = 1; n <= sceneObjects.no_items && n <= kMostItems; ++n)
     if (items.iStockID[Row(n)] == stockID) return n;
   return 0;
 }
@@ -167,7 +167,7 @@ void PreserveItem(int n) {
 }
 
 void RemoveItemSprites() {
-  for (int n = 1; n <= sceneObjects.no_items; ++n) {
+  for (int n = 1; n <= sceneObjects.no_items && n <= kMostItems; ++n) {
     platform::Clip*& sprite = items.iSprite[Row(n)];
     if (sprite != nullptr && sprite->Parent() != nullptr) sprite->Parent()->RemoveChild(sprite);
     sprite = nullptr;

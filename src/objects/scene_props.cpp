@@ -30,7 +30,12 @@ namespace {
 
 std::size_t Row(int n) { return static_cast<std::size_t>(n); }
 
-bool Entry(int w) { return w >= 1 && w <= sceneObjects.no_weaps; }
+// The entries the tables hold: a count set without its tables (a test's) reads no further.
+int EntryCount() {
+  return std::min(sceneObjects.no_weaps, static_cast<int>(weaps.weapType.size()) - 1);
+}
+
+bool Entry(int w) { return w >= 1 && w <= EntryCount(); }
 
 // Every table holds entries 0..count.
 void SizeEntries(int count) {
@@ -88,7 +93,7 @@ void FollowLinks() {
 
 // The tables the person code still reads through its stand-ins see the scene's props.
 void MirrorProps() {
-  const std::size_t size = Row(sceneObjects.no_weaps) + 1;
+  const std::size_t size = Row(EntryCount()) + 1;
   sceneLinks.weapStockID.assign(weaps.weapStockID.begin(), weaps.weapStockID.begin() + size);
   sceneLinks.weapType.assign(weaps.weapType.begin(), weaps.weapType.begin() + size);
   sceneLinks.weapFire.assign(weaps.weapFire.begin(), weaps.weapFire.begin() + size);
@@ -101,7 +106,7 @@ void MirrorProps() {
 }
 
 void MirrorItems() {
-  const std::size_t size = Row(sceneObjects.no_items) + 1;
+  const std::size_t size = Row(std::min(sceneObjects.no_items, kMostItems)) + 1;
   sceneLinks.iStockID.assign(items.iStockID.begin(), items.iStockID.begin() + size);
   sceneLinks.iFire.assign(items.iFire.begin(), items.iFire.begin() + size);
 }
@@ -210,7 +215,7 @@ void LoadWeapon(int entry, int slot, int replace) {
     const int bag = ToWhole(k.stock_weapBag[r]);
     if (bag > 0) {
       int found = 0;
-      for (int b = 1; b <= sceneObjects.no_weaps; ++b)
+      for (int b = 1; b <= EntryCount(); ++b)
         if (b != entry && w.weapStockID[Row(b)] == bag) found = b;
       if (found > 0) {
         platform::Log("Placing in bag " + std::to_string(found));
@@ -346,7 +351,7 @@ void PreserveWeapon(int entry) {
 
 int FindWeapon(int stockID) {
   int found = 0;
-  for (int e = 1; e <= sceneObjects.no_weaps; ++e)
+  for (int e = 1; e <= EntryCount(); ++e)
     if (weaps.weapStockID[Row(e)] == stockID) found = e;
   return found;
 }
@@ -360,7 +365,7 @@ void RestoreItemInteraction() {
     if (c < 1 || c > no_chars) continue;
     const std::size_t cr = Row(c);
     bool carrying = false, seat = false, platformFound = false, holding = false, bag = false;
-    for (int i = 1; i <= sceneObjects.no_items; ++i) {
+    for (int i = 1; i <= sceneObjects.no_items && i <= kMostItems; ++i) {
       const int s = items.iStockID[Row(i)];
       if (ToWhole(roster.charCarrying[cr]) == s) {
         p.pCarrying[n] = i, items.iCarrier[Row(i)] = q, carrying = true;
@@ -372,7 +377,7 @@ void RestoreItemInteraction() {
         items.iDir[Row(i)] = p.pDir[n];
       }
     }
-    for (int w = 1; w <= sceneObjects.no_weaps; ++w) {
+    for (int w = 1; w <= EntryCount(); ++w) {
       const int s = weaps.weapStockID[Row(w)];
       if (ToWhole(roster.charHolding[cr]) == s) {
         p.pHolding[n] = w, weaps.weapHolder[Row(w)] = q, holding = true;
@@ -402,9 +407,9 @@ void RestoreItemInteraction() {
 }
 
 void PreserveSceneObjects() {
-  for (int n = 1; n <= sceneObjects.no_items; ++n) PreserveItem(n);
+  for (int n = 1; n <= sceneObjects.no_items && n <= kMostItems; ++n) PreserveItem(n);
   RemoveItemSprites();
-  for (int e = 1; e <= sceneObjects.no_weaps; ++e) {
+  for (int e = 1; e <= EntryCount(); ++e) {
     PreserveWeapon(e);
     TakeOffDisplay(weaps.weapSprite[Row(e)]);
     SetEntitySprite(weaps.weapLogID[Row(e)], nullptr);
@@ -415,7 +420,7 @@ void PreserveSceneObjects() {
 // held or in a bag is hidden.
 void WeaponCycle() {
   const double zoom = cam.camZoom;
-  for (int e = 1; e <= sceneObjects.no_weaps; ++e) {
+  for (int e = 1; e <= EntryCount(); ++e) {
     const std::size_t i = Row(e);
     platform::Clip* sprite = weaps.weapSprite[i];
     if (sprite == nullptr) continue;
