@@ -237,6 +237,8 @@ struct Effect {
   std::function<Wave()> make;
 };
 
+#include "sounds_objects.h"
+
 std::vector<Effect> Effects() {
   std::vector<Effect> e;
   auto add = [&](std::string name, std::function<Wave()> make) {
@@ -466,6 +468,8 @@ std::vector<Effect> Effects() {
   });
   add("SmashCage", [] { return Mix(Metal(0.9, 240, 0.3), Thud(0.3, 120, 50, 0.6, 1500), 0.6); });
   add("MetalImpact", [] { return Metal(0.35, 420, 0.1); });
+
+  AddObjectSounds(add);
 
   // Fire and powers.
   add("IgniteSound", [] { return NoiseSweep(0.6, 100, 600, 400, 4000, 0.2, 0.3); });

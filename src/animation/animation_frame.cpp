@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "animation/carrying_standin.h"
-#include "animation/climbing_standin.h"
+#include "animation/climbing.h"
 #include "animation/flight_standin.h"
 #include "animation/knockdowns.h"
 #include "animation/lying.h"
 #include "animation/object_use_standin.h"
-#include "animation/seats_standin.h"
+#include "animation/seats.h"
 #include "animation/sleep_standin.h"
 #include "animation/standing_walking.h"
 #include "bodies/body_effects_standin.h"
@@ -51,11 +51,11 @@ void HeavyPropCheck(int person) {
 }
 
 constexpr StateBlock kBlocks[] = {
-    {0, 0, StandingState},       {4, 8, SeatStates},          {10, 10, WalkingState},
-    {20, 29, FlightStates},      {30, 37, ClimbStates},       {40, 49, CarryStates},
-    {50, 89, FallStates},        {90, 102, LyingStates},      {103, 113, SleepStates},
-    {120, 123, CarryStates},     {130, 139, ObjectUseStates}, {0, 47, HeavyPropCheck},
-    {140, 144, ObjectUseStates},
+    {0, 0, StandingState},       {4, 7, SeatStates},      {-100000, 100000, SeatUpkeep},
+    {8, 8, SkateState},          {10, 10, WalkingState},  {20, 29, FlightStates},
+    {30, 37, ClimbStates},       {40, 49, CarryStates},   {50, 89, FallStates},
+    {90, 102, LyingStates},      {103, 113, SleepStates}, {120, 123, CarryStates},
+    {130, 139, ObjectUseStates}, {0, 47, HeavyPropCheck}, {140, 144, ObjectUseStates},
 };
 
 constexpr StateBlock kCatalogues[] = {

@@ -17,6 +17,7 @@
 #include "core/options.h"
 #include "core/screen_state.h"
 #include "core/whole_number.h"
+#include "objects/item_use.h"
 #include "objects/scene_objects_standin.h"
 #include "platform/display.h"
 #include "storylines/storylines_standin.h"

@@ -11,6 +11,7 @@
 #include "core/game_state.h"
 #include "core/load_status.h"
 #include "core/options.h"
+#include "core/random.h"
 #include "core/stores.h"
 #include "objects/stocks.h"
 #include "platform/app_files.h"
@@ -64,8 +65,13 @@ void LoadedDefaultChars(const std::string& text) {
   if (opt.optRestore > 0) {
     for (int c = 1; c <= no_chars; ++c) GenerateRelationships(c);
   }
-  AssignWeapons(1);
-  AssignWeapons(0);
+  {
+    // Handing out props is made aside from the run's draws, like the city's first lay-out.
+    const RandomSnapshot draws = TakeRandomSnapshot();
+    AssignWeapons(1);
+    AssignWeapons(0);
+    RestoreRandomSnapshot(draws);
+  }
   AssignBosses();
   // Every stored value overrides the file and the seeding above.
   if (opt.optRestore > 0 && gam.loadedDeviceChars == 0) LoadDeviceData();

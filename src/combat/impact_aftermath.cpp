@@ -22,8 +22,8 @@
 #include "core/whole_number.h"
 #include "objects/behaviour_queries_standin.h"  // GetProjectileCode, weapHolder
 #include "objects/impact_hurts_standin.h"
-#include "objects/item_platforms_standin.h"
 #include "objects/props_standin.h"
+#include "objects/scene_items.h"
 #include "objects/smashes_standin.h"
 #include "platform/log.h"
 #include "storylines/impact_promos_standin.h"

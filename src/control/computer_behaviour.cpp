@@ -21,10 +21,12 @@
 #include "core/random.h"
 #include "core/whole_number.h"
 #include "objects/behaviour_queries_standin.h"
-#include "objects/item_platforms_standin.h"
+#include "objects/item_types.h"
+#include "objects/item_use.h"
 #include "objects/pickup_search_standin.h"
 #include "objects/props_standin.h"
-#include "objects/scene_items_standin.h"
+#include "objects/scene_items.h"
+#include "objects/scene_objects.h"
 #include "platform/display.h"
 #include "platform/log.h"
 #include "storylines/storylines_standin.h"
@@ -187,7 +189,7 @@ void ChooseSeat(int cyc) {
     const int s = Rnd(1, ItemCount());
     if (!SceneItemRow(s)) continue;
     const size_t i = static_cast<size_t>(s);
-    if (items.iSeat[static_cast<size_t>(ItemTypeRow(s))] != 0 && items.iRider[i] == 0) {
+    if (itemTypes.iSeat[static_cast<size_t>(ItemTypeRow(s))] != 0 && items.iRider[i] == 0) {
       P.pTX[n] = items.iX[i];
       P.pTY[n] = items.iGround[i];
       P.pAgenda[n] = 2;

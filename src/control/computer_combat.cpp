@@ -21,8 +21,9 @@
 #include "core/whole_number.h"
 #include "objects/behaviour_queries_standin.h"
 #include "objects/impact_hurts_standin.h"  // GetProjectileCode, WeaponTaunt
+#include "objects/item_use.h"
 #include "objects/props_standin.h"
-#include "objects/scene_items_standin.h"
+#include "objects/scene_objects.h"
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include "core/options.h"
 #include "core/screen_state.h"
 #include "core/whole_number.h"
+#include "objects/item_use.h"
 #include "objects/pickup_search_standin.h"
 #include "platform/log.h"
 #include "world/blocks.h"

@@ -14,9 +14,9 @@
 #include "core/options.h"
 #include "core/random.h"
 #include "core/whole_number.h"
-#include "objects/item_platforms_standin.h"
 #include "objects/props_standin.h"
-#include "objects/scene_items_standin.h"
+#include "objects/scene_items.h"
+#include "objects/scene_objects.h"
 
 namespace {
 

@@ -14,6 +14,8 @@
 #include "combat/move_lists.h"
 #include "frontend/roster_screens.h"
 #include "frontend/title_screen.h"
+#include "objects/item_types.h"
+#include "objects/prop_types.h"
 #include "platform/app_files.h"
 #include "platform/art_library.h"
 #include "platform/log.h"
@@ -124,6 +126,59 @@ void CheckSymbol(const std::string& name, SDL_Renderer* renderer, Problems& prob
   }
 }
 
+// The frames each item and prop clip must hold: an item 1 whole to 6 lifted (the ladder's own
+// smash frame 5 among them); a prop 1 loose, 2 in the hand, 3 worn, the bow 4 to 7 as it draws.
+constexpr int kItemFrames = 6, kPropFrames = 3, kBowFrames = 7, kBow = 56;
+constexpr int kScreenPictures = 30;  // a set's pictures 1-20 and its switched-off frame 30
+
+void CheckObjectClip(const std::string& name, int frames, const std::vector<std::string>& names,
+                     Problems& problems) {
+  if (std::find(names.begin(), names.end(), name) == names.end()) {
+    problems.push_back("art/" + name + ": the object tables name this clip class, but it has " +
+                       "no symbol");
+    return;
+  }
+  const platform::Symbol* symbol = platform::FindSymbol(name);
+  if (symbol == nullptr) return;  // reported by the symbol check
+  if (static_cast<int>(symbol->frameFiles.size()) < frames) {
+    problems.push_back("art/" + name + "/symbol.json: has " +
+                       std::to_string(symbol->frameFiles.size()) + " frames, the game shows " +
+                       std::to_string(frames));
+  }
+  for (const platform::SubClipSpec& sub : symbol->subClips) {
+    if (sub.name != "VideoScreen") continue;
+    const platform::Symbol* screen = platform::FindSymbol(sub.className);
+    if (screen != nullptr && static_cast<int>(screen->frameFiles.size()) < kScreenPictures)
+      problems.push_back("art/" + name + "/symbol.json: its VideoScreen shows pictures 1-20 and " +
+                         "frame 30, but has " + std::to_string(screen->frameFiles.size()));
+  }
+}
+
+void CheckObjectClips(const std::vector<std::string>& names, Problems& problems) {
+  for (int t = 1; t <= no_itemtypes; ++t)
+    CheckObjectClip(kItemTypes[static_cast<std::size_t>(t)].file, kItemFrames, names, problems);
+  for (int t = 1; t <= no_weaptypes; ++t)
+    CheckObjectClip(kWeaponTypes[static_cast<std::size_t>(t)].file,
+                    t == kBow ? kBowFrames : kPropFrames, names, problems);
+}
+
+// Every sound the object tables name is a file of the sound folder.
+void CheckObjectSounds(const std::string& dataDir, Problems& problems) {
+  std::vector<std::string> sounds;
+  for (int t = 1; t <= no_itemtypes; ++t)
+    sounds.push_back(kItemTypes[static_cast<std::size_t>(t)].sound);
+  for (int t = 1; t <= no_weaptypes; ++t)
+    sounds.push_back(kWeaponTypes[static_cast<std::size_t>(t)].sound);
+  std::sort(sounds.begin(), sounds.end());
+  sounds.erase(std::unique(sounds.begin(), sounds.end()), sounds.end());
+  for (const std::string& sound : sounds) {
+    std::error_code error;
+    if (!fs::is_regular_file(fs::path(dataDir) / "sounds" / (sound + ".wav"), error))
+      problems.push_back("sounds/" + sound + ".wav: the object tables name this sound, but the " +
+                         "file is missing");
+  }
+}
+
 void CheckArt(Problems& problems) {
   const std::string artDir = platform::DataDir() + "/art";
   std::error_code error;
@@ -148,6 +203,7 @@ void CheckArt(Problems& problems) {
                          "has no symbol");
     }
   }
+  CheckObjectClips(names, problems);
   for (const NamedChild& named : kNamedChildren) {
     // A missing class is reported above, and asking for it would only log it again.
     if (std::find(names.begin(), names.end(), named.className) == names.end()) continue;
@@ -170,6 +226,7 @@ int CheckData(const std::string& dataDir) {
   Problems problems;
   CheckCharacters(dataDir, problems);
   CheckFrames(dataDir, problems);
+  CheckObjectSounds(dataDir, problems);
   const std::string keptDir = platform::DataDir();
   platform::SetDataDir(dataDir);
   CheckArt(problems);

@@ -25,7 +25,7 @@
 #include "core/screen_table.h"
 #include "core/screens.h"
 #include "core/whole_number.h"
-#include "objects/scene_items_standin.h"
+#include "objects/scene_objects.h"
 #include "platform/app.h"
 #include "platform/display.h"
 #include "storylines/clock_display.h"

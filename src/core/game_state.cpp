@@ -31,11 +31,13 @@
 #include "frontend/save_screens.h"
 #include "frontend/title_screen.h"
 #include "objects/behaviour_queries_standin.h"
-#include "objects/item_platforms_standin.h"
+#include "objects/item_types.h"
 #include "objects/pickup_search_standin.h"
+#include "objects/prop_types.h"
 #include "objects/props_standin.h"
-#include "objects/scene_items_standin.h"
-#include "objects/stock_places_standin.h"
+#include "objects/scene_items.h"
+#include "objects/scene_objects.h"
+#include "objects/scene_props.h"
 #include "objects/stocks.h"
 #include "storylines/story_services_standin.h"
 #include "storylines/storylines_standin.h"
@@ -100,7 +102,9 @@ void ResetGameState() {
   sceneLinks = {};
   portraits = {};
   saveScreen = {};
-  stockPlaces = {};
+  itemStock = {};
+  itemTypes = {};
+  weapTypes = {};
   sceneProps = {};
   sceneBoard = {};
   promoPages = {};
@@ -109,6 +113,7 @@ void ResetGameState() {
   pickupSearch = {};
   mindHandBack = {};
   items = {};
+  weaps = {};
   blocks = {};
   animNotes = {};
   behaviourQueries = {};

@@ -43,6 +43,15 @@ void SeedRandom(std::uint64_t seed) {
   g_engine.seeded = true;
 }
 
+RandomSnapshot TakeRandomSnapshot() {
+  return {{g_engine.s[0], g_engine.s[1], g_engine.s[2], g_engine.s[3]}, g_engine.seeded};
+}
+
+void RestoreRandomSnapshot(const RandomSnapshot& snapshot) {
+  for (std::size_t k = 0; k < 4; ++k) g_engine.s[k] = snapshot.s[k];
+  g_engine.seeded = snapshot.seeded;
+}
+
 std::uint64_t RandomBits() {
   if (!g_engine.seeded) SeedRandom(EntropySeed());
   auto& s = g_engine.s;

@@ -11,6 +11,14 @@
 // unseeded source starts from the machine's entropy on its first draw.
 void SeedRandom(std::uint64_t seed);
 
+// The engine's whole state, to take a run of draws aside and go on as if they had not been made.
+struct RandomSnapshot {
+  std::uint64_t s[4];
+  bool seeded;
+};
+RandomSnapshot TakeRandomSnapshot();
+void RestoreRandomSnapshot(const RandomSnapshot& snapshot);
+
 // The engine's next 64 bits.
 std::uint64_t RandomBits();
 // A uniform real in [0, 1) with 53 random bits: every draw below is built on it.

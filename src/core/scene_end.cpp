@@ -15,7 +15,7 @@
 #include "core/screen_table.h"
 #include "core/whole_number.h"
 #include "frontend/editor_state.h"
-#include "objects/scene_items_standin.h"
+#include "objects/scene_objects.h"
 #include "platform/app.h"
 #include "platform/display.h"
 #include "platform/log.h"
@@ -41,11 +41,6 @@ constexpr int kTunnelBase = 100;
 constexpr int kClimbOutOfTunnel = 113, kClimbOutPose = 78;
 constexpr int kMenuTickRate = 15;
 
-// Stand-ins until the scene objects write themselves back: the marked calls keep the order
-// (items, then props, then persons) so a carried or mounted thing is let go before its holder.
-void PreserveItemStandin(int /*item*/) {}
-void PreserveWeaponStandin(int /*prop*/) {}
-
 void StopLoop(platform::sound::Channel& channel) {
   if (channel != platform::sound::kNoChannel) platform::sound::StopChannel(channel);
   channel = platform::sound::kNoChannel;
@@ -54,8 +49,8 @@ void StopLoop(platform::sound::Channel& channel) {
 bool IsLocation(int l) { return l >= 0 && l <= no_locations; }
 
 void WriteBackScene() {
-  for (int i = 1; i <= sceneObjects.no_items; ++i) PreserveItemStandin(i);
-  for (int w = 1; w <= sceneObjects.no_weaps; ++w) PreserveWeaponStandin(w);
+  // Items, then props, then persons, so a carried or mounted thing is let go before its holder.
+  PreserveSceneObjects();
   for (int p = 1; p <= players.no_plays && p <= kMaxPlays; ++p) PreservePlayer(p);
 }
 

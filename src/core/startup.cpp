@@ -101,8 +101,12 @@ void StartUp() {
 
   // The locations and the stocks.
   LoadLocations();
+  // The city's first lay-out is made aside from the run's draws, so that a seeded run's people
+  // and scenes come out as they would without it.
+  const RandomSnapshot draws = TakeRandomSnapshot();
   LayoutItems();
   LayoutWeapons();
+  RestoreRandomSnapshot(draws);
 
   // Conversations start from their defaults.
 

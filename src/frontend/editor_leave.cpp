@@ -15,7 +15,7 @@
 #include "core/whole_number.h"
 #include "frontend/editor_state.h"
 #include "frontend/roster_screens.h"
-#include "objects/signature_props_standin.h"
+#include "objects/stocks.h"
 #include "platform/log.h"
 #include "ui/music.h"
 #include "world/locations.h"

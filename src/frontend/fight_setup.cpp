@@ -23,7 +23,7 @@
 #include "frontend/roster_screens.h"
 #include "frontend/save_screens.h"
 #include "frontend/title_screen.h"
-#include "objects/signature_props_standin.h"
+#include "objects/stocks.h"
 #include "platform/display.h"
 #include "platform/log.h"
 #include "storylines/relationship_changes.h"

@@ -14,4 +14,3 @@ double PropX(int prop) { return At(behaviourQueries.weapX, prop); }
 double PropY(int prop) { return At(behaviourQueries.weapY, prop); }
 double PropGround(int prop) { return At(behaviourQueries.weapGround, prop); }
 int PropHolder(int prop) { return At(behaviourQueries.weapHolder, prop); }
-int FindComputer(int) { return behaviourQueries.computerAt; }

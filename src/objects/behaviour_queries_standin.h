@@ -12,7 +12,6 @@ struct BehaviourQueriesStandin {
   std::vector<double> weapY = {0};       // below 0 once taken out of the scene
   std::vector<double> weapGround = {0};  // floor depth it lies on
   std::vector<int> weapHolder = {0};     // the person holding it, 0 none
-  int computerAt = 0;                    // answer of FindComputer, 0 none
 };
 static_assert(sizeof(BehaviourQueriesStandin) < 1 << 20, "reset on the stack: keep it small");
 
@@ -23,5 +22,3 @@ double PropX(int prop);
 double PropY(int prop);
 double PropGround(int prop);
 int PropHolder(int prop);
-// The computer the person stands at, 0 none.
-int FindComputer(int person);

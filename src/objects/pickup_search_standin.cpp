@@ -8,13 +8,6 @@ int NearestWeapon(int person, double, double, int) {
   return pickupSearch.nearestWeapon;
 }
 
-int NearestItem(int person, double, double, int) {
-  if (person < 0 || person >= kPlayerRows) return 0;
-  const size_t n = static_cast<size_t>(person);
-  if (players.pPlatform[n] > 0 || players.pCarrying[n] > 0) return 0;
-  return pickupSearch.nearestItem;
-}
-
 int GiveViable(int, int, int) { return pickupSearch.giveViable; }
 
 int WeapLuggage(int bag) {

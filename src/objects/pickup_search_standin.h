@@ -7,7 +7,6 @@
 
 struct PickupSearchStandin {
   int nearestWeapon = 0;               // answer of NearestWeapon, 0 none
-  int nearestItem = 0;                 // answer of NearestItem, 0 none
   int giveViable = 0;                  // answer of GiveViable
   std::vector<int> weapLuggage = {0};  // scene bag -> the prop packed in it, 0 none
 };
@@ -17,8 +16,6 @@ inline PickupSearchStandin pickupSearch;
 
 // The best prop to pick up within reach of the point, 0 none or when the person holds one.
 int NearestWeapon(int person, double x, double y, int offset);
-// The nearest free item whose footprint grown by offset holds the point, 0 none.
-int NearestItem(int person, double x, double ground, int offset);
 // 1 when the person may hand its held prop to the other within range.
 int GiveViable(int person, int other, int range);
 // The prop packed in the bag, 0 none.

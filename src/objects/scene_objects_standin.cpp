@@ -2,5 +2,4 @@
 
 #include "bodies/step_trace.h"
 
-void BindToVehicle(int person, int /*item*/) { TraceStep("BindToVehicle", person); }
 void RenderLaserRequests(int person) { TraceStep("RenderLaserRequests", person); }

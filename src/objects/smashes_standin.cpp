@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "bodies/player.h"
-#include "objects/item_platforms_standin.h"
+#include "objects/scene_items.h"
 
 void FindSmashes(int /*person*/, int /*level*/, int /*land*/) {}
 

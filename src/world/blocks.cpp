@@ -13,7 +13,7 @@
 #include "core/screen_state.h"
 #include "core/utilities.h"
 #include "core/whole_number.h"
-#include "objects/item_platforms_standin.h"
+#include "objects/scene_items.h"
 #include "platform/log.h"
 #include "ui/sound_effects.h"
 #include "ui/sound_table.h"

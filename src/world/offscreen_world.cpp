@@ -15,7 +15,7 @@
 #include "core/random.h"
 #include "core/utilities.h"
 #include "core/whole_number.h"
-#include "objects/stock_places_standin.h"
+#include "objects/stocks.h"
 #include "platform/log.h"
 #include "storylines/mission_hold_standin.h"
 #include "storylines/relationship_changes.h"
@@ -218,7 +218,7 @@ void DriftRelationship(int c) {
 }
 
 void RelocateChars() {
-  SizeStockPlaces();
+  SizeStocks();
   RefillRulers();
   const bool gangUp = GangUpDue();
   for (int c = 1; c <= no_chars; ++c) {

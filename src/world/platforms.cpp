@@ -12,8 +12,10 @@
 #include "combat/impacts.h"
 #include "core/random.h"
 #include "core/whole_number.h"
-#include "objects/item_platforms_standin.h"
-#include "objects/scene_items_standin.h"
+#include "objects/item_types.h"
+#include "objects/item_use.h"
+#include "objects/scene_items.h"
+#include "objects/scene_objects.h"
 #include "platform/log.h"
 #include "ui/sound_effects.h"
 #include "ui/sound_table.h"
@@ -48,7 +50,7 @@ void Dismount(int cyc, int v, int side) {
   auto& p = players;
   const std::size_t n = Row(cyc), i = Row(v);
   const int type = ItemTypeRow(v);
-  const double rangeX = items.iWidth[Row(type)], rangeY = items.iDepth[Row(type)];
+  const double rangeX = itemTypes.iWidth[Row(type)], rangeY = itemTypes.iDepth[Row(type)];
   const double iX = items.iX[i], ground = items.iGround[i];
   const bool sideways = side == 1 || side == 2;
   double x = p.pTX[n];
@@ -69,7 +71,7 @@ void Dismount(int cyc, int v, int side) {
 bool InFootprint(int v, int x, int y) {
   const std::size_t i = Row(v);
   const int type = ItemTypeRow(v);
-  const double w = items.iWidth[Row(type)], d = items.iDepth[Row(type)];
+  const double w = itemTypes.iWidth[Row(type)], d = itemTypes.iDepth[Row(type)];
   return x >= items.iX[i] - w && x <= items.iX[i] + w && y >= items.iGround[i] - d &&
          y <= items.iGround[i] + 10;
 }
@@ -91,7 +93,7 @@ bool BarredFromItem(int cyc, int v) {
 bool ComputerClimbs(int cyc, int v) {
   auto& p = players;
   const std::size_t n = Row(cyc);
-  const int seat = items.iSeat[Row(ItemTypeRow(v))];
+  const int seat = itemTypes.iSeat[Row(ItemTypeRow(v))];
   const auto fetch = [&] {
     if (p.pAnim[n] == kWalking && p.pCarrying[n] == 0) {
       p.pPickUp[n] = v;
@@ -227,7 +229,7 @@ void StandOnItem(int cyc, int entryPlatform) {
   }
   const std::size_t i = Row(v);
   const int type = ItemTypeRow(v);
-  const double rangeX = items.iWidth[Row(type)];
+  const double rangeX = itemTypes.iWidth[Row(type)];
   const double iX = items.iX[i];
   const bool walking = p.pAnim[n] == kWalking;
   int side = 0;  // 1 west, 2 east, 3 back, 4 front
@@ -255,7 +257,7 @@ void StandOnItem(int cyc, int entryPlatform) {
       if (p.pFrictionY[n] > 5) side = 4;
     }
   }
-  const double top = items.iY[i] - items.iHeight[Row(type)];
+  const double top = items.iY[i] - itemTypes.iHeight[Row(type)];
   p.pPlatformY[n] = top;
   if (p.pY[n] < top) {
     p.pY[n] += 10;
@@ -303,7 +305,7 @@ void ItemObstacles(int cyc, int entryPlatform, int startX, int startY, int oldX,
     if (v == p.pSeat[n]) continue;
     if (InFootprint(v, oldX, oldY) || !InFootprint(v, startX, startY)) continue;
     const int type = ItemTypeRow(v);
-    const double w = items.iWidth[Row(type)], d = items.iDepth[Row(type)];
+    const double w = itemTypes.iWidth[Row(type)], d = itemTypes.iDepth[Row(type)];
     const double ground = items.iGround[i];
     if (oldX >= items.iX[i] - w && oldX <= items.iX[i] + w) {
       p.pY[n] = oldY;
@@ -314,7 +316,7 @@ void ItemObstacles(int cyc, int entryPlatform, int startX, int startY, int oldX,
       blocks.runBlock = Rnd(0, 1) == 0 ? v : -1;
     }
     if (p.pAnim[n] != kWalking && p.pAnim[n] != kWalkingVictim) continue;
-    int needed = items.iSeat[Row(type)] > 0 ? 5 : 10;
+    int needed = itemTypes.iSeat[Row(type)] > 0 ? 5 : 10;
     if (computer && p.pGrappling[n] != 0) needed = 0;
     const double ty = p.pTY[n];
     const bool acrossDepth =
@@ -333,10 +335,11 @@ void ItemObstacles(int cyc, int entryPlatform, int startX, int startY, int oldX,
   const int type = ItemTypeRow(candidate);
   const bool wandering = computer && p.pAgenda[n] == 0;
   const bool free = !computer && p.pMental[n] == 0;
-  if (items.iSeat[Row(type)] > 0 && (wandering || free)) FindSeat(cyc, candidate);
+  if (itemTypes.iSeat[Row(type)] > 0 && (wandering || free)) FindSeat(cyc, candidate);
   if (p.pSeat[n] == 0) {
     MountPlatform(cyc, kItemPlatform + candidate, ToWhole(items.iX[i]),
-                  ToWhole(items.iY[i] - items.iHeight[Row(type)]), ToWhole(items.iGround[i] + 2));
+                  ToWhole(items.iY[i] - itemTypes.iHeight[Row(type)]),
+                  ToWhole(items.iGround[i] + 2));
   }
 }
 

@@ -8,7 +8,7 @@
 #include "core/random.h"
 #include "core/screen_state.h"
 #include "core/whole_number.h"
-#include "objects/stock_places_standin.h"
+#include "objects/stocks.h"
 #include "platform/log.h"
 #include "world/locations.h"
 #include "world/spawn_rules.h"

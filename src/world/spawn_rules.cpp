@@ -10,7 +10,7 @@
 #include "core/game_state.h"
 #include "core/random.h"
 #include "core/whole_number.h"
-#include "objects/stock_places_standin.h"
+#include "objects/stocks.h"
 #include "platform/log.h"
 #include "storylines/storylines_standin.h"
 #include "world/fixtures.h"

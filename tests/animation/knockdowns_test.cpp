@@ -9,8 +9,8 @@
 
 #include "animation/lying.h"
 #include "animation_test_support.h"
-#include "objects/item_platforms_standin.h"
-#include "objects/scene_items_standin.h"
+#include "objects/scene_items.h"
+#include "objects/scene_objects.h"
 #include "world/arena.h"
 
 namespace {

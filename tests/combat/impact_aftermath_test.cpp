@@ -6,8 +6,8 @@
 #include "bodies/player.h"
 #include "combat/impacts.h"
 #include "core/random.h"
-#include "objects/item_platforms_standin.h"
-#include "objects/scene_items_standin.h"
+#include "objects/scene_items.h"
+#include "objects/scene_objects.h"
 #include "platform/log.h"
 #include "test_support.h"
 

@@ -7,8 +7,8 @@
 
 #include "../animation/animation_test_support.h"
 #include "combat/strike_scripts.h"
-#include "objects/item_platforms_standin.h"
-#include "objects/scene_items_standin.h"
+#include "objects/scene_items.h"
+#include "objects/scene_objects.h"
 #include "world/camera.h"
 
 namespace hallowmere_test {

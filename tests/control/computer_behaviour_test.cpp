@@ -9,8 +9,9 @@
 #include "conversations/exit_promos_standin.h"
 #include "core/whole_number.h"
 #include "objects/behaviour_queries_standin.h"
-#include "objects/item_platforms_standin.h"
-#include "objects/scene_items_standin.h"
+#include "objects/item_types.h"
+#include "objects/scene_items.h"
+#include "objects/scene_objects.h"
 #include "world/arena.h"
 #include "world/fixtures.h"
 
@@ -412,7 +413,7 @@ TEST_F(ComputerBehaviourTest, SeatsChosenOnlyWithMoreThanFourChairs) {
       items.iX[static_cast<size_t>(i)] = 100.0 * i;
       items.iGround[static_cast<size_t>(i)] = 280;
     }
-    items.iSeat[12] = 1;
+    itemTypes.iSeat[12] = 1;
     bool seated = false;
     for (int i = 0; i < 200000 && !seated; ++i) {
       AI(1);

@@ -7,7 +7,9 @@
 #include "control/control_test_support.h"
 #include "conversations/exit_promos_standin.h"
 #include "objects/behaviour_queries_standin.h"
-#include "objects/scene_items_standin.h"
+#include "objects/item_types.h"
+#include "objects/scene_items.h"
+#include "objects/scene_objects.h"
 #include "world/arena.h"
 #include "world/fixtures.h"
 
@@ -211,7 +213,11 @@ TEST_F(ComputerCombatTest, GesturesComeFarMoreOftenAtAComputer) {
     return gestures;
   };
   const int alone = count();
-  behaviourQueries.computerAt = 1;
+  // A computer desk just in front of the person.
+  sceneObjects.no_items = 1;
+  items.iType[1] = kComputerDesk;
+  items.iX[1] = p.pX[1];
+  items.iGround[1] = items.iY[1] = p.pGround[1] + 5;
   const int atComputer = count();
   EXPECT_GT(alone, 0);
   EXPECT_GT(atComputer, 10 * alone);

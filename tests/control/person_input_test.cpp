@@ -6,9 +6,13 @@
 #include <string>
 
 #include "control/control_test_support.h"
+#include "objects/scene_items.h"
+#include "objects/scene_objects.h"
 
 namespace hallowmere_test {
 namespace {
+
+constexpr int kCrateType = 5;
 
 class PersonInputTest : public ControlTest {
  protected:
@@ -232,6 +236,16 @@ TEST_F(PersonInputTest, WalkTargetWhileRidingAirborneDizzyOrFacingLeft) {
   EXPECT_EQ(p.pTX[1], 700);
 }
 
+// Scene item n (0: none) is a crate at person 1's feet, the nearest item in reach.
+void PutItem(int n) {
+  sceneObjects.no_items = n;
+  if (n == 0) return;
+  items = {};
+  items.iType[static_cast<size_t>(n)] = kCrateType;
+  items.iX[static_cast<size_t>(n)] = players.pX[1];
+  items.iY[static_cast<size_t>(n)] = items.iGround[static_cast<size_t>(n)] = players.pGround[1];
+}
+
 TEST_F(PersonInputTest, PickUpButtonChoosesWhatToTake) {
   struct Case {
     const char* what;
@@ -269,7 +283,7 @@ TEST_F(PersonInputTest, PickUpButtonChoosesWhatToTake) {
     p.pRunUp[1] = c.runUp + (c.runUp > 0 ? 1 : 0);  // the input step takes 1 off first
     pickupSearch.weapLuggage = {0, 0, 0, 0, 0, 0, 0, c.luggage};
     pickupSearch.nearestWeapon = c.nearestWeapon;
-    pickupSearch.nearestItem = c.nearestItem;
+    PutItem(c.nearestItem);
     pads.padCursorRight[1] = c.direction ? 1 : 0;
     pads.padButtonZ[1] = c.run ? 1 : 0;
     pads.padButtonX[1] = 1;
@@ -284,7 +298,7 @@ TEST_F(PersonInputTest, OnTheFloorAStrikeMakesThePickUpDirectionless) {
   GivePort(1, 1);
   p.pAnim[1] = 94;
   p.pHolding[1] = 2;
-  pickupSearch.nearestItem = 3;
+  PutItem(3);
   pads.padCursorRight[1] = 1;
   pads.padButtonA[1] = 1;
   pads.padButtonX[1] = 1;

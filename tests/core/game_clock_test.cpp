@@ -9,7 +9,8 @@
 #include "conversations/promo_standin.h"
 #include "core/game_state.h"
 #include "core/options.h"
-#include "objects/scene_items_standin.h"
+#include "objects/scene_objects.h"
+#include "objects/stocks.h"
 #include "platform/app.h"
 #include "platform/display.h"
 #include "storylines/story_services_standin.h"
@@ -61,6 +62,22 @@ class GameClockTest : public hallowmere_test::GameTest {
   }
 };
 
+// The refresh brings used-up props back: one removed prop in the stock shows whether it ran.
+void RemoveOneProp() {
+  weaponStock.weapStock = 1;
+  SizeWeaponStock(1);
+  weaponStock.stock_weapType[1] = 8;
+  weaponStock.stock_weapOrigin[1] = 8;
+  weaponStock.stock_weapX[1] = weaponStock.stock_weapY[1] = -1000;
+}
+
+// True when the removed prop came back since the last look; it is removed again.
+bool Refreshed() {
+  const bool back = weaponStock.weapStock >= 1 && weaponStock.stock_weapY[1] >= 0;
+  RemoveOneProp();
+  return back;
+}
+
 TEST_F(GameClockTest, CalendarRollsOverAtEachBoundary) {
   struct Case {
     Calendar from;
@@ -111,6 +128,7 @@ TEST_F(GameClockTest, SkipTimeJumpsWholeHoursAndKeepsTheTickCount) {
       {0, {9, 30, 3, 1, 1, 2015}},
       {-5, {9, 30, 3, 1, 1, 2015}},
   };
+  RemoveOneProp();
   for (const Case& c : cases) {
     SetCalendar({9, 30, 3, 1, 1, 2015});
     gam.gamClock = 7;
@@ -118,19 +136,20 @@ TEST_F(GameClockTest, SkipTimeJumpsWholeHoursAndKeepsTheTickCount) {
     EXPECT_EQ(Now(), c.want) << c.hours;
     EXPECT_EQ(gam.gamClock, 7);
   }
-  EXPECT_EQ(sceneObjects.lunchRefreshes, 0);
+  EXPECT_FALSE(Refreshed());
 }
 
 TEST_F(GameClockTest, SleepingWithTheFasterClockRefreshesOnceAtLunchtime) {
+  RemoveOneProp();
   opt.optSpeedUp = 1;
   Asleep(10);
   SetCalendar({11, 58, 1, 1, 1, 2015});
   ManageTime();
   EXPECT_EQ(Now(), (Calendar{12, 0, 1, 1, 1, 2015}));
-  EXPECT_EQ(sceneObjects.lunchRefreshes, 1);
+  EXPECT_TRUE(Refreshed());
   ManageTime();
   EXPECT_EQ(Now(), (Calendar{12, 2, 1, 1, 1, 2015}));
-  EXPECT_EQ(sceneObjects.lunchRefreshes, 1);
+  EXPECT_FALSE(Refreshed());
 }
 
 TEST_F(GameClockTest, SpeedUpNeedsASoundSleepAndNoConversation) {
@@ -229,7 +248,7 @@ TEST_F(GameClockTest, FightSceneLeavesTheMissionAndTheStocksAlone) {
   EXPECT_TRUE(storyServices.endedMissions.empty());
   EXPECT_EQ(gam.gamMission, 5);
   EXPECT_EQ(mission.missionDeadline, 1);
-  EXPECT_EQ(sceneObjects.lunchRefreshes, 0);
+  EXPECT_FALSE(Refreshed());
 }
 
 }  // namespace

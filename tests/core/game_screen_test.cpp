@@ -12,7 +12,7 @@
 #include "control/menu_input.h"
 #include "core/game_clock.h"
 #include "core/screens.h"
-#include "objects/scene_items_standin.h"
+#include "objects/scene_objects.h"
 #include "storylines/story_services_standin.h"
 #include "ui/ad_service.h"
 #include "ui/music.h"

@@ -14,7 +14,7 @@
 #include "conversations/promo_standin.h"
 #include "core/game_state.h"
 #include "core/screen_state.h"
-#include "objects/item_platforms_standin.h"
+#include "objects/scene_items.h"
 #include "test_support.h"
 #include "ui/sound_effects.h"
 #include "ui/sound_table.h"

@@ -15,8 +15,8 @@
 #include "core/random.h"
 #include "core/screen_state.h"
 #include "core/whole_number.h"
-#include "objects/item_platforms_standin.h"
-#include "objects/stock_places_standin.h"
+#include "objects/item_types.h"
+#include "objects/scene_items.h"
 #include "objects/stocks.h"
 #include "platform/log.h"
 #include "test_support.h"
@@ -38,7 +38,7 @@ class OffscreenTest : public hallowmere_test::GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
-    stockPlaces = {};
+    itemStock = {};
     promoClock = {};
     items = {};
     SeedRandom(2024);
@@ -81,12 +81,12 @@ class OffscreenTest : public hallowmere_test::GameTest {
   }
   static void Props(int count) {
     weaponStock.weapStock = count;
-    SizeStockPlaces();
+    SizeStocks();
   }
   static void ItemsOfTypes(const std::vector<int>& types) {
-    stockPlaces.iStock = static_cast<int>(types.size());
-    SizeStockPlaces();
-    for (std::size_t k = 0; k < types.size(); ++k) stockPlaces.stock_iType[k + 1] = types[k];
+    itemStock.iStock = static_cast<int>(types.size());
+    SizeStocks();
+    for (std::size_t k = 0; k < types.size(); ++k) itemStock.stock_iType[k + 1] = types[k];
   }
   bool Logged(const std::string& part) const {
     for (const std::string& l : log)
@@ -157,7 +157,7 @@ TEST_F(OffscreenTest, SpawnPointsKeepToEachKindsBounds) {
 TEST_F(OffscreenTest, PrisonCellsHoldTheDeadAndKeepTheSidesApart) {
   City();
   ItemsOfTypes({3});
-  items.iWidth[3] = 30;
+  itemTypes.iWidth[3] = 30;
   struct Case {
     int entity, row, team;
     double dead;
@@ -191,7 +191,7 @@ TEST_F(OffscreenTest, PrisonCellsHoldTheDeadAndKeepTheSidesApart) {
   int inCell = 0;
   for (int draw = 0; draw < 300; ++draw) {
     GetSpawnCords(1, kSpawnItem, kPrisonBlock);
-    const double x = stockPlaces.stock_iX[1], y = stockPlaces.stock_iY[1];
+    const double x = itemStock.stock_iX[1], y = itemStock.stock_iY[1];
     for (int cell = 1; cell <= kCells; ++cell)
       if (y >= 175 && y <= 245 && std::abs(x - fixtures.cellX[Row(cell)]) <= 120) {
         EXPECT_LE(std::abs(x - fixtures.cellX[Row(cell)]), 55) << x;
@@ -215,10 +215,10 @@ TEST_F(OffscreenTest, BackWallSpawnsArePulledTowardTheMiddle) {
       EXPECT_GE(roster.charX[9], 50);
       EXPECT_LE(roster.charX[9], w - 50);
     }
-    if (stockPlaces.stock_iY[1] == z) {
+    if (itemStock.stock_iY[1] == z) {
       ++atWall;  // drawn from 0..w, then 250 toward the middle
-      EXPECT_GE(stockPlaces.stock_iX[1], 115);
-      EXPECT_LE(stockPlaces.stock_iX[1], w - 115);
+      EXPECT_GE(itemStock.stock_iX[1], 115);
+      EXPECT_LE(itemStock.stock_iX[1], w - 115);
     }
   }
   EXPECT_GT(atWall, 20);
@@ -260,10 +260,10 @@ TEST_F(OffscreenTest, RelocationPlacesByTheSpawnRowAndEdges) {
 TEST_F(OffscreenTest, RelocationTakesPropsAndRidesButLeavesChairsAndLoads) {
   City();
   Props(4);
-  stockPlaces.stock_weapBag[3] = 2;  // prop 3 lies in bag 2
+  weaponStock.stock_weapBag[3] = 2;  // prop 3 lies in bag 2
   ItemsOfTypes({12, 14, 22});        // a chair, a motorcycle, a desk
-  items.iSeat[12] = 1;
-  items.iSeat[14] = 2;
+  itemTypes.iSeat[12] = 1;
+  itemTypes.iSeat[14] = 2;
   struct Case {
     int who, seat;
     bool seatGoes, loadGoes;
@@ -284,18 +284,18 @@ TEST_F(OffscreenTest, RelocationTakesPropsAndRidesButLeavesChairsAndLoads) {
     roster.charPlatform[i] = 103;
     roster.charAnim[i] = 7;
     roster.charAnimFrame[i] = 55;
-    for (int item = 1; item <= 3; ++item) stockPlaces.stock_iLocation[Row(item)] = kBar;
-    for (int prop = 1; prop <= 4; ++prop) stockPlaces.stock_weapLocation[Row(prop)] = kBar;
+    for (int item = 1; item <= 3; ++item) itemStock.stock_iLocation[Row(item)] = kBar;
+    for (int prop = 1; prop <= 4; ++prop) weaponStock.stock_weapLocation[Row(prop)] = kBar;
 
     RelocateChar(c.who, kSewer, 500, 450);
     for (const int prop : {1, 2, 3}) {
-      EXPECT_EQ(stockPlaces.stock_weapLocation[Row(prop)], kSewer) << prop;
-      EXPECT_EQ(stockPlaces.stock_weapX[Row(prop)], 500) << prop;
+      EXPECT_EQ(weaponStock.stock_weapLocation[Row(prop)], kSewer) << prop;
+      EXPECT_EQ(weaponStock.stock_weapX[Row(prop)], 500) << prop;
     }
-    EXPECT_EQ(stockPlaces.stock_weapLocation[4], kBar) << "a prop in no bag stays";
-    EXPECT_EQ(stockPlaces.stock_iLocation[Row(c.seat)], c.seatGoes ? kSewer : kBar);
+    EXPECT_EQ(weaponStock.stock_weapLocation[4], kBar) << "a prop in no bag stays";
+    EXPECT_EQ(itemStock.stock_iLocation[Row(c.seat)], c.seatGoes ? kSewer : kBar);
     EXPECT_EQ(roster.charSeat[i], c.seatGoes ? c.seat : 0);
-    EXPECT_EQ(stockPlaces.stock_iLocation[3], c.loadGoes ? kSewer : kBar);
+    EXPECT_EQ(itemStock.stock_iLocation[3], c.loadGoes ? kSewer : kBar);
     EXPECT_EQ(roster.charCarrying[i], c.loadGoes ? 3 : 0);
     EXPECT_EQ(roster.charPlatform[i], 0);
     const bool user = c.who == kUser;
@@ -420,10 +420,10 @@ TEST_F(OffscreenTest, SuperIdentitiesPickUpTheirFirstFreeSignatureProp) {
   City();
   Put(kUser, kBar);
   Props(5);
-  for (int prop = 1; prop <= 5; ++prop) stockPlaces.stock_weapType[Row(prop)] = 6;
+  for (int prop = 1; prop <= 5; ++prop) weaponStock.stock_weapType[Row(prop)] = 6;
   weaponStock.stock_weapHolder[1] = 30;   // held
-  stockPlaces.stock_weapBag[2] = 4;       // in a bag
-  stockPlaces.stock_weapStacked[3] = -1;  // a wall phone
+  weaponStock.stock_weapBag[2] = 4;       // in a bag
+  weaponStock.stock_weapStacked[3] = -1;  // a wall phone
   for (const int c : {9, 10}) {
     roster.charProp[Row(c)] = 6;
     roster.charFuel[Row(c)] = 5000;

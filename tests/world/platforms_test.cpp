@@ -13,8 +13,9 @@
 #include "core/game_state.h"
 #include "core/random.h"
 #include "core/screen_state.h"
-#include "objects/item_platforms_standin.h"
-#include "objects/scene_items_standin.h"
+#include "objects/item_types.h"
+#include "objects/scene_items.h"
+#include "objects/scene_objects.h"
 #include "test_support.h"
 #include "ui/sound_effects.h"
 #include "ui/sound_table.h"
@@ -46,9 +47,9 @@ class PlatformsTest : public world_test::SceneTest {
       players.pY[Row(v)] = players.pOldY[Row(v)] = players.pGround[Row(v)] = 450;
     }
     // Type 1 a table, type 2 a chair.
-    items.iWidth[kTable] = 40, items.iDepth[kTable] = 20, items.iHeight[kTable] = 60;
-    items.iWidth[kChair] = 15, items.iDepth[kChair] = 10, items.iHeight[kChair] = 30;
-    items.iSeat[kChair] = 1;
+    itemTypes.iWidth[kTable] = 40, itemTypes.iDepth[kTable] = 20, itemTypes.iHeight[kTable] = 60;
+    itemTypes.iWidth[kChair] = 15, itemTypes.iDepth[kChair] = 10, itemTypes.iHeight[kChair] = 30;
+    itemTypes.iSeat[kChair] = 1;
   }
 
   // Scene item n of the type, standing at (x, ground): its footprint runs x ± width and from
@@ -94,13 +95,14 @@ TEST_F(PlatformsTest, AWalkerIsStoppedAtAnItemsEdgeAndClimbsAfterAPush) {
   for (const Case& c : {Case{kTable, 0, 10}, Case{kChair, 2, 5}}) {
     SCOPED_TRACE(c.type);
     SetUp();
-    Item(1, c.type, 460 + items.iWidth[Row(c.type)], 350);
+    Item(1, c.type, 460 + itemTypes.iWidth[Row(c.type)], 350);
     items.iRider[1] = c.rider;
+    if (c.rider > 0) players.pSeat[Row(c.rider)] = 1;
     EXPECT_EQ(PushUntilClimb(1, 20), c.steps);
     EXPECT_EQ(players.pAnim[1], 30);
     EXPECT_EQ(players.pPlatform[1], kItemPlatform + 1);
     EXPECT_DOUBLE_EQ(players.pPlatformX[1], items.iX[1]);
-    EXPECT_DOUBLE_EQ(players.pPlatformY[1], 350 - items.iHeight[Row(c.type)]);
+    EXPECT_DOUBLE_EQ(players.pPlatformY[1], 350 - itemTypes.iHeight[Row(c.type)]);
     EXPECT_DOUBLE_EQ(players.pPlatformZ[1], 352);
     EXPECT_EQ(players.pFrictionX[1], 0);
   }

@@ -17,7 +17,7 @@
 #include "core/whole_number.h"
 #include "objects/behaviour_queries_standin.h"
 #include "objects/impact_hurts_standin.h"
-#include "objects/item_platforms_standin.h"
+#include "objects/scene_items.h"
 #include "objects/props_standin.h"
 #include "platform/display.h"
 #include "storylines/impact_promos_standin.h"
