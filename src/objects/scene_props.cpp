@@ -25,6 +25,7 @@
 #include "platform/log.h"
 #include "world/arena.h"
 #include "world/camera.h"
+#include "world/scene_assembly.h"
 
 namespace {
 
@@ -92,6 +93,20 @@ void FollowLinks() {
 }
 
 // The tables the person code still reads through its stand-ins see the scene's props.
+// A mounted prop hangs on the background's pay phone, in front of the back wall; without one it
+// keeps its stored place.
+void HangOnWallPhone(int entry) {
+  SceneProps& w = weaps;
+  const std::size_t e = Row(entry);
+  const int x = GetPhoneX(), y = GetPhoneY();
+  if (x == 0 && y == 0) return;
+  w.weapX[e] = x;
+  w.weapY[e] = y;
+  w.weapGround[e] = arena.arenaHorizon;
+  w.weapZ[e] = arena.arenaHorizon - 5;
+  w.weapDir[e] = 1;
+}
+
 void MirrorProps() {
   const std::size_t size = Row(EntryCount()) + 1;
   sceneLinks.weapStockID.assign(weaps.weapStockID.begin(), weaps.weapStockID.begin() + size);
@@ -196,6 +211,7 @@ void LoadWeapon(int entry, int slot, int replace) {
     const int stacked = ToWhole(k.stock_weapStacked[r]);
     if (stacked < 0) {
       w.weapStacked[e] = stacked;
+      HangOnWallPhone(entry);
     } else if (stacked > 0) {
       const int n = FindItem(stacked);
       if (n > 0) {

@@ -242,6 +242,16 @@ void LoadWorld() {
   MeasureDoors();
 }
 
+int GetPhoneX() {
+  const platform::Clip* phone = arena.gBGClip ? arena.gBGClip->Child("Phone") : nullptr;
+  return phone ? ToWhole(phone->x) - 5 : 0;
+}
+
+int GetPhoneY() {
+  const platform::Clip* phone = arena.gBGClip ? arena.gBGClip->Child("Phone") : nullptr;
+  return phone ? ToWhole(phone->y) - 1 : 0;
+}
+
 void RemoveWorld() {
   platform::Log("Removing background " + std::to_string(gam.gamLocation));
   Remove(arena.gBGClip);

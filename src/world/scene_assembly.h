@@ -6,3 +6,7 @@
 void LoadWorld();
 // Removes what LoadWorld made (the light overlay is the scene end's to remove).
 void RemoveWorld();
+// Where the scene's pay phone hangs: its background part's point, a little left of and above
+// the hook; 0 for both where the background has none.
+int GetPhoneX();
+int GetPhoneY();

@@ -13,6 +13,9 @@
 #include "control/control_state.h"
 #include "core/game_state.h"
 #include "core/random.h"
+#include "objects/prop_types.h"
+#include "objects/scene_props.h"
+#include "objects/stocks.h"
 #include "platform/app_files.h"
 #include "platform/display.h"
 #include "platform/text_field.h"
@@ -202,6 +205,45 @@ TEST_F(SceneAssemblyTest, EachBackgroundKeepsOnlyItsOwnLocationsParts) {
   gam.gamLocation = 2;
   LoadWorld();
   EXPECT_EQ(arena.gBGClip->Child("Board")->CurrentFrame(), 2);
+}
+
+TEST_F(SceneAssemblyTest, AMountedPropHangsOnTheBackgroundsPayPhone) {
+  struct Case {
+    int location;
+    int phoneX, phoneY;  // 0, 0: no pay phone in the background
+  };
+  const Case cases[] = {{10, 465, 214}, {25, 1453, 169}, {40, 435, 114}, {1, 0, 0}};
+  for (const Case& c : cases) {
+    platform::ClearStage();
+    arena = {};
+    weaps = {};
+    weaponStock = {};
+    gam.gamLocation = c.location;
+    LoadWorld();
+    EXPECT_EQ(GetPhoneX(), c.phoneX) << c.location;
+    EXPECT_EQ(GetPhoneY(), c.phoneY) << c.location;
+    SizeWeaponStock(1);
+    weaponStock.weapStock = 1;
+    weaponStock.stock_weapType[1] = kPropPayPhone;
+    weaponStock.stock_weapLocation[1] = c.location;
+    weaponStock.stock_weapX[1] = 300;
+    weaponStock.stock_weapY[1] = 320;
+    weaponStock.stock_weapDir[1] = -1;
+    weaponStock.stock_weapStacked[1] = -1;
+    LoadWeapon(1, 1, 0);
+    EXPECT_EQ(weaps.weapStacked[1], -1) << c.location;
+    if (c.phoneX == 0) {  // it keeps its stored place
+      EXPECT_EQ(weaps.weapX[1], 300) << c.location;
+      EXPECT_EQ(weaps.weapY[1], 320) << c.location;
+      EXPECT_EQ(weaps.weapDir[1], -1) << c.location;
+      continue;
+    }
+    EXPECT_EQ(weaps.weapX[1], c.phoneX) << c.location;
+    EXPECT_EQ(weaps.weapY[1], c.phoneY) << c.location;
+    EXPECT_EQ(weaps.weapGround[1], arena.arenaHorizon) << c.location;
+    EXPECT_EQ(weaps.weapZ[1], arena.arenaHorizon - 5) << c.location;
+    EXPECT_EQ(weaps.weapDir[1], 1) << c.location;
+  }
 }
 
 TEST_F(SceneAssemblyTest, ThePrisonBlockStartsWithEveryCellShutAndOtherPlacesHaveNone) {
