@@ -28,6 +28,8 @@
 #include "characters/character_record.h"
 #include "core/game_state.h"
 #include "core/random.h"
+#include "objects/item_types.h"
+#include "objects/prop_types.h"
 #include "platform/app_files.h"
 #include "platform/art_library.h"
 #include "platform/display.h"
@@ -41,93 +43,30 @@ namespace fs = std::filesystem;
 using platform::Clip;
 
 // The clip classes, as the item and prop type tables name them, in type order.
-const std::vector<std::string> kItemClips = {
-    "Table",          "SnookerTable", "Ladder",        "Steps",     "Crate",        "Trashcan",
-    "CardboardBox",   "Coffin",       "ChristmasTree", "Stretcher", "GlassPane",    "FoldChair",
-    "OfficeChair",    "Motorcycle",   "Wheelchair",    "Bed",       "Toilet",       "TVSet",
-    "VendingMachine", "Barrel",       "ComputerTable", "Desk",      "ComputerDesk", "StudentDesk",
-    "Bicycle",        "Drumkit"};
-const std::vector<std::string> kPropClips = {"Football",
-                                             "Basketball",
-                                             "Cigarette",
-                                             "MicWeapon",
-                                             "ChairWeapon",
-                                             "GuitarWeapon",
-                                             "AmericanFootball",
-                                             "WaterBottle",
-                                             "TennisRacket",
-                                             "GolfClub",
-                                             "SnookerCue",
-                                             "HockeyStick",
-                                             "BaseballBat",
-                                             "Trophy",
-                                             "Dumbbell",
-                                             "BeerBottle",
-                                             "Fork",
-                                             "Knife",
-                                             "Hammer",
-                                             "CameraWeapon",
-                                             "Book",
-                                             "Cane",
-                                             "Broom",
-                                             "Plank",
-                                             "Pipe",
-                                             "Nightstick",
-                                             "Gift",
-                                             "Explosive",
-                                             "Crutch",
-                                             "Tacks",
-                                             "Briefcase",
-                                             "Extinguisher",
-                                             "Gun",
-                                             "Tablet",
-                                             "MobilePhone",
-                                             "BrassKnucks",
-                                             "CashProp",
-                                             "Sword",
-                                             "MachineGun",
-                                             "PayPhone",
-                                             "BurgerFood",
-                                             "HamFood",
-                                             "AppleFood",
-                                             "BananaFood",
-                                             "CarrotFood",
-                                             "PizzaFood",
-                                             "ChocFood",
-                                             "CokeCan",
-                                             "Shovel",
-                                             "ToiletPaper",
-                                             "Backpack",
-                                             "Trident",
-                                             "Axe",
-                                             "Potion",
-                                             "Shield",
-                                             "Bow",
-                                             "RocketLauncher",
-                                             "Jetpack",
-                                             "LightSabre",
-                                             "LaserRifle",
-                                             "FreezeRay",
-                                             "Skateboard",
-                                             "Grenade",
-                                             "Rifle",
-                                             "Crystal",
-                                             "ChickenFood",
-                                             "CoconutFood",
-                                             "CornFood",
-                                             "FishFood",
-                                             "GrapesFood",
-                                             "MelonFood",
-                                             "OrangeFood",
-                                             "PineappleFood",
-                                             "RibsFood",
-                                             "TomatoFood"};
-// Props held in a cupped hand (the hand shows its cupped drawing for them).
-const std::vector<std::string> kCupped = {
-    "Football",   "Basketball",    "AmericanFootball", "BurgerFood", "HamFood",
-    "AppleFood",  "PizzaFood",     "ChocFood",         "CokeCan",    "ToiletPaper",
-    "Jetpack",    "Crystal",       "CoconutFood",      "FishFood",   "MelonFood",
-    "OrangeFood", "PineappleFood", "RibsFood",         "TomatoFood"};
+std::vector<std::string> ItemClips() {
+  std::vector<std::string> clips;
+  for (int t = 1; t <= no_itemtypes; ++t)
+    clips.emplace_back(kItemTypes[static_cast<std::size_t>(t)].file);
+  return clips;
+}
+std::vector<std::string> PropClips() {
+  std::vector<std::string> clips;
+  for (int t = 1; t <= no_weaptypes; ++t)
+    clips.emplace_back(kWeaponTypes[static_cast<std::size_t>(t)].file);
+  return clips;
+}
+// Props held in a cupped hand (grip class 5: the hand shows its cupped drawing for them).
+std::vector<std::string> CuppedClips() {
+  std::vector<std::string> clips;
+  for (int t = 1; t <= no_weaptypes; ++t) {
+    const WeaponTypeEntry& row = kWeaponTypes[static_cast<std::size_t>(t)];
+    if (row.hold == 5) clips.emplace_back(row.file);
+  }
+  return clips;
+}
+const std::vector<std::string> kItemClips = ItemClips();
+const std::vector<std::string> kPropClips = PropClips();
+const std::vector<std::string> kCupped = CuppedClips();
 
 bool Contains(const std::vector<std::string>& list, const std::string& s) {
   return std::find(list.begin(), list.end(), s) != list.end();
