@@ -1,5 +1,4 @@
 // The sheets of the Irish whip and the Body Slam (with the two moves that open as it).
-#include <array>
 
 #include "combat/standing/move_sheet.h"
 
@@ -118,11 +117,4 @@ constexpr MoveSheet kSheets[] = {
 
 }  // namespace
 
-std::span<const MoveSheet> MoveSheets() { return kSheets; }
-
-const MoveSheet* SheetOf(int move) {
-  for (const MoveSheet& sheet : kSheets)
-    for (const int id : sheet.ids)
-      if (id == move) return &sheet;
-  return nullptr;
-}
+std::span<const MoveSheet> ThrowSheets() { return kSheets; }

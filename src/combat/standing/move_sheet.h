@@ -87,6 +87,9 @@ struct MoveSheet {
   std::span<const Step> steps;
 };
 
+// Each family of moves keeps its sheets in a file of its own; move_sheets.cpp lists the families.
+std::span<const MoveSheet> ThrowSheets();  // the Irish whip and the Body Slam
+
 // Every sheet of the catalogue.
 std::span<const MoveSheet> MoveSheets();
 // The sheet that tells the move, or null.

@@ -1,0 +1,27 @@
+// The catalogue of sheets: every family's table, gathered once in one list.
+#include <vector>
+
+#include "combat/standing/move_sheet.h"
+
+namespace {
+
+const std::vector<MoveSheet>& Catalogue() {
+  static const std::vector<MoveSheet> all = [] {
+    std::vector<MoveSheet> sheets;
+    for (const auto family : {ThrowSheets})
+      for (const MoveSheet& sheet : family()) sheets.push_back(sheet);
+    return sheets;
+  }();
+  return all;
+}
+
+}  // namespace
+
+std::span<const MoveSheet> MoveSheets() { return Catalogue(); }
+
+const MoveSheet* SheetOf(int move) {
+  for (const MoveSheet& sheet : Catalogue())
+    for (const int id : sheet.ids)
+      if (id == move) return &sheet;
+  return nullptr;
+}
