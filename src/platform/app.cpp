@@ -32,8 +32,7 @@ int g_windowedW = 0, g_windowedH = 0;  // the drawing size before full screen (m
 
 void MeasureScreen() {
   ScreenInfo info;
-  SDL_Renderer* r = CurrentSdlRenderer();
-  if (r) SDL_GetRendererOutputSize(r, &info.surfaceWidth, &info.surfaceHeight);
+  if (RendererOpen()) OutputSize(&info.surfaceWidth, &info.surfaceHeight);
   info.deviceWidth = std::max(info.surfaceWidth, info.surfaceHeight);
   info.deviceHeight = std::min(info.surfaceWidth, info.surfaceHeight);
   SDL_DisplayMode mode;
@@ -54,7 +53,7 @@ bool SwitchFullscreen(int mode) {
   SDL_Window* window = CurrentSdlWindow();
   if (!window) return false;  // headless: nothing to switch
   const bool wasFull = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-  if (!wasFull) SDL_GetRendererOutputSize(CurrentSdlRenderer(), &g_windowedW, &g_windowedH);
+  if (!wasFull) OutputSize(&g_windowedW, &g_windowedH);
   if (mode <= 0) {
     SDL_SetWindowFullscreen(window, 0);
     SetLowResolutionSurface(0, 0);

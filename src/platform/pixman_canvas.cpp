@@ -107,12 +107,36 @@ void PixmanCanvas::SetBands(int bands) {
 void PixmanCanvas::Resize(int width, int height) {
   width_ = std::max(1, width);
   height_ = std::max(1, height);
+  stride_ = width_;
   pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0xff000000u);
+  data_ = pixels_.data();
   clip_ = {0, 0, width_, height_};
+  lastSignatures_.clear();
+  overlay_ = nullptr;
+  overlayMade_ = false;
+}
+
+void PixmanCanvas::Attach(std::uint32_t* pixels, int width, int height, int stride) {
+  if (!pixels || width <= 0 || height <= 0 || stride < width) {
+    Resize(width, height);
+    return;
+  }
+  std::vector<std::uint32_t>().swap(pixels_);
+  width_ = width;
+  height_ = height;
+  stride_ = stride;
+  data_ = pixels;
+  clip_ = {0, 0, width_, height_};
+  lastSignatures_.clear();
+  overlay_ = nullptr;
+  overlayMade_ = false;
 }
 
 void PixmanCanvas::Begin(const PixelRect& clip) {
-  std::fill(pixels_.begin(), pixels_.end(), 0xff000000u);
+  for (int y = 0; y < height_; ++y) {
+    std::uint32_t* row = data_ + static_cast<std::size_t>(y) * static_cast<std::size_t>(stride_);
+    std::fill(row, row + width_, 0xff000000u);
+  }
   const int x0 = std::clamp(clip.x, 0, width_), y0 = std::clamp(clip.y, 0, height_);
   const int x1 = std::clamp(clip.x + std::max(clip.w, 0), x0, width_);
   const int y1 = std::clamp(clip.y + std::max(clip.h, 0), y0, height_);
@@ -166,16 +190,16 @@ bool PixmanCanvas::Add(CanvasQuad q) {
 }
 
 void PixmanCanvas::DrawBand(int y0, int y1) const {
-  DrawQuads(quads_.data(), quads_.size(), const_cast<std::uint32_t*>(pixels_.data()), y0, y1);
+  DrawQuads(quads_.data(), quads_.size(), data_, stride_, y0, y1);
 }
 
 void PixmanCanvas::DrawQuads(const CanvasQuad* quads, std::size_t count, std::uint32_t* pixels,
-                             int y0, int y1) const {
+                             int stride, int y0, int y1) const {
   const int top = std::max(y0, clip_.y), bottom = std::min(y1, clip_.y + clip_.h);
   if (bottom <= top || clip_.w <= 0) return;
   pixman_image_t* dst =
       pixman_image_create_bits(PIXMAN_a8r8g8b8, width_, bottom - top,
-                               pixels + static_cast<std::size_t>(top) * width_, width_ * 4);
+                               pixels + static_cast<std::size_t>(top) * stride, stride * 4);
   for (std::size_t k = 0; k < count; ++k) {
     const CanvasQuad& q = quads[k];
     const int qy0 = std::max(q.y0, top), qy1 = std::min(q.y1, bottom);
@@ -240,8 +264,8 @@ void PixmanCanvas::UseOverlay() {
   }
   if (key != overlayKey_ || !overlayMade_) {
     // Composed once, onto clear pixels: drawn over the frame it gives what the quads would.
-    std::vector<std::uint32_t> clear(pixels_.size(), 0);
-    DrawQuads(quads_.data() + first, same, clear.data(), 0, height_);
+    std::vector<std::uint32_t> clear(static_cast<std::size_t>(width_) * height_, 0);
+    DrawQuads(quads_.data() + first, same, clear.data(), width_, 0, height_);
     overlay_ = TrimmedPicture(clear.data(), width_, height_);
     overlayKey_ = key;
     overlayMade_ = true;

@@ -28,12 +28,16 @@ struct PixelRect {
 
 class PixmanCanvas {
  public:
-  // Premultiplied 0xAARRGGBB pixels, cleared to opaque black.
+  // Premultiplied 0xAARRGGBB pixels of its own, cleared to opaque black.
   void Resize(int width, int height);
+  // Draws into pixels it does not own (a window's surface), rows `stride` pixels apart, until
+  // the next Resize or Attach; the owner keeps them alive that long.
+  void Attach(std::uint32_t* pixels, int width, int height, int stride);
   int Width() const { return width_; }
   int Height() const { return height_; }
-  const std::uint32_t* Pixels() const { return pixels_.data(); }
-  std::uint32_t* Pixels() { return pixels_.data(); }
+  int Stride() const { return stride_; }  // pixels from one row to the next
+  const std::uint32_t* Pixels() const { return data_; }
+  std::uint32_t* Pixels() { return data_; }
 
   // Starts a frame: cleared to opaque black, nothing queued, drawing limited to `clip`.
   void Begin(const PixelRect& clip);
@@ -53,14 +57,15 @@ class PixmanCanvas {
 
  private:
   void DrawBand(int y0, int y1) const;
-  void DrawQuads(const CanvasQuad* quads, std::size_t count, std::uint32_t* pixels, int y0,
-                 int y1) const;
+  void DrawQuads(const CanvasQuad* quads, std::size_t count, std::uint32_t* pixels, int stride,
+                 int y0, int y1) const;
   void UseOverlay();
   static std::uint64_t QuadSignature(const CanvasQuad& q);
   static constexpr std::size_t kOverlayQuads = 3;  // fewer are drawn as they are
 
-  int width_ = 0, height_ = 0;
-  std::vector<std::uint32_t> pixels_;
+  int width_ = 0, height_ = 0, stride_ = 0;
+  std::vector<std::uint32_t> pixels_;  // its own pixels, empty when attached
+  std::uint32_t* data_ = nullptr;
   PixelRect clip_;
   std::vector<CanvasQuad> quads_;
   std::vector<std::uint64_t> lastSignatures_;

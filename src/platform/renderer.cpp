@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <pixman.h>
 
 #include <algorithm>
 #include <cmath>
@@ -22,10 +23,12 @@ namespace platform {
 namespace {
 
 SDL_Window* g_window = nullptr;
-SDL_Renderer* g_renderer = nullptr;
-SDL_Surface* g_surface = nullptr;  // headless: the canvas's pixels, seen by SDL
-SDL_Texture* g_shown = nullptr;    // window: the canvas, uploaded each frame
-int g_shownW = 0, g_shownH = 0;
+SDL_Renderer* g_renderer = nullptr;  // headless: SDL's software renderer over the canvas
+SDL_Surface* g_surface = nullptr;    // headless: the canvas's pixels, seen by SDL
+// Window: SDL's surface of the window, which the canvas draws into when it can; shown by
+// SDL_UpdateWindowSurface. No GL context: the picture is finished on the CPU either way.
+SDL_Surface* g_windowSurface = nullptr;
+bool g_direct = false;       // the canvas draws into the window surface itself
 int g_lowW = 0, g_lowH = 0;  // full-screen mode 1: the drawing's size before scaling up
 int g_generation = 0;
 PixmanCanvas g_canvas;
@@ -196,18 +199,46 @@ void DrawClip(const Clip& clip, const Affine& m, const ColourTransform& ct, Blen
   DrawChildren(clip, m, ct, mode);
 }
 
+bool Open() { return g_renderer || g_window; }
+
+void ReportSdl(const std::string& what) { LogError(what + ": " + SDL_GetError()); }
+
+// A surface pixman can draw into as it is: 32-bit xRGB or ARGB rows.
+bool DrawableFormat(const SDL_Surface* s) {
+  const SDL_PixelFormat* f = s->format;
+  return f->BytesPerPixel == 4 && f->Rmask == 0x00ff0000 && f->Gmask == 0x0000ff00 &&
+         f->Bmask == 0x000000ff && s->pitch % 4 == 0 && s->pixels;
+}
+
+// The window's surface now (SDL makes a new one after a resize); null, with a log line, when
+// there is none.
+SDL_Surface* WindowSurface() {
+  SDL_Surface* s = SDL_GetWindowSurface(g_window);
+  if (!s) ReportSdl("display: no window surface");
+  return s;
+}
+
+// The pixels shown: the window's surface, or the headless canvas.
+SDL_Surface* ShownSurface() { return g_window ? g_windowSurface : g_surface; }
+
+void OutputPixels(int* w, int* h) {
+  *w = *h = 0;
+  if (const SDL_Surface* s = ShownSurface()) {
+    *w = s->w;
+    *h = s->h;
+  }
+}
+
 void UpdatePresentation() {
   if (g_lowW <= 0) {
     SetPresentation(1, 0, 0);
     return;
   }
   int ow = 0, oh = 0;
-  SDL_GetRendererOutputSize(g_renderer, &ow, &oh);
+  OutputPixels(&ow, &oh);
   const double k = std::min(static_cast<double>(ow) / g_lowW, static_cast<double>(oh) / g_lowH);
   SetPresentation(k, (ow - g_lowW * k) / 2, (oh - g_lowH * k) / 2);
 }
-
-void ReportSdl(const std::string& what) { LogError(what + ": " + SDL_GetError()); }
 
 // The memory the picture caches may hold grows with the drawing's pixels.
 void SizeCaches(int w, int h) {
@@ -217,10 +248,57 @@ void SizeCaches(int w, int h) {
                    static_cast<std::size_t>(6.0 * (1 << 20) + 22 * pixels));
 }
 
-void DropShown() {
-  if (g_shown && g_renderer) SDL_DestroyTexture(g_shown);
-  g_shown = nullptr;
-  g_shownW = g_shownH = 0;
+// The canvas for the window's surface: drawn into directly where the surface allows, else a
+// picture of its own that DrawFrame copies (and in mode 1 scales) into it.
+void FitCanvasToWindow(int drawW, int drawH) {
+  SDL_Surface* s = g_windowSurface;
+  g_direct = s && g_lowW <= 0 && DrawableFormat(s) && s->w == drawW && s->h == drawH;
+  if (g_direct) {
+    g_canvas.Attach(static_cast<std::uint32_t*>(s->pixels), s->w, s->h, s->pitch / 4);
+  } else if (drawW != g_canvas.Width() || drawH != g_canvas.Height() ||
+             g_canvas.Stride() != drawW) {
+    g_canvas.Resize(drawW, drawH);
+  }
+}
+
+// Puts the canvas into the window surface when it was not drawn there: scaled to fit, centred,
+// black around it.
+void CopyCanvasToWindow() {
+  SDL_Surface* s = g_windowSurface;
+  const int cw = g_canvas.Width(), ch = g_canvas.Height();
+  const double k = std::min(static_cast<double>(s->w) / cw, static_cast<double>(s->h) / ch);
+  const int dw = std::max(1, ToWhole(std::round(cw * k))),
+            dh = std::max(1, ToWhole(std::round(ch * k)));
+  const int dx = (s->w - dw) / 2, dy = (s->h - dh) / 2;
+  SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));
+  if (DrawableFormat(s)) {
+    pixman_image_t* dst = pixman_image_create_bits(
+        PIXMAN_x8r8g8b8, s->w, s->h, static_cast<std::uint32_t*>(s->pixels), s->pitch);
+    pixman_image_t* src =
+        pixman_image_create_bits(PIXMAN_a8r8g8b8, cw, ch, g_canvas.Pixels(), g_canvas.Stride() * 4);
+    pixman_transform t;
+    pixman_transform_init_scale(&t, pixman_double_to_fixed(static_cast<double>(cw) / dw),
+                                pixman_double_to_fixed(static_cast<double>(ch) / dh));
+    pixman_image_set_transform(src, &t);
+    pixman_image_set_filter(src, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+    pixman_image_set_repeat(src, PIXMAN_REPEAT_PAD);
+    pixman_image_composite32(PIXMAN_OP_SRC, src, nullptr, dst, 0, 0, 0, 0, dx, dy, dw, dh);
+    pixman_image_unref(src);
+    pixman_image_unref(dst);
+    return;
+  }
+  // A surface of another layout: SDL converts.
+  SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormatFrom(
+      g_canvas.Pixels(), cw, ch, 32, g_canvas.Stride() * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (!canvas) {
+    ReportSdl("display: the picture could not be shown");
+    return;
+  }
+  SDL_SetSurfaceBlendMode(canvas, SDL_BLENDMODE_NONE);
+  SDL_Rect at{dx, dy, dw, dh};
+  if (SDL_BlitScaled(canvas, nullptr, s, &at) != 0)
+    ReportSdl("display: the picture could not be shown");
+  SDL_FreeSurface(canvas);
 }
 
 }  // namespace
@@ -231,7 +309,7 @@ bool OpenHeadlessRenderer(int width, int height) {
   // SDL sees the canvas's own pixels: what pixman draws is what it reads back.
   g_surface =
       SDL_CreateRGBSurfaceWithFormatFrom(g_canvas.Pixels(), g_canvas.Width(), g_canvas.Height(), 32,
-                                         g_canvas.Width() * 4, SDL_PIXELFORMAT_ARGB8888);
+                                         g_canvas.Stride() * 4, SDL_PIXELFORMAT_ARGB8888);
   if (!g_surface) {
     ReportSdl("display: no drawing surface");
     return false;
@@ -251,21 +329,16 @@ bool OpenHeadlessRenderer(int width, int height) {
 bool OpenWindowRenderer(int width, int height, const std::string& title) {
   CloseRenderer();
   g_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              std::max(1, width), std::max(1, height),
-                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                              std::max(1, width), std::max(1, height), SDL_WINDOW_RESIZABLE);
   if (!g_window) {
     ReportSdl("display: no window");
     return false;
   }
-  g_renderer =
-      SDL_CreateRenderer(g_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!g_renderer) {
-    Log(std::string("display: no accelerated renderer (") + SDL_GetError() +
-        "); drawing in software");
-    g_renderer = SDL_CreateRenderer(g_window, -1, SDL_RENDERER_SOFTWARE);
-  }
-  if (!g_renderer) {
-    ReportSdl("display: no renderer");
+  // The window's own framebuffer (shared memory under X11), not a GL texture: SDL would open a
+  // GL context only to learn whether it is accelerated, and keep its driver in memory.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  g_windowSurface = WindowSurface();
+  if (!g_windowSurface) {
     SDL_DestroyWindow(g_window);
     g_window = nullptr;
     return false;
@@ -277,40 +350,53 @@ bool OpenWindowRenderer(int width, int height, const std::string& title) {
 
 void CloseRenderer() {
   ClearArtCache();
-  DropShown();
   g_lowW = g_lowH = 0;
+  g_canvas.Resize(1, 1);  // lets go of a window surface before it goes
   if (g_renderer) SDL_DestroyRenderer(g_renderer);
   if (g_surface) SDL_FreeSurface(g_surface);
-  if (g_window) SDL_DestroyWindow(g_window);
+  if (g_window) SDL_DestroyWindow(g_window);  // its surface goes with it
   g_renderer = nullptr;
   g_surface = nullptr;
+  g_windowSurface = nullptr;
+  g_direct = false;
   g_window = nullptr;
   SetPresentation(1, 0, 0);
 }
 
-bool RendererOpen() { return g_renderer != nullptr; }
+bool RendererOpen() { return Open(); }
 SDL_Renderer* CurrentSdlRenderer() { return g_renderer; }
 SDL_Window* CurrentSdlWindow() { return g_window; }
 int RendererGeneration() { return g_generation; }
 
+void OutputSize(int* width, int* height) {
+  int w = 0, h = 0;
+  OutputPixels(&w, &h);
+  if (width) *width = w;
+  if (height) *height = h;
+}
+
 void OnSurfaceResized() {
-  if (!g_renderer) return;
+  if (!Open()) return;
   ClearArtCache();
+  if (g_window) {
+    g_windowSurface = WindowSurface();
+    if (!g_windowSurface) return;
+  }
   int w = 0, h = 0;
   if (g_lowW > 0) {
     w = g_lowW;
     h = g_lowH;
   } else {
-    SDL_GetRendererOutputSize(g_renderer, &w, &h);
+    OutputPixels(&w, &h);
   }
   SetWindowPixels(w, h);
-  if (g_window && (w != g_canvas.Width() || h != g_canvas.Height())) g_canvas.Resize(w, h);
+  if (g_window) FitCanvasToWindow(w, h);
   SizeCaches(w, h);
   UpdatePresentation();
 }
 
 void SetLowResolutionSurface(int width, int height) {
-  if (!g_renderer) return;
+  if (!Open()) return;
   g_lowW = g_lowH = 0;
   if (width > 0 && height > 0 && g_window) {
     g_lowW = width;
@@ -320,7 +406,21 @@ void SetLowResolutionSurface(int width, int height) {
 }
 
 void DrawFrame(const Clip* root) {
-  if (!g_renderer) return;
+  if (!Open()) return;
+  if (g_window) {
+    // SDL remakes the surface after a resize, sometimes before the event that says so.
+    SDL_Surface* s = SDL_GetWindowSurface(g_window);
+    if (!s) return;
+    if (s != g_windowSurface || (g_direct && s->pixels != g_canvas.Pixels())) {
+      if (g_windowSurface && s->w == g_windowSurface->w && s->h == g_windowSurface->h) {
+        g_windowSurface = s;
+        FitCanvasToWindow(g_canvas.Width(), g_canvas.Height());
+      } else {
+        OnSurfaceResized();
+        if (!g_windowSurface) return;
+      }
+    }
+  }
   if (!root) root = &Stage();
   const StageMapping map = CurrentMapping();
   // Only the stage shows: borders stay black in the proportionate and contained modes.
@@ -331,63 +431,45 @@ void DrawFrame(const Clip* root) {
   const Affine base{map.scaleX, 0, 0, map.scaleY, map.offsetX, map.offsetY};
   if (root->visible) DrawClip(*root, base, root->GetColourTransform(), root->blendMode);
   g_canvas.Flush();
-  if (!g_window) return;
-  // The window shows the canvas: uploaded, and scaled up in full-screen mode 1.
-  const int cw = g_canvas.Width(), ch = g_canvas.Height();
-  if (!g_shown || g_shownW != cw || g_shownH != ch) {
-    DropShown();
-    g_shown = SDL_CreateTexture(g_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                cw, ch);
-    if (!g_shown) {
-      ReportSdl("display: no texture to show the picture");
-      return;
-    }
-    SDL_SetTextureBlendMode(g_shown, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(g_shown, SDL_ScaleModeLinear);
-    g_shownW = cw;
-    g_shownH = ch;
-  }
-  SDL_UpdateTexture(g_shown, nullptr, g_canvas.Pixels(), cw * 4);
-  SDL_SetRenderDrawColor(g_renderer, 0, 0, 0, 255);
-  SDL_RenderClear(g_renderer);
-  int ow = 0, oh = 0;
-  SDL_GetRendererOutputSize(g_renderer, &ow, &oh);
-  const double k = std::min(static_cast<double>(ow) / cw, static_cast<double>(oh) / ch);
-  const SDL_FRect dst{static_cast<float>((ow - cw * k) / 2), static_cast<float>((oh - ch * k) / 2),
-                      static_cast<float>(cw * k), static_cast<float>(ch * k)};
-  SDL_RenderCopyF(g_renderer, g_shown, nullptr, &dst);
+  if (g_window && !g_direct) CopyCanvasToWindow();
 }
 
 void PresentFrame() {
-  if (g_renderer && g_window) SDL_RenderPresent(g_renderer);
+  if (g_window && g_windowSurface && SDL_UpdateWindowSurface(g_window) != 0) {
+    ReportSdl("display: the picture could not be shown");
+  }
 }
 
 std::uint32_t ReadPixel(int x, int y) {
-  if (!g_renderer) return 0;
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(g_renderer, &w, &h);
-  if (x < 0 || y < 0 || x >= w || y >= h) return 0;
-  const SDL_Rect one{x, y, 1, 1};
+  SDL_Surface* s = ShownSurface();
+  if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h) return 0;
   Uint32 pixel = 0;
-  if (SDL_RenderReadPixels(g_renderer, &one, SDL_PIXELFORMAT_RGBA8888, &pixel, 4) != 0) return 0;
+  const auto* at =
+      static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel;
+  if (SDL_ConvertPixels(1, 1, s->format->format, at, s->pitch, SDL_PIXELFORMAT_RGBA8888, &pixel,
+                        4) != 0)
+    return 0;
   return pixel;
 }
 
 bool WriteScreenshot(const std::string& path) {
-  if (!g_renderer) {
+  if (!Open()) {
     LogError("screenshot: no display to read " + path + " from");
     return false;
   }
   DrawFrame();
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(g_renderer, &w, &h);
-  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* s = ShownSurface();
+  if (!s) {
+    LogError("screenshot: no picture to read " + path + " from");
+    return false;
+  }
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, s->w, s->h, 32, SDL_PIXELFORMAT_RGBA32);
   if (!shot) {
     ReportSdl("screenshot: no surface for " + path);
     return false;
   }
-  bool ok = SDL_RenderReadPixels(g_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels,
-                                 shot->pitch) == 0;
+  bool ok = SDL_ConvertPixels(s->w, s->h, s->format->format, s->pixels, s->pitch,
+                              SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
   if (!ok) ReportSdl("screenshot: reading the picture failed");
   if (ok && IMG_SavePNG(shot, path.c_str()) != 0) {
     LogError("screenshot: " + path + " not written: " + IMG_GetError());

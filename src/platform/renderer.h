@@ -1,4 +1,5 @@
-// Draws the display tree with SDL's renderer: a window, or headless on a software surface.
+// Draws the display tree with pixman: into a window's own surface (shown by SDL, no GL), or
+// headless into a picture of its own.
 #pragma once
 
 #include <cstdint>
@@ -11,16 +12,19 @@ namespace platform {
 
 class Clip;
 
-// A window with an accelerated, vsynced renderer (software when that fails). False when neither
-// opens.
+// A resizable window drawn into through SDL's window surface. False when it does not open.
 bool OpenWindowRenderer(int width, int height, const std::string& title);
-// SDL's software renderer on a surface of this many pixels; no window, no video device needed.
+// A picture of this many pixels, also seen by SDL's software renderer; no window, no video
+// device needed.
 bool OpenHeadlessRenderer(int width = 600, int height = 400);
 void CloseRenderer();
 bool RendererOpen();
 
-SDL_Renderer* CurrentSdlRenderer();
-SDL_Window* CurrentSdlWindow();  // null when headless
+SDL_Renderer* CurrentSdlRenderer();  // headless only; null in a window
+SDL_Window* CurrentSdlWindow();      // null when headless
+// The pixels of the picture shown (the window's, in full-screen mode 1 larger than the drawing);
+// 0, 0 when closed.
+void OutputSize(int* width, int* height);
 // Rises every time a renderer opens: textures made for an older one are gone.
 int RendererGeneration();
 
