@@ -2,14 +2,15 @@
 // headless: two dressed roster characters are linked at a move and tick, the engine plays the
 // move tick by tick, and each tick's picture of the pair joins the strip.
 // Usage:
-//   move_strip --out FILE.png --move ID [--tick T] [--ticks N] [--rolls] [--seed S]
+//   move_strip --out FILE.png --move ID [--tick T] [--ticks N] [--skip K] [--rolls] [--seed S]
 //              [--mover C] [--victim C] [--gap D] [--cols N] [--px PIXELS]
-// The move starts at tick T (default 0) and N ticks are drawn (default 30). Without --rolls
-// every escape, reversal, counter, break and throw-out roll fails, so the move plays as told;
-// with --rolls they are drawn from the random source seeded by S (default 1). The mover is
-// character C (default 1) facing right, the victim (default 2) D units ahead of it (default
-// 60), facing it. Move 200 (the grab) is started as command resolution starts it. Each cell is
-// labelled with the mover's state and tick before the pass, and a red line marks the floor.
+// The move starts at tick T (default 0) and N ticks are drawn (default 30), after K ticks
+// played undrawn (default 0: a long hold's later turn, with the same rolls as from its start).
+// Without --rolls every escape, reversal, counter, break and throw-out roll fails, so the move
+// plays as told; with --rolls they are drawn from the random source seeded by S (default 1). The
+// mover is character C (default 1) facing right, the victim (default 2) D units ahead of it
+// (default 60), facing it. Move 200 (the grab) is started as command resolution starts it. Each
+// cell is labelled with the mover's state and tick before the pass, and a red line marks the floor.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -41,7 +42,7 @@ constexpr int kGapPx = 4;
 
 struct StripOptions {
   std::string out;
-  int move = 0, tick = 0, ticks = 30, seed = 1, mover = 1, victim = 2, cols = 8;
+  int move = 0, tick = 0, ticks = 30, skip = 0, seed = 1, mover = 1, victim = 2, cols = 8;
   bool rolls = false;
   double gap = 60, px = 2;
 };
@@ -58,6 +59,8 @@ bool Parse(int argc, char** argv, StripOptions* o) {
       o->tick = std::atoi(argv[++i]);
     else if (a == "--ticks" && value)
       o->ticks = std::clamp(std::atoi(argv[++i]), 1, 200);
+    else if (a == "--skip" && value)
+      o->skip = std::clamp(std::atoi(argv[++i]), 0, 100000);
     else if (a == "--seed" && value)
       o->seed = std::atoi(argv[++i]);
     else if (a == "--mover" && value)
@@ -111,9 +114,10 @@ void Settle(int person) {
 int main(int argc, char** argv) {
   StripOptions o;
   if (!Parse(argc, argv, &o)) {
-    std::fprintf(stderr,
-                 "usage: move_strip --out FILE.png --move ID [--tick T] [--ticks N] [--rolls] "
-                 "[--seed S] [--mover C] [--victim C] [--gap D] [--cols N] [--px PIXELS]\n");
+    std::fprintf(
+        stderr,
+        "usage: move_strip --out FILE.png --move ID [--tick T] [--ticks N] [--skip K] [--rolls] "
+        "[--seed S] [--mover C] [--victim C] [--gap D] [--cols N] [--px PIXELS]\n");
     return 2;
   }
   ResetGameState();
@@ -164,7 +168,7 @@ int main(int argc, char** argv) {
   fs::create_directories(shots);
   std::vector<SDL_Surface*> cells;
   const double unitsToPx = o.px;
-  for (int k = 0; k < o.ticks; ++k) {
+  for (int k = -o.skip; k < o.ticks; ++k) {
     label->SetText(std::to_string(players.pAnim[1]) + " t" + std::to_string(players.pAnimTim[1]) +
                    "  |  " + std::to_string(players.pAnim[2]));
     scr.screen = ScreenId::kGame;
@@ -174,6 +178,7 @@ int main(int argc, char** argv) {
     Settle(1);
     Settle(2);
     DepthSorting();
+    if (k < 0) continue;
     platform::DrawFrame();
     const std::string shot = (shots / ("t" + std::to_string(k) + ".png")).string();
     if (!platform::WriteScreenshot(shot)) return 1;

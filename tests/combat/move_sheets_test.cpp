@@ -106,6 +106,9 @@ TEST_F(MoveSheetsTest, EverySheetIsSound) {
         case Op::kSeamless:
           EXPECT_TRUE(KnownMove(static_cast<int>(s.a))) << where << " into " << s.a;
           break;
+        case Op::kEndIn:
+          EXPECT_TRUE(s.a >= 0 && s.a < 200) << where << " ends in " << s.a;
+          break;
         case Op::kCounter:
           for (int m = static_cast<int>(s.b); m <= static_cast<int>(s.c); ++m)
             EXPECT_TRUE(KnownMove(m)) << where << " counter " << m;
@@ -125,19 +128,21 @@ TEST_F(MoveSheetsTest, EverySheetIsSound) {
   for (const int pose : kEngagementPoses) EXPECT_TRUE(Authored(pose)) << "engagement pose " << pose;
 }
 
-// From every tick a sheet can be entered at, with every roll failing, and again with a reversal
-// forced at that tick: both people end in states of their own within a bound, and nobody is
-// left in -1.
+// From every tick a sheet can be entered at (and from a tick before its first), with every roll
+// failing, and again with a reversal forced at that tick: both people end in states of their own
+// within a bound, and nobody is left in -1. A hold, which only its release roll ends, is kicked
+// out of at the first release roll.
 TEST_F(MoveSheetsTest, EveryMoveEndsFromEveryTick) {
   constexpr int kBound = 400;
   for (const MoveSheet& sheet : MoveSheets()) {
     for (const int id : sheet.ids) {
-      for (int start = 0; start <= sheet.last; ++start) {
+      for (int start = -1; start <= sheet.last; ++start) {
         for (const bool reverse : {false, true}) {
           SetUp();
           int reversals = 0;
           answer() = [&reversals, reverse](MoveRoll roll, int die) {
             if (reverse && roll == MoveRoll::kReversal && reversals++ == 0) return 0;
+            if (roll == MoveRoll::kKickOut) return 0;
             return die + 100;
           };
           ExecuteMove(1, 2, id, start);

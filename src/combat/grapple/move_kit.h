@@ -79,6 +79,7 @@ enum class MoveRoll {
   kSubmission,    // Rnd(0, die)
   kKickOut,       // Rnd(0, die)
   kThrowOut,      // the two coins of a throw-out
+  kSheetChance,   // a sheet's own chance of a turn or of counter rolls, int(random x die)
 };
 // Where the rolls take their draws. Null (the default) is the random source; tests put a fixed
 // answer here to force every roll to fail, or a reversal to succeed, at a chosen tick. A hook

@@ -30,6 +30,11 @@ bool Preview() { return scr.screen == ScreenId::kEditor; }
 
 bool Engagement(int move) { return In(move, 200, 205) || move == 209; }
 
+// The victim's scale for the size rules: full size once the victim is gone.
+double VictimScale(int victim) {
+  return victim > 0 && players.pScale[R(victim)] > 0 ? players.pScale[R(victim)] : 100;
+}
+
 // One row of a sheet for the person it names.
 void Apply(const Step& s, int mover, int victim, int who) {
   auto& p = players;
@@ -53,10 +58,12 @@ void Apply(const Step& s, int mover, int victim, int who) {
       p.pX[w] += s.a * facing * ((s.when & kByScale) ? S : 1);
       break;
     }
-    case Op::kVictimX:
+    case Op::kVictimX: {
+      const double toward = s.a + s.c * (S - VictimScale(victim));
       p.pX[w] =
-          SmoothTransition(p.pX[w], p.pX[m] + s.a * p.pDir[m], s.b > 0 ? s.b : p.pTransition[w]);
+          SmoothTransition(p.pX[w], p.pX[m] + toward * p.pDir[m], s.b > 0 ? s.b : p.pTransition[w]);
       break;
+    }
     case Op::kFaceMover:
       p.pDir[w] = -p.pDir[m];
       break;
@@ -81,7 +88,13 @@ void Apply(const Step& s, int mover, int victim, int who) {
       break;
     case Op::kLift: {
       const double s2 = p.pScale[w] > 0 ? p.pScale[w] : 100;
-      p.pOffsetY[w] -= (s.when & kBySquares) ? s.a * S * S / s2 : s.a;
+      if (s.when & kBySquares) {
+        p.pOffsetY[w] -= s.a * S * S / s2;
+        break;
+      }
+      const double v = VictimScale(victim), excess = S - v;
+      const double bySize = s.d == 2 ? excess : (s.d == 1 && excess > 0 ? excess : 0);
+      p.pOffsetY[w] -= s.a + s.b * S + s.c * v + bySize;
       break;
     }
     case Op::kCarry:
@@ -100,9 +113,12 @@ void Apply(const Step& s, int mover, int victim, int who) {
     case Op::kSwingSound:
       ProduceSound(sounds.sSwing, p.pX[w], p.pY[w], s.a);
       break;
-    case Op::kStagger:
-      p.pStagger[w] = p.pX[w] + s.a * p.pDir[m];
+    case Op::kStagger: {
+      const int facing = (s.when & kOwnFacing) ? p.pDir[w] : p.pDir[m];
+      const int spread = s.b > 0 ? ToWhole(RandomUnit() * 2 * s.b - s.b) : 0;
+      p.pStagger[w] = p.pX[w] + s.a * facing + spread;
       break;
+    }
     case Op::kBounce:
       p.pBounceTarget[w] = s.a;
       p.pBounceState[w] = 1;
@@ -130,6 +146,8 @@ void Apply(const Step& s, int mover, int victim, int who) {
       if (s.a > 0) p.pAnimFrame[m] = ToWhole(s.a);
       break;
     case Op::kContinueAs:
+      platform::Log(Who(mover) + " goes on from anim " + std::to_string(p.pAnim[m]) + " into " +
+                    std::to_string(ToWhole(s.a)));
       ChangeAnim(mover, ToWhole(s.a));
       p.pAnimTim[m] = ToWhole(s.b);
       break;
@@ -142,9 +160,11 @@ void Apply(const Step& s, int mover, int victim, int who) {
     case Op::kBreak:
       BreakMove(mover, victim, ToWhole(s.a), ToWhole(s.b));
       break;
-    case Op::kThrowOut:
-      MoveThrowOuts(mover, victim, ToWhole(s.a) * p.pDir[m] > 0 ? 1 : -1, ToWhole(s.b));
+    case Op::kThrowOut: {
+      const int fall = s.c > 0 && Rnd(0, 1) == 1 ? ToWhole(s.c) : ToWhole(s.b);
+      MoveThrowOuts(mover, victim, ToWhole(s.a) * p.pDir[m] > 0 ? 1 : -1, fall);
       break;
+    }
     case Op::kImpact:
       MoveImpact(mover, victim, ToWhole(s.a), s.b, s.c);
       break;
@@ -178,26 +198,104 @@ void Apply(const Step& s, int mover, int victim, int who) {
           break;
       }
       break;
+    case Op::kMoverX: {
+      if (victim == 0) break;
+      const size_t v = R(victim);
+      p.pX[m] =
+          SmoothTransition(p.pX[m], p.pX[v] + s.a * p.pDir[v], s.b > 0 ? s.b : p.pTransition[m]);
+      break;
+    }
+    case Op::kFaceAsVictim:
+      if (victim > 0) p.pDir[m] = p.pDir[R(victim)];
+      break;
+    case Op::kHold:
+      HoldEffects(mover, victim, s.a, ToWhole(s.b), ToWhole(s.c), ToWhole(s.d), 1);
+      break;
+    case Op::kWrench:
+      p.pStretched[w] = ToWhole(s.a);
+      p.pStretchTim[w] = 0;
+      break;
+    case Op::kRelease:
+      p.pReleaseAnim[m] = ToWhole(s.a);
+      if (victim > 0) p.pReleaseAnim[R(victim)] = ToWhole(s.b);
+      break;
+    case Op::kFollowY:
+      if (victim > 0) p.pY[m] = p.pY[R(victim)];
+      break;
+    case Op::kSnap:
+      for (int limb = 1; limb <= 13; ++limb)
+        if (s.limbs & (1u << limb)) SharpTransition(who, limb, ToWhole(s.a));
+      break;
+    case Op::kLimbFrame:
+      for (int limb = 1; limb <= 13; ++limb)
+        if (s.limbs & (1u << limb)) p.pLimbFrame[w][static_cast<size_t>(limb)] = ToWhole(s.a);
+      break;
+    case Op::kFallSound:
+      ProduceSound(sounds.sFall, p.pX[w], p.pY[w], s.a);
+      break;
+    case Op::kChance:  // run by the pass itself
+      break;
+    case Op::kFrontFall:
+      if (VictimOf(mover) != who) break;
+      SellFrontFall(who);
+      ClearLink(mover, who);
+      break;
+    case Op::kFallInto:
+      if (VictimOf(mover) != who) break;
+      ChangeAnim(who, ToWhole(s.a));
+      p.pAnimTim[w] = ToWhole(s.b);
+      ClearLink(mover, who);
+      break;
+    case Op::kSwapState:
+      if (p.pAnim[w] == ToWhole(s.a)) ChangeAnim(who, ToWhole(s.b));
+      break;
+    case Op::kHurtTim:
+      p.pHurtTim[w] = ToWhole(s.a);
+      break;
+    case Op::kNoBalance:
+      p.pHP[w] = 0;
+      break;
+    case Op::kEndIn:
+      ChangeAnim(mover, ToWhole(s.a));
+      p.pAnimTim[m] = ToWhole(s.b);
+      break;
   }
 }
 
 // One pass of a sheet: its rows in order, each in its window of the live tick. The pass ends
 // when the mover leaves the id it began with (a continuation, a counter, the end).
+// Rows marked kAfterChain are still made once the mover has chained on, in the windows of the
+// tick it chained at. A chance row that fails skips the rows it governs.
 void RunSheet(const MoveSheet& sheet, int mover, int victim) {
   auto& p = players;
   const size_t m = R(mover);
   const int id = p.pAnim[m];
-  for (const Step& s : sheet.steps) {
-    if (p.pAnim[m] != id) return;
+  int t = p.pAnimTim[m];  // the live tick; once chained on, the tick the chain was made at
+  bool chained = false;
+  const size_t count = sheet.steps.size();
+  for (size_t k = 0; k < count; ++k) {
+    const Step& s = sheet.steps[k];
+    chained = chained || p.pAnim[m] != id;
+    if (!chained) t = p.pAnimTim[m];
+    if (chained && !(s.when & kAfterChain)) continue;
     if (s.only != 0 && s.only != id) continue;
-    const int t = p.pAnimTim[m];
     if (t < s.from || t > s.to) continue;
     const bool reversing = victim > 0 && p.pReverse[R(victim)] > 0;
     if ((s.when & kNotReversing) && reversing) continue;
     if ((s.when & kNotPreview) && Preview()) continue;
     if ((s.when & kOnlyRewind) && !reversing && !Preview()) continue;
+    if (s.test != nullptr && !s.test(mover, victim)) continue;
     const int who = s.who == kMover ? mover : victim;
     if (who == 0) continue;
+    if (s.op == Op::kChance) {
+      const int die = ToWhole(s.a);
+      const bool held = victim > 0 && VictimOf(mover) == victim;
+      const bool open =
+          held && !Preview() &&
+          RollDraw(MoveRoll::kSheetChance, die, ToWhole(RandomUnit() * die)) <= ToWhole(s.b);
+      if (!open) k += static_cast<size_t>(ToWhole(s.c));
+      continue;
+    }
     Apply(s, mover, victim, who);
   }
 }

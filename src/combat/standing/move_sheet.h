@@ -7,27 +7,31 @@
 #include <initializer_list>
 #include <span>
 
-// What a row does. "Who" is the mover or the victim (the victim of the pass: read once, so a row
-// for it acts on nobody once the link had ended before the pass).
+// S is the mover's scale, s the victim's. What a row does. "Who" is the mover or the victim (the
+// victim of the pass: read once, so a row for it acts on nobody once the link had ended before the
+// pass).
 enum class Op : std::uint8_t {
   kPose,         // pAnimFrame a
   kTransition,   // pTransition a
   kCountdown,    // pTransition a - tick, at least b
   kForward,      // x += a x the mover's facing (kOwnFacing: own facing; kByScale: a x S / 100)
-  kVictimX,      // victim x eases to mover x + a x facing, at its transition (b > 0: at b)
+  kVictimX,      // victim x eases to mover x + (a + c x (S - s)) x facing, at its transition
+                 // (b > 0: at b)
   kFaceMover,    // victim faces the mover
   kSameFacing,   // victim faces the mover's way
   kTurnRound,    // who's facing flips
   kDepth,        // victim drawn at the mover's depth + a
   kLimbZ,        // pLimbZ of the limbs = a
   kLimbOffset,   // pLimbOffsetA of the limbs += a
-  kLift,         // pOffsetY -= a (kBySquares: a x S x S / s)
+  kLift,         // pOffsetY -= a + b x S + c x s, + (S - s) for d 2, + its excess for d 1
+                 // (kBySquares: a x S x S / s)
   kCarry,        // victim's y = the mover's; it passes through items
   kNudgeY,       // y += a
   kMinTick,      // a tick below a becomes a
   kStepSound,    // StepSound(who, volume below a)
   kSwingSound,   // sSwing at who, volume a
-  kStagger,      // pStagger = own x + a x the mover's facing
+  kStagger,      // pStagger = own x + a x the mover's facing (kOwnFacing: its own), + a whole
+                 // int(random x 2b - b)
   kBounce,       // landing bounce of height a
   kBackFall,     // victim: SellBackFall, then the link is cleared
   kRunOff,       // victim: runs 20-120 ticks toward 500 px ahead of itself; link cleared
@@ -37,12 +41,28 @@ enum class Op : std::uint8_t {
   kReversal,     // RiskReversal(a)
   kCounter,      // RiskCounter(a, Rnd(b, c), d)
   kBreak,        // BreakMove(a, b)
-  kThrowOut,     // MoveThrowOuts(a, fall b)
+  kThrowOut,     // MoveThrowOuts(a, fall b; or c, with equal chance, when c > 0)
   kImpact,       // MoveImpact(a, b, c)
   kSeamless,     // SeamlessHold(a, b, c)
   kDirect,       // DirectMove(a)
   kSmashes,      // FindSmashes(victim, a, b)
   kCounterList,  // the counter list a (kRear... below), direction b for the leaps
+  kMoverX,  // mover x eases to victim x + a x the victim's facing, at its transition (b > 0: b)
+  kFaceAsVictim,  // mover faces the victim's way
+  kHold,          // HoldEffects(a travel, b transition, c power, d tapper, a held weapon counts)
+  kWrench,        // victim: pStretched a, pStretchTim 0 (a hold's set-up)
+  kRelease,       // pReleaseAnim: mover a, victim b
+  kFollowY,       // mover's y = the victim's (a hold follows the victim's drift)
+  kSnap,          // SharpTransition of the limbs to pose a
+  kLimbFrame,     // pLimbFrame of the limbs = a
+  kFallSound,     // sFall at who, volume a
+  kChance,        // the next c rows run only on int(random x a) <= b, and only while linked
+  kFrontFall,     // victim: SellFrontFall, then the link is cleared
+  kFallInto,      // victim: state a from tick b, then the link is cleared
+  kSwapState,     // who: state a becomes state b (tick 0)
+  kHurtTim,       // pHurtTim = a
+  kNoBalance,     // pHP = 0
+  kEndIn,         // mover: the state a of the animation engine (below 200), from tick b
 };
 
 enum Side : std::uint8_t { kMover, kVictim };
@@ -55,6 +75,7 @@ enum : std::uint8_t {
   kOwnFacing = 8,     // kForward in the person's own facing
   kByScale = 16,      // kForward scaled by the mover's scale
   kBySquares = 32,    // kLift scaled by S x S / s
+  kAfterChain = 64,   // still made in a pass after the mover has chained on (at the chain's tick)
 };
 
 // The counter lists a sheet may call.
@@ -69,6 +90,7 @@ struct Step {
   std::uint16_t limbs = 0;  // bit L for limb L
   std::uint8_t when = 0;    // the conditions above
   int only = 0;             // the one move id this row serves (0 every id of the sheet)
+  bool (*test)(int mover, int victim) = nullptr;  // the row runs only when this holds
 };
 
 // Limb masks: Limbs(9, 10) is the right forearm and hand.
@@ -89,6 +111,7 @@ struct MoveSheet {
 
 // Each family of moves keeps its sheets in a file of its own; move_sheets.cpp lists the families.
 std::span<const MoveSheet> ThrowSheets();  // the Irish whip and the Body Slam
+std::span<const MoveSheet> HoldSheets();   // the headlock, bulldog, abdominal stretch, bear hug
 
 // Every sheet of the catalogue.
 std::span<const MoveSheet> MoveSheets();
