@@ -125,7 +125,8 @@ TEST_F(MoveSheetsTest, EverySheetIsSound) {
   for (const int pose : kEngagementPoses) EXPECT_TRUE(Authored(pose)) << "engagement pose " << pose;
 }
 
-// From every tick a sheet can be entered at, with every roll failing, and again with a reversal
+// From every tick a sheet can be entered at, with every roll failing but a hold's kick-out, and
+// again with a reversal
 // forced at that tick: both people end in states of their own within a bound, and nobody is
 // left in -1.
 TEST_F(MoveSheetsTest, EveryMoveEndsFromEveryTick) {
@@ -136,9 +137,10 @@ TEST_F(MoveSheetsTest, EveryMoveEndsFromEveryTick) {
         for (const bool reverse : {false, true}) {
           SetUp();
           int reversals = 0;
+          // A hold chained into has no end of its own: its victim kicks out at once.
           answer() = [&reversals, reverse](MoveRoll roll, int die) {
             if (reverse && roll == MoveRoll::kReversal && reversals++ == 0) return 0;
-            return die + 100;
+            return roll == MoveRoll::kKickOut ? 0 : die + 100;
           };
           ExecuteMove(1, 2, id, start);
           int ticks = 0;
