@@ -196,13 +196,17 @@ TEST_F(GroundMovesTest, SameTickMorphKeepsTheHoldGoing) {
   EXPECT_EQ(players.pAnimFrame[2], players.pStretched[2] < 0 ? 578 : 576);
 }
 
-// Every ground move, from every tick it may be entered at up to its set-up's end, with every
-// roll failing but the kick-out: both end in states of their own and nobody is left in -1.
+// Every ground move, from every tick up to 21 and from ticks of its hold and strike phases, with
+// every roll failing but the kick-out: both end in states of their own, nobody is left in -1.
 TEST_F(GroundMovesTest, EveryGroundMoveEndsFromEveryTick) {
   constexpr int kBound = 600;
   for (int id = 400; id <= 437; ++id) {
     if (!GroundMoveHasScript(id)) continue;
-    for (int start = 0; start <= 21; start += 3) {
+    std::vector<int> starts;
+    for (int t = 0; t <= 21; ++t) starts.push_back(t);
+    // A morph at the same tick enters in the hold phase; the strikes have wind-up and blow ticks.
+    for (const int t : {100, 105, 115, 121, 150, 200, 203, 205}) starts.push_back(t);
+    for (const int start : starts) {
       SetUp();
       answer() = [](MoveRoll roll, int die) { return roll == MoveRoll::kKickOut ? 0 : die + 100; };
       ExecuteMove(1, 2, id, start);

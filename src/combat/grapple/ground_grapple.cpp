@@ -94,7 +94,7 @@ void GrabBlock(int mover) {
     if (!Human(mover) && p.pGrappling[m] == 0) FaceTarget(mover, p.pTX[m]);
     if (In(t, 101, 103) && p.pGrappling[m] == 0)
       FindGroundImpacts(mover, p.pX[m] + 30 * p.pDir[m], 20, 0, 0);
-    if (p.pAnim[m] == kGroundGrab && t == 111) ChangeAnim(mover, kStance);
+    if (p.pAnim[m] == kGroundGrab && t >= 111) ChangeAnim(mover, kStance);
   }
   if (p.pAnimFrame[m] != 9) Z(mover, {kLeftShoulder, kLeftForearm, kLeftHand}, -5000);
   Z(mover, {kRightShoulder, kRightForearm, kRightHand}, 5000);
