@@ -3,14 +3,16 @@
 // move tick by tick, and each tick's picture of the pair joins the strip.
 // Usage:
 //   move_strip --out FILE.png --move ID [--tick T] [--ticks N] [--skip K] [--rolls] [--seed S]
-//              [--mover C] [--victim C] [--gap D] [--cols N] [--px PIXELS]
+//              [--mover C] [--victim C] [--gap D] [--cols N] [--px PIXELS] [--face-down]
 // The move starts at tick T (default 0) and N ticks are drawn (default 30), after K ticks
 // played undrawn (default 0: a long hold's later turn, with the same rolls as from its start).
 // Without --rolls every escape, reversal, counter, break and throw-out roll fails, so the move
 // plays as told; with --rolls they are drawn from the random source seeded by S (default 1). The
 // mover is character C (default 1) facing right, the victim (default 2) D units ahead of it
-// (default 60), facing it. Move 200 (the grab) is started as command resolution starts it. Each
-// cell is labelled with the mover's state and tick before the pass, and a red line marks the floor.
+// (default 60), facing it. Move 200 (the grab) is started as command resolution starts it; the
+// ground grab 400 and the crush attacks (1201-1214) likewise, at a victim lying on its back (with
+// --face-down, on its front). Each cell is labelled with the mover's state and tick before the
+// pass, and a red line marks the floor.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -23,6 +25,7 @@
 #include <vector>
 
 #include "animation/animation_frame.h"
+#include "animation/knockdowns.h"
 #include "combat/grapple/move_kit.h"
 #include "combat/standing/move_engine.h"
 #include "core/game_state.h"
@@ -43,7 +46,7 @@ constexpr int kGapPx = 4;
 struct StripOptions {
   std::string out;
   int move = 0, tick = 0, ticks = 30, skip = 0, seed = 1, mover = 1, victim = 2, cols = 8;
-  bool rolls = false;
+  bool rolls = false, faceDown = false;
   double gap = 60, px = 2;
 };
 
@@ -73,12 +76,15 @@ bool Parse(int argc, char** argv, StripOptions* o) {
       o->cols = std::clamp(std::atoi(argv[++i]), 1, 40);
     else if (a == "--px" && value)
       o->px = std::clamp(std::atof(argv[++i]), 0.5, 8.0);
+    else if (a == "--face-down")
+      o->faceDown = true;
     else if (a == "--rolls")
       o->rolls = true;
     else
       return false;
   }
-  return !o->out.empty() && o->move >= 200 && o->move <= 499;
+  return !o->out.empty() &&
+         ((o->move >= 200 && o->move <= 499) || (o->move >= 1201 && o->move <= 1214));
 }
 
 int FailEveryRoll(MoveRoll, int die) { return die + 1000; }
@@ -117,7 +123,7 @@ int main(int argc, char** argv) {
     std::fprintf(
         stderr,
         "usage: move_strip --out FILE.png --move ID [--tick T] [--ticks N] [--skip K] [--rolls] "
-        "[--seed S] [--mover C] [--victim C] [--gap D] [--cols N] [--px PIXELS]\n");
+        "[--seed S] [--mover C] [--victim C] [--gap D] [--cols N] [--px PIXELS] [--face-down]\n");
     return 2;
   }
   ResetGameState();
@@ -160,6 +166,18 @@ int main(int argc, char** argv) {
     ChangeAnim(1, 200);
     players.pAnimTim[1] = o.tick;
     players.pTX[1] = players.pX[2];
+  } else if (o.move == 400 || o.move > 1200) {
+    // The victim lies ahead of the mover, its head toward it.
+    ChangeAnim(2, o.faceDown ? 91 : 90);
+    players.pAnimFrame[2] = players.pSell[2] = o.faceDown ? 56 : 54;
+    players.pAnimTim[2] = 2;
+    players.pDT[2] = 1000;
+    players.pDir[2] = o.faceDown ? -1 : 1;
+    for (int limb = 1; limb <= 13; ++limb) SharpTransition(2, limb, players.pAnimFrame[2]);
+    ChangeAnim(1, o.move);
+    players.pAnimTim[1] = o.tick;
+    players.pTX[1] = players.pX[2];
+    players.pControl[1] = 0;
   } else {
     ExecuteMove(1, 2, o.move, o.tick);
   }

@@ -16,6 +16,12 @@ bool InLine(int a, int b, int tolerance);
 // grab), with the held prop striking too at its damage over `propDivisor` (0: it does not).
 void FindImpacts(int striker, int direction, double reach, double height, double painLevel,
                  double propDivisor);
+// The hit scan of a strike at a grounded person (crushes, prop slams, the ground grab): the
+// first person down whose body the point `impactX` on the striker's ground line touches, the
+// focus first; pain level as FindImpacts', 0 for the grab, which links the pair instead of
+// hurting. The reach is the callers' but the touch test alone decides.
+void FindGroundImpacts(int striker, double impactX, double reach, double painLevel,
+                       double propFlag);
 // The trade of blows: a victim whose own strike on the striker is still live hits back.
 void DoubleImpact(int striker, int victim);
 

@@ -22,13 +22,6 @@ void OtherAttackAnims(int person) {
   if ((a >= 1101 && a <= 1119) || (a >= 1170 && a <= 1195)) EndAttack(person);
 }
 
-void CrushAnims(int person) {
-  TraceStep("CrushAnims", person);
-  if (!ValidPersonRow(person, "CrushAnims")) return;
-  const int a = AnimOf(person);
-  if (a >= 1201 && a <= 1214) EndAttack(person);
-}
-
 void FlyingAnims(int person) {
   TraceStep("FlyingAnims", person);
   if (!ValidPersonRow(person, "FlyingAnims")) return;

@@ -77,7 +77,7 @@ TEST_F(AnimationFrameTest, CataloguesRunByRange) {
   const Case cases[] = {{250, "StandingMoves 1"},
                         {450, "GroundMoves 1"},
                         {1110, "AttackAnims 1"},
-                        {1205, "CrushAnims 1"},
+                        {1215, "CrushAnims 1"},  // no such crush: it ends
                         {1310, "FlyingAnims 1"}};
   stepTrace.on = true;
   for (const Case& k : cases) {

@@ -91,12 +91,12 @@ TEST_F(HoldSheetsTest, HeadlockTurnsIntoTheClutchAndCountersInTheSameTick) {
     ExecuteMove(1, 2, 267, 110);
     ManageAnimations(1);
     if (!counter) {
-      EXPECT_TRUE(LoggedContaining("Anim 417 has no script")) << "the clutch runs in that tick";
-      EXPECT_EQ(players.pOldAnim[1], 417);
+      EXPECT_EQ(players.pAnim[1], 417);
+      EXPECT_GT(players.pAnimTim[1], 4) << "the clutch runs in that tick";
     } else {
       EXPECT_EQ(players.pAnim[1], kMovedByOther);
       EXPECT_EQ(players.pGrappling[2], 1) << "the victim now moves the mover";
-      EXPECT_FALSE(LoggedContaining("Anim 417 has no script"));
+      EXPECT_NE(players.pAnim[1], 417);
     }
   }
 }

@@ -140,6 +140,7 @@ TEST_F(MoveSheetsTest, EveryMoveEndsFromEveryTick) {
         for (const bool reverse : {false, true}) {
           SetUp();
           int reversals = 0;
+          // A hold chained into has no end of its own: its victim kicks out at once.
           answer() = [&reversals, reverse](MoveRoll roll, int die) {
             if (reverse && roll == MoveRoll::kReversal && reversals++ == 0) return 0;
             if (roll == MoveRoll::kKickOut) return 0;

@@ -372,6 +372,8 @@ void SeamlessHold(int mover, int, int move, int startTick, int chance) {
   const bool applies = p.pControl[m] == 0 ? Rnd(0, 2) == 0 : Rnd(0, 1) == 0 && ActionPressed(mover);
   if (!applies) return;
   if (Rnd(0, chance) != 0 && !MoveInArsenal(CharacterOfPerson(mover), move)) return;
+  platform::Log(Who(mover) + " chains anim " + std::to_string(p.pAnim[m]) + " into " +
+                std::to_string(move));
   p.pGrappling[m] = victim;
   p.pGrappler[v] = mover;
   ChangeAnim(mover, move);

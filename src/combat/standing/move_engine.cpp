@@ -8,6 +8,7 @@
 #include "bodies/player.h"
 #include "bodies/pose_library.h"
 #include "bodies/step_trace.h"
+#include "combat/grapple/ground_moves.h"
 #include "combat/grapple/move_kit.h"
 #include "combat/standing/engagement.h"
 #include "combat/standing/move_sheet.h"
@@ -392,7 +393,9 @@ void LetGoOutsideMoves(int mover) {
 
 }  // namespace
 
-bool MoveHasScript(int move) { return Engagement(move) || SheetOf(move) != nullptr; }
+bool MoveHasScript(int move) {
+  return Engagement(move) || SheetOf(move) != nullptr || GroundMoveHasScript(move);
+}
 
 void StandingMoves(int person) {
   TraceStep("StandingMoves", person);
@@ -419,6 +422,8 @@ void StandingMoves(int person) {
 void GroundMoves(int person) {
   TraceStep("GroundMoves", person);
   if (person < 1 || person >= kPlayerRows) return;
-  if (In(players.pAnim[R(person)], 400, 499)) Fallback(person);
+  GroundScripts(person);
+  if (In(players.pAnim[R(person)], 400, 499) && !MoveHasScript(players.pAnim[R(person)]))
+    Fallback(person);
   LetGoOutsideMoves(person);
 }

@@ -5,7 +5,7 @@
 
 // States 200 to 399.
 void StandingMoves(int person);
-// States 400 to 499. No ground move has its script yet: each takes the fallback.
+// States 400 to 499: the ground scripts (combat/grapple/ground_moves.h).
 void GroundMoves(int person);
 
 // True when the move has a script of its own (a sheet or an engagement script); any other id
