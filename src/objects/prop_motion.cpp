@@ -49,6 +49,7 @@ constexpr int kSwungGrip = 1, kShieldGrip = -2;
 constexpr int kGuardHeadPose = 1154, kGuardBodyPose = 1156;
 constexpr int kWobbleEnd = 12, kReboundTicks = 10, kFullPull = 10;
 constexpr int kDefence = 3, kPower = 2, kSpeed = 4;
+constexpr int kSwishTicks = 8;  // two ticks on each of the net's frames 2 to 4, then still
 
 std::size_t Row(int n) { return static_cast<std::size_t>(n); }
 
@@ -196,7 +197,7 @@ void Score(int e) {
   const std::size_t i = Row(e);
   const double x = weaps.weapX[i], bx = arena.basketX;
   ProduceSound(sounds.sNet, x, weaps.weapY[i], 1);
-  if (arena.gBasket != nullptr && arena.gBasket->TotalFrames() > 1) arena.gBasket->GotoFrame(2);
+  weaps.netTim = kSwishTicks;
   weaps.weapGravity[i] /= 2;
   weaps.weapGround[i] = arena.arenaHorizon + Rnd(0, 4);
   platform::Log("Passing through basket with ground of " +
@@ -514,6 +515,12 @@ void WeaponCycle() {
   for (int e = 1; e <= Entries(); ++e) {
     MoveWeapon(e);
     PlaceWeapon(e);
+  }
+  // The net plays its swish once after a prop drops through it.
+  if (weaps.netTim > 0 && arena.gBasket != nullptr) {
+    --weaps.netTim;
+    const int frame = weaps.netTim > 1 ? 4 - (weaps.netTim - 2) / 2 : 1;
+    arena.gBasket->GotoFrame(std::min(frame, arena.gBasket->TotalFrames()));
   }
   RefreshPropMirrors();
 }

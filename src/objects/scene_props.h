@@ -42,6 +42,7 @@ struct SceneProps {
   std::vector<double> weapOldAngle = {0};
   std::vector<int> weapRinging = {0};  // ticks of ringing left
   std::vector<int> weapShoot = {0};    // ticks of muzzle flare left
+  int netTim = 0;                      // ticks of the hoop net's swish left
 };
 static_assert(sizeof(SceneProps) < 1 << 20, "reset on the stack: keep it small");
 

@@ -409,6 +409,68 @@ TEST_F(PropMotionTest, BouncesRestBurstAndTurnBackAtTheSceneEnds) {
   EXPECT_EQ(weaps.weapReboundTim[Row(book)], 10);
 }
 
+TEST_F(PropMotionTest, TheHoopsRimBouncesAndItsNetSendsThePropBackTheWayItCame) {
+  arena.gBasket = platform::Stage().AddChild(platform::CreateClip("BasketballNet"));
+  arena.basketX = 882;  // the Gym's hoop, far from the School Yard's
+  arena.basketY = 38;
+  Person(1, 700, 300, 1);
+  const int ball = Prop(2, 0, 300);
+  const std::size_t i = Row(ball);
+  // On the rim's edge it always bounces off.
+  weaps.weapX[i] = 852;
+  Throw(ball, 30, 10, 0);
+  weaps.weapOldY[i] = 30;
+  WeaponCycle();
+  EXPECT_EQ(weaps.weapY[i], 38);
+  EXPECT_LT(weaps.weapGravity[i], 0);
+
+  // Through the middle, the net (unless the rim takes it first) drops it near the back wall.
+  int passed = 0;
+  for (int n = 0; n < 20; ++n) {
+    SeedRandom(static_cast<std::uint64_t>(50 + n));
+    weaps.weapX[i] = 875;
+    weaps.weapOldHolder[i] = 1;
+    players.pReaction[1] = 0;
+    Throw(ball, 30, 10, 0);
+    weaps.weapGround[i] = 300;
+    weaps.weapOldY[i] = 30;
+    WeaponCycle();
+    if (weaps.weapY[i] == 38) continue;  // the rim
+    ++passed;
+    EXPECT_GT(weaps.weapFlight[i], 0)
+        << "a prop dropping left of the hoop's middle comes out rightward";
+    EXPECT_GE(weaps.weapGround[i], arena.arenaHorizon);
+    EXPECT_LE(weaps.weapGround[i], arena.arenaHorizon + 4);
+    EXPECT_NE(players.pReaction[1], 0) << "the thrower celebrates";
+    EXPECT_EQ(arena.gBasket->CurrentFrame(), 2) << "the net swishes";
+  }
+  EXPECT_GT(passed, 5);
+  EXPECT_TRUE(Played(sounds.sNet));
+  for (int t = 0; t < 10; ++t) WeaponCycle();
+  EXPECT_EQ(arena.gBasket->CurrentFrame(), 1);
+}
+
+TEST_F(PropMotionTest, AMountedPayPhoneHangsOnTheBackgroundsPhone) {
+  const int phone = Prop(kPropPayPhone, 300, 300);
+  const int stray = Prop(kPropPayPhone, 500, 300);
+  weaps.weapStacked[Row(phone)] = weaps.weapStacked[Row(stray)] = -1;
+  weaps.weapY[Row(stray)] = 150;
+  // Without a phone in the background it stays where it is, in the air.
+  WeaponCycle();
+  EXPECT_EQ(weaps.weapY[Row(stray)], 150);
+  arena.gBGClip = platform::Stage().AddChild(platform::CreateClip("EmptyClip"));
+  platform::Clip* part = arena.gBGClip->AddChild(platform::CreateClip("EmptyClip"));
+  part->name = "Phone";
+  part->x = 205;
+  part->y = 141;
+  WeaponCycle();
+  EXPECT_EQ(weaps.weapX[Row(phone)], 200);
+  EXPECT_EQ(weaps.weapY[Row(phone)], 140);
+  EXPECT_EQ(weaps.weapGround[Row(phone)], arena.arenaHorizon);
+  EXPECT_EQ(weaps.weapFrame[Row(phone)], kPropWorn);
+  EXPECT_TRUE(Played(weapTypes.weapSound[kPropPayPhone])) << "it is hung up";
+}
+
 TEST_F(PropMotionTest, APullDrawsThePropToTheEmptyHandAndHandsItOver) {
   Person(1, 600, 300, -1);
   const int e = Prop(kPropBook, 300, 300);
