@@ -358,6 +358,39 @@ TEST_F(PropMotionTest, AHeldPropIsBoundToItsLimbAndLetGoFallsFromThere) {
   EXPECT_EQ(drawList.unsortedEntities[Row(weaps.weapLogID[Row(bat)])].displayZ, 300 * 1000 + bat);
 }
 
+TEST_F(PropMotionTest, AHeldPropsFrameFollowsItsHoldersPose) {
+  constexpr int kBow = 56;
+  Person(1, 300, 300, 1);
+  const int bow = Prop(kBow, 300, 300);
+  players.pHolding[1] = bow;
+  weaps.weapHolder[Row(bow)] = 1;
+  struct Case {
+    int anim, oldAnim, tick, frame;
+  } const cases[] = {
+      {1183, 0, 1, 2},   {1183, 0, 2, 3},    {1183, 0, 4, 4},   {1183, 0, 5, 5},
+      {1183, 0, 50, 6},  {1183, 0, 101, 6},  {1183, 0, 102, 4}, {1183, 0, 103, 3},
+      {1183, 0, 104, 7}, {1183, 0, 105, 3},  {1183, 0, 106, 4}, {1183, 0, 107, 3},
+      {1183, 0, 140, 6}, {1183, 1183, 0, 3}, {0, 0, 0, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("state " + std::to_string(c.anim) + " tick " + std::to_string(c.tick));
+    players.pAnim[1] = c.anim;
+    players.pOldAnim[1] = c.oldAnim;
+    players.pAnimTim[1] = c.tick;
+    PlaceWeapon(bow);
+    EXPECT_EQ(weaps.weapFrame[Row(bow)], c.frame);
+    EXPECT_EQ(BindingLimb(bow), c.frame == 2 ? kPropRightHand : kPropLeftHand);
+  }
+  // A loose prop eased toward a target 4 degrees away stays where it is.
+  const int book = Prop(kPropBook, 400, 300);
+  weaps.weapTargetAngle[Row(book)] = 4;
+  PlaceWeapon(book);
+  EXPECT_EQ(weaps.weapAngle[Row(book)], 0);
+  weaps.weapTargetAngle[Row(book)] = 20;
+  PlaceWeapon(book);
+  EXPECT_EQ(weaps.weapAngle[Row(book)], 4);
+}
+
 TEST_F(PropMotionTest, AWalkerKicksTheFootballAndOnlyAHardKickHurts) {
   const int ball = Prop(kPropFootball, 300, 300);
   Person(1, 320, 305, -1);
