@@ -291,7 +291,7 @@ void Ring(int e) {
   const std::size_t i = Row(e);
   const int type = Type(e);
   // A phone taken out of play is nowhere: it neither rings nor calls anyone over.
-  if (weaps.weapY[i] < 0) return;
+  if (weaps.weapGround[i] < 0) return;
   if (!(type == kPropMobilePhone ||
         (type == kPropPayPhone && weaps.weapStacked[i] < 0 && weaps.weapHolder[i] == 0)))
     return;
@@ -441,7 +441,7 @@ void IgniteWeapon(int prop) {
   if (!PropRow(prop)) return;
   const std::size_t i = Row(prop);
   platform::Clip* flame = Part(prop, "Flame");
-  if (weaps.weapFire[i] > 0 || weaps.weapY[i] < 0 ||
+  if (weaps.weapFire[i] > 0 || weaps.weapGround[i] < 0 ||
       weapTypes.weapFlammable[Row(Type(prop))] <= 0 || flame == nullptr)
     return;
   ProduceSound(sounds.sIgnite, weaps.weapX[i], weaps.weapY[i], 0.5);

@@ -66,6 +66,9 @@ int Weight(int e) { return ToWhole(weapTypes.weapWeight[Row(Type(e))]); }
 
 double Round(double v) { return std::floor(v + 0.5); }
 
+// A burst prop has left play. Its height alone does not tell: a prop flies above the top line.
+bool OutOfPlay(int e) { return weaps.weapGround[Row(e)] < 0; }
+
 bool Free(int e) {
   const std::size_t i = Row(e);
   return weaps.weapHolder[i] == 0 && weaps.weapBag[i] == 0 && weaps.weapAttractor[i] == 0;
@@ -231,7 +234,7 @@ void Gravity(int e) {
   if (weaps.weapGround[i] - weaps.weapY[i] > w / 2.0) weaps.weapGravity[i] += w;
   weaps.weapY[i] += weaps.weapGravity[i];
   if (weaps.weapY[i] > weaps.weapGround[i]) WeaponGroundBounce(e, ToWhole(weaps.weapGround[i]));
-  if (HasHoop() && scr.gotim >= 11 && weaps.weapY[i] >= 0) Hoop(e);
+  if (HasHoop() && scr.gotim >= 11 && !OutOfPlay(e)) Hoop(e);
 }
 
 int BlockKind(int p) {
@@ -340,7 +343,7 @@ bool HitPeople(int e, double startX, double startY, double startGround) {
       Hurt(e, p, contact, hitClass);
     WeaponWallBounce(e);
     SetWeapSting(p, e, 0);
-    if (weaps.weapY[i] < 0) break;  // burst against the person
+    if (OutOfPlay(e)) break;  // burst against the person
   }
   return false;
 }
@@ -374,7 +377,7 @@ void HitBlocks(int e, double startFlight) {
         WeaponWallBounce(e);
       }
     }
-    if (weaps.weapY[i] < 0) return;
+    if (OutOfPlay(e)) return;
   }
 }
 
@@ -387,9 +390,9 @@ void Fly(int e, double startX, double startY, double startGround) {
   const double before = weaps.weapX[i];
   weaps.weapX[i] += weaps.weapFlight[i];
   if (weapTypes.weapBall[Row(Type(e))] > 0) weaps.weapTargetAngle[i] += weaps.weapFlight[i];
-  if (HitPeople(e, startX, startY, startGround) || weaps.weapY[i] < 0) return;
+  if (HitPeople(e, startX, startY, startGround) || OutOfPlay(e)) return;
   if (blocks.no_blocks > 0 && weaps.weapX[i] != weaps.weapOldX[i]) HitBlocks(e, startFlight);
-  if (weaps.weapY[i] < 0) return;
+  if (OutOfPlay(e)) return;
   if (HasHoop()) {
     const double x = weaps.weapX[i], rim = arena.basketY + 5;
     const double left = arena.basketX - 35, right = arena.basketX + 35;
@@ -398,7 +401,7 @@ void Fly(int e, double startX, double startY, double startGround) {
          (before > right && x <= right && weaps.weapFlight[i] < 0)))
       WeaponWallBounce(e);
   }
-  if (weaps.weapY[i] < 0) return;
+  if (OutOfPlay(e)) return;
   // A scene end turns the prop back at the end itself, so it never comes to rest off the floor.
   if (weaps.weapX[i] < 0 && weaps.weapFlight[i] < 0) {
     weaps.weapX[i] = 0;
@@ -473,7 +476,7 @@ void WeaponGroundBounce(int prop, int surfaceY) {
         const int table = weaps.weapStacked[i];
         const double z = SceneItemRow(table) ? items.iGround[Row(table)] : 0;
         MaybeBurst(prop, 1, 10, weaps.weapX[i], surfaceY, z);
-        if (weaps.weapY[i] < 0) return;
+        if (OutOfPlay(prop)) return;
       }
     }
   }

@@ -29,6 +29,7 @@
 #include "ui/sound_table.h"
 #include "world/arena.h"
 #include "world/blocks.h"
+#include "world/locations.h"
 
 namespace hallowmere_test {
 namespace {
@@ -134,58 +135,109 @@ bool InsideBlock(int b, double x, double line) {
   return x > left + 1 && x < right - 1;
 }
 
+bool InAnyBlock(double x, double line) {
+  for (int b = 1; b <= blocks.no_blocks; ++b)
+    if (InsideBlock(b, x, line)) return true;
+  return false;
+}
+
+constexpr int kThrownTypes[] = {kPropFootball,  kBaseballBat,     kPropBook, kPropSteelChair,
+                                kPropCigarette, kPropMobilePhone, kShield,   kPropSkateboard};
+
+// Throw n of a seeded series: a prop of one of the types from (x, line), flying `flight` across,
+// followed until it rests. Every tick it must stay on or above its floor line; at rest it must
+// lie on the scene's floor or on a table, never inside a wall. Returns whether it rebounded.
+bool ThrowUntilRest(int n, double x, double line, double flight) {
+  weaps = {};
+  weaponStock = {};
+  sceneObjects.no_weaps = 0;
+  platform::ClearStage();
+  const int s = 1;
+  weaponStock.weapStock = s;
+  SizeWeaponStock(s);
+  weaponStock.stock_weapType[s] = kThrownTypes[n % std::size(kThrownTypes)];
+  weaponStock.stock_weapLocation[s] = gam.gamLocation;
+  weaponStock.stock_weapX[s] = x;
+  weaponStock.stock_weapY[s] = line;
+  LoadWeapon(s, s, 0);
+  sceneObjects.no_weaps = s;
+  weaps.weapY[s] = line - Rnd(20, 120);
+  weaps.weapGravity[s] = -Rnd(5, 25);
+  weaps.weapFlight[s] = flight;
+  weaps.weapOldX[s] = x;
+  bool bounced = false;
+  int t = 0;
+  auto resting = [&] {
+    return weaps.weapY[s] == weaps.weapGround[s] && weaps.weapGravity[s] == 0 &&
+           std::abs(weaps.weapFlight[s]) < 0.05 && weaps.weapAnim[s] == 0;
+  };
+  for (; t < 2000 && !resting(); ++t) {
+    const double before = weaps.weapFlight[s];
+    WeaponCycle();
+    if (before * weaps.weapFlight[s] < 0) bounced = true;
+    EXPECT_LE(weaps.weapY[s], weaps.weapGround[s]) << "below its floor at tick " << t;
+  }
+  EXPECT_TRUE(resting()) << "still moving after " << t << " ticks";
+  EXPECT_FALSE(InAnyBlock(weaps.weapX[s], weaps.weapGround[s]))
+      << "at rest inside a wall at " << weaps.weapX[s] << ", " << weaps.weapGround[s];
+  EXPECT_GE(weaps.weapX[s], 0);
+  EXPECT_LE(weaps.weapX[s], arena.arenaWidth);
+  if (weaps.weapStacked[s] == 0) {
+    EXPECT_GE(weaps.weapGround[s], arena.arenaHorizon);
+  }
+  return bounced;
+}
+
 TEST_F(PropMotionTest, ThrownPropsComeToRestOnTheFloorOrATableNeverInAWall) {
   Walls();
   Table(650, 300);
   ASSERT_EQ(sceneObjects.no_items, 1);
   const double tableTop = items.iY[1] - itemTypes.iHeight[kTable] - 10;
-  const int types[] = {kPropFootball,  kBaseballBat,     kPropBook, kPropSteelChair,
-                       kPropCigarette, kPropMobilePhone, kShield,   kPropSkateboard};
   int onTable = 0, offWall = 0;
   for (int n = 0; n < 1000; ++n) {
     SCOPED_TRACE("throw " + std::to_string(n));
     SeedRandom(static_cast<std::uint64_t>(1000 + n));
-    weaps = {};
-    weaponStock = {};
-    sceneObjects.no_weaps = 0;
-    platform::ClearStage();
-    const int type = types[n % std::size(types)];
     // From either side of the walls, toward them, at their depths; nobody throws from inside one.
     const bool fromRight = Rnd(0, 1) == 1;
     double x = 0, line = 0;
     do {
       x = fromRight ? Rnd(520, 1150) : Rnd(20, 380);
       line = Rnd(245, 375);
-    } while (InsideBlock(2, x, line));
-    const int e = Prop(type, x, line);
-    Throw(e, weaps.weapGround[Row(e)] - Rnd(20, 120), -Rnd(5, 25),
-          (fromRight ? -1 : 1) * Rnd(5, 35));
-    bool bounced = false;
-    int t = 0;
-    for (; t < 2000 && !Resting(e); ++t) {
-      const double before = weaps.weapFlight[Row(e)];
-      WeaponCycle();
-      if (before * weaps.weapFlight[Row(e)] < 0) bounced = true;
-      ASSERT_LE(weaps.weapY[Row(e)], weaps.weapGround[Row(e)]) << "below its floor at tick " << t;
-    }
-    ASSERT_TRUE(Resting(e)) << "still moving after " << t << " ticks";
-    const std::size_t i = Row(e);
-    EXPECT_FALSE(InsideBlock(1, weaps.weapX[i], weaps.weapGround[i]) ||
-                 InsideBlock(2, weaps.weapX[i], weaps.weapGround[i]))
-        << "at rest inside a wall at " << weaps.weapX[i] << ", " << weaps.weapGround[i];
-    EXPECT_GE(weaps.weapX[i], 0);
-    EXPECT_LE(weaps.weapX[i], arena.arenaWidth);
-    if (weaps.weapStacked[i] == 1) {
-      EXPECT_EQ(weaps.weapGround[i], tableTop);
+    } while (InAnyBlock(x, line));
+    if (ThrowUntilRest(n, x, line, (fromRight ? -1 : 1) * Rnd(5, 35))) ++offWall;
+    if (weaps.weapStacked[1] == 1) {
+      EXPECT_EQ(weaps.weapGround[1], tableTop);
       ++onTable;
     } else {
-      EXPECT_EQ(weaps.weapStacked[i], 0);
-      EXPECT_GE(weaps.weapGround[i], arena.arenaHorizon);
+      EXPECT_EQ(weaps.weapStacked[1], 0);
     }
-    if (bounced) ++offWall;
+    if (HasFailure()) break;
   }
   EXPECT_GT(onTable, 0) << "some throws land on the table";
   EXPECT_GT(offWall, 300) << "most throws rebound off a wall or a scene end";
+}
+
+TEST_F(PropMotionTest, ThrownPropsStayOutOfThePrisonBlocksWalls) {
+  constexpr int kPrisonBlock = 14;
+  gam.gamLocation = kPrisonBlock;
+  arena.arenaWidth = locations.mapWidth[kPrisonBlock];
+  arena.arenaHorizon = locations.mapHorizon[kPrisonBlock];
+  arena.arenaHeight = locations.mapHeight[kPrisonBlock];
+  MeasureBlocks();
+  ASSERT_GE(blocks.no_blocks, 8);
+  int offWall = 0;
+  for (int n = 0; n < 500; ++n) {
+    SCOPED_TRACE("throw " + std::to_string(n));
+    SeedRandom(static_cast<std::uint64_t>(5000 + n));
+    double x = 0, line = 0;
+    do {
+      x = Rnd(0, arena.arenaWidth);
+      line = Rnd(std::max(165.0, arena.arenaHorizon), 264);
+    } while (InAnyBlock(x, line));
+    if (ThrowUntilRest(n, x, line, RndOr(-1, 1) * Rnd(5, 35))) ++offWall;
+    if (HasFailure()) break;
+  }
+  EXPECT_GT(offWall, 100);
 }
 
 TEST_F(PropMotionTest, AThrowRisesFallsAndSettlesWithHalvingBounces) {
