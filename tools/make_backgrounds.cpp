@@ -255,13 +255,29 @@ bool SceneFixtures(const fs::path& art) {
   water.Lines(d, 2.5, "#e8f6ff", " stroke-opacity=\"0.75\" stroke-dasharray=\"18 7\"");
   water.Halftone(20, 140, 100, 26, "#ffffff", 0.6, 8, 1, 2.5);
   ok = WriteSymbol(art, "ShowerWater", 70, 130, 140, 170, {{"1.svg", water.Text()}}) && ok;
-  // The hoop's rim and net; the board and pole are in the background.
-  Canvas net(60, 50);
-  net.Lines("M6 6L14 44M18 8L22 44M30 8V44M42 8L38 44M54 6L46 44M10 24H50M14 40H46", 1.5,
-            "#f2f2f2");
-  net.Lines("M6 6L14 44M54 6L46 44", 1, kInk);
-  net.Ellipse(30, 6, 25, 5, "none", 4, " stroke=\"#e0502a\"");
-  ok = WriteSymbol(art, "BasketballNet", 30, 4, 60, 50, {{"1.svg", net.Text()}}) && ok;
+  // The hoop's rim and net; the board and pole are in the background. Frame 1 hangs still;
+  // 2 to 4 are the swish of a ball through it: stretched under the ball, snapping back short
+  // and wide, swinging.
+  const char* strings[][2] = {
+      {"M6 6L14 44M18 8L22 44M30 8V44M42 8L38 44M54 6L46 44M10 24H50M14 40H46",
+       "M6 6L14 44M54 6L46 44"},
+      {"M6 6L11 28L19 49M18 8L21 28L25 49M30 8V49M42 8L39 28L35 49M54 6L49 28L41 49M11 28H49"
+       "M19 47H41",
+       "M6 6L11 28L19 49M54 6L49 28L41 49"},
+      {"M6 6L11 36M18 8L20 36M30 8V36M42 8L40 36M54 6L49 36M8 21H52M11 34H49",
+       "M6 6L11 36M54 6L49 36"},
+      {"M6 6L17 43M18 8L25 43M30 8L33 43M42 8L41 43M54 6L49 43M12 24H51M17 40H49",
+       "M6 6L17 43M54 6L49 43"},
+  };
+  std::vector<Frame> netFrames;
+  for (const auto& [white, ink] : strings) {
+    Canvas net(60, 50);
+    net.Lines(white, 1.5, "#f2f2f2");
+    net.Lines(ink, 1, kInk);
+    net.Ellipse(30, 6, 25, 5, "none", 4, " stroke=\"#e0502a\"");
+    netFrames.push_back(Frame{std::to_string(netFrames.size() + 1) + ".svg", net.Text()});
+  }
+  ok = WriteSymbol(art, "BasketballNet", 30, 4, 60, 50, netFrames) && ok;
   // The light overlay: plain white, so its tint and opacity are the light.
   Canvas light(600, 400);
   light.Rect(0, 0, 600, 400, "#ffffff", 0);

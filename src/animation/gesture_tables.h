@@ -33,6 +33,11 @@ inline constexpr std::array<TauntRow, no_taunts + 1> tauntTable = {{
     {1113, 1112, 8, 1}, {1059, 1060, 6, 1}, {1116, 1117, 5, 1},
 }};
 
+// The celebration gestures: negative entries are rows of the taunt table, positive ones poses.
+inline constexpr std::array<int, 24> libCelebrate = {3,   -1,  -5,  -8,  -9,  -14, -15, -16,
+                                                     -19, -22, -24, -30, -31, -32, 138, 139,
+                                                     140, 143, 144, 189, 192, 200, 202, 482};
+
 // Taunt rows other subsystems name.
 inline constexpr int kTauntTypingSeated = 46;
 inline constexpr int kTauntTypingStanding = 47;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "animation/animation_frame.h"
+#include "animation/gesture_tables.h"
 #include "bodies/draw_list.h"
 #include "bodies/facial_expressions.h"
 #include "bodies/player.h"
@@ -51,10 +52,7 @@ constexpr int kAtWar = -21;
 constexpr int kFocusGesture = -16;
 constexpr double kBackdropKey = -1e6;  // below every person's depth key
 
-// The celebration gestures: negative entries are rows of the taunt table, positive ones poses.
-constexpr int kCelebrate[] = {3,   -1,  -5,  -8,  -9,  -14, -15, -16, -19, -22, -24, -30,
-                              -31, -32, 138, 139, 140, 143, 144, 189, 192, 200, 202, 482};
-constexpr int kCelebrations = static_cast<int>(std::size(kCelebrate));
+constexpr int kCelebrations = static_cast<int>(libCelebrate.size());
 
 size_t Row(int n) { return static_cast<size_t>(n); }
 int Count(int side) { return teams.teamCastCount[Row(side)]; }
@@ -246,7 +244,7 @@ void ChoosePerson(int n) {
   scr.keytim = 5;
   gam.gamChar = players.pChar[Row(n)];
   players.pTaunt[Row(n)] = 30;
-  players.pTauntFrame[Row(n)] = kCelebrate[Row(Rnd(0, kCelebrations - 1))];
+  players.pTauntFrame[Row(n)] = libCelebrate[Row(Rnd(0, kCelebrations - 1))];
   scr.gotim = -1;
 }
 

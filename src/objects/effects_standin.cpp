@@ -16,4 +16,3 @@ void PoolCycle() {}
 
 void CreateExplosion(int, double, int, double, double, double) {}
 void CreateSpurt(int, double, double, double, double, double, double) {}
-void IgniteWeapon(int) {}

@@ -21,6 +21,7 @@
 #include "core/utilities.h"
 #include "core/whole_number.h"
 #include "objects/effects_standin.h"
+#include "objects/held_props.h"
 #include "objects/item_types.h"
 #include "objects/item_use.h"
 #include "objects/prop_types.h"

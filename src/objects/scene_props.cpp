@@ -42,13 +42,15 @@ bool Entry(int w) { return w >= 1 && w <= EntryCount(); }
 void SizeEntries(int count) {
   const std::size_t size = Row(count) + 1;
   SceneProps& w = weaps;
-  for (std::vector<int>* t : {&w.weapStockID, &w.weapType, &w.weapDir, &w.weapOldDir, &w.weapFrame,
-                              &w.weapOldFrame, &w.weapStacked, &w.weapHolder, &w.weapOldHolder,
-                              &w.weapWear, &w.weapLuggage, &w.weapBag, &w.weapFire})
+  for (std::vector<int>* t :
+       {&w.weapStockID,   &w.weapType,       &w.weapDir,        &w.weapOldDir,    &w.weapFrame,
+        &w.weapOldFrame,  &w.weapStacked,    &w.weapHolder,     &w.weapOldHolder, &w.weapWear,
+        &w.weapLuggage,   &w.weapBag,        &w.weapFire,       &w.weapAnim,      &w.weapAnimTim,
+        &w.weapAttractor, &w.weapAttractTim, &w.weapReboundTim, &w.weapRinging,   &w.weapShoot})
     t->resize(size, 0);
   for (std::vector<double>* t :
        {&w.weapX, &w.weapY, &w.weapOldX, &w.weapOldY, &w.weapGround, &w.weapZ, &w.weapAngle,
-        &w.weapTargetAngle, &w.weapGravity, &w.weapFlight})
+        &w.weapTargetAngle, &w.weapGravity, &w.weapFlight, &w.weapFilterZ, &w.weapOldAngle})
     t->resize(size, 0);
   w.weapSprite.resize(size, nullptr);
   w.weapLogID.resize(size, -1);
@@ -251,6 +253,9 @@ void LoadWeapon(int entry, int slot, int replace) {
   if (type == kPropSnookerCue && w.weapStacked[e] > 0) w.weapAngle[e] = Rnd(-25, 25);
   w.weapTargetAngle[e] = w.weapAngle[e];
   w.weapFire[e] = 0;
+  w.weapAnim[e] = w.weapAnimTim[e] = w.weapAttractor[e] = w.weapAttractTim[e] = 0;
+  w.weapReboundTim[e] = w.weapRinging[e] = w.weapShoot[e] = 0;
+  w.weapOldAngle[e] = 0;
   if (platform::Clip* flame = sprite->Child("Flame")) {
     w.weapFire[e] = ToWhole(k.stock_weapFire[r]);
     flame->visible = w.weapFire[e] > 0;
@@ -432,28 +437,4 @@ void PreserveSceneObjects() {
   }
 }
 
-// Stand-in for the props' motion until it exists: each loose prop is drawn where it lies, one
-// held or in a bag is hidden.
-void WeaponCycle() {
-  const double zoom = cam.camZoom;
-  for (int e = 1; e <= EntryCount(); ++e) {
-    const std::size_t i = Row(e);
-    platform::Clip* sprite = weaps.weapSprite[i];
-    if (sprite == nullptr) continue;
-    const bool out = weaps.weapY[i] < 0 || weaps.weapHolder[i] != 0 || weaps.weapBag[i] != 0;
-    sprite->visible = !out;
-    if (out) continue;
-    sprite->x = (cam.camX + weaps.weapX[i]) * zoom;
-    sprite->y = (cam.camY + weaps.weapY[i]) * zoom;
-    sprite->scaleX = weaps.weapDir[i] * zoom;
-    sprite->scaleY = zoom;
-    sprite->rotation = weaps.weapAngle[i];
-    if (weaps.weapFrame[i] != weaps.weapOldFrame[i]) sprite->GotoFrame(weaps.weapFrame[i]);
-    weaps.weapOldFrame[i] = weaps.weapFrame[i];
-    const double z =
-        weaps.weapStacked[i] > 0 ? items.iZ[Row(weaps.weapStacked[i])] + 1 : weaps.weapGround[i];
-    weaps.weapZ[i] = z;
-    SetEntityDepth(weaps.weapLogID[i], z * 1000 + e);
-  }
-  MirrorProps();
-}
+void RefreshPropMirrors() { MirrorProps(); }

@@ -33,6 +33,16 @@ struct SceneProps {
   std::vector<int> weapBag = {0};      // for a prop in a bag: the bag's entry, 0 none
   std::vector<double> weapGravity = {0}, weapFlight = {0};
   std::vector<int> weapFire = {0};
+  // Motion and state of a prop nobody holds, and what it shows (kept by the prop cycle).
+  std::vector<int> weapAnim = {0}, weapAnimTim = {0};  // 1 wobbling; ticks counted for every prop
+  std::vector<int> weapAttractor = {0};   // person pulling it this tick, cleared after its motion
+  std::vector<int> weapAttractTim = {0};  // ticks of pull so far, at most 10
+  std::vector<int> weapReboundTim = {0};  // ticks left after a wall rebound
+  std::vector<double> weapFilterZ = {0};  // depth used for sorting
+  std::vector<double> weapOldAngle = {0};
+  std::vector<int> weapRinging = {0};  // ticks of ringing left
+  std::vector<int> weapShoot = {0};    // ticks of muzzle flare left
+  int netTim = 0;                      // ticks of the hoop net's swish left
 };
 static_assert(sizeof(SceneProps) < 1 << 20, "reset on the stack: keep it small");
 
@@ -51,3 +61,5 @@ void RemoveWeapon(int entry);
 void PreserveWeapon(int entry);
 // The entry of the stock slot (the last one when several), 0 when not in the scene.
 int FindWeapon(int stockID);
+// Hands the props' places and links to the tables the person code still reads (each tick).
+void RefreshPropMirrors();
