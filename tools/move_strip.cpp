@@ -2,17 +2,19 @@
 // headless: two dressed roster characters are linked at a move and tick, the engine plays the
 // move tick by tick, and each tick's picture of the pair joins the strip.
 // Usage:
-//   move_strip --out FILE.png --move ID [--tick T] [--ticks N] [--skip K] [--rolls] [--seed S]
-//              [--mover C] [--victim C] [--gap D] [--cols N] [--px PIXELS] [--face-down]
+//   move_strip --out FILE.png --move ID [--tick T] [--ticks N] [--skip K] [--after A] [--rolls]
+//              [--seed S] [--mover C] [--victim C] [--gap D] [--cols N] [--px PIXELS]
+//              [--face-down]
 // The move starts at tick T (default 0) and N ticks are drawn (default 30), after K ticks
 // played undrawn (default 0: a long hold's later turn, with the same rolls as from its start).
-// Without --rolls every escape, reversal, counter, break and throw-out roll fails, so the move
-// plays as told; with --rolls they are drawn from the random source seeded by S (default 1). The
-// mover is character C (default 1) facing right, the victim (default 2) D units ahead of it
-// (default 60), facing it. Move 200 (the grab) is started as command resolution starts it; the
-// ground grab 400 and the crush attacks (1201-1214) likewise, at a victim lying on its back (with
-// --face-down, on its front). Each cell is labelled with the mover's state and tick before the
-// pass, and a red line marks the floor.
+// --after A enters the move from the mover's state A (201: from the clinch), which several
+// moves play differently. Without --rolls every escape, reversal, counter, break and throw-out
+// roll fails, so the move plays as told; with --rolls they are drawn from the random source
+// seeded by S (default 1). The mover is character C (default 1) facing right, the victim
+// (default 2) D units ahead of it (default 60), facing it. Move 200 (the grab) is started as
+// command resolution starts it; the ground grab 400 and the crush attacks (1201-1214) likewise,
+// at a victim lying on its back (with --face-down, on its front). Each cell is labelled with the
+// mover's state and tick before the pass, and a red line marks the floor.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -45,7 +47,8 @@ constexpr int kGapPx = 4;
 
 struct StripOptions {
   std::string out;
-  int move = 0, tick = 0, ticks = 30, skip = 0, seed = 1, mover = 1, victim = 2, cols = 8;
+  int move = 0, tick = 0, ticks = 30, skip = 0, after = 0, seed = 1, mover = 1, victim = 2,
+      cols = 8;
   bool rolls = false, faceDown = false;
   double gap = 60, px = 2;
 };
@@ -62,6 +65,8 @@ bool Parse(int argc, char** argv, StripOptions* o) {
       o->tick = std::atoi(argv[++i]);
     else if (a == "--ticks" && value)
       o->ticks = std::clamp(std::atoi(argv[++i]), 1, 200);
+    else if (a == "--after" && value)
+      o->after = std::atoi(argv[++i]);
     else if (a == "--skip" && value)
       o->skip = std::clamp(std::atoi(argv[++i]), 0, 100000);
     else if (a == "--seed" && value)
@@ -122,8 +127,9 @@ int main(int argc, char** argv) {
   if (!Parse(argc, argv, &o)) {
     std::fprintf(
         stderr,
-        "usage: move_strip --out FILE.png --move ID [--tick T] [--ticks N] [--skip K] [--rolls] "
-        "[--seed S] [--mover C] [--victim C] [--gap D] [--cols N] [--px PIXELS] [--face-down]\n");
+        "usage: move_strip --out FILE.png --move ID [--tick T] [--ticks N] [--skip K] [--after A] "
+        "[--rolls] [--seed S] [--mover C] [--victim C] [--gap D] [--cols N] [--px PIXELS] "
+        "[--face-down]\n");
     return 2;
   }
   ResetGameState();
@@ -179,6 +185,7 @@ int main(int argc, char** argv) {
     players.pTX[1] = players.pX[2];
     players.pControl[1] = 0;
   } else {
+    if (o.after != 0) ChangeAnim(1, o.after);
     ExecuteMove(1, 2, o.move, o.tick);
   }
 

@@ -118,6 +118,22 @@ TEST_F(HoldSheetsTest, HeadlockBlendsByWhereItCameFrom) {
   EXPECT_EQ(players.pAnimFrame[1], 29);
 }
 
+// The bulldog after the Leaping Bulldog blends at 2 and takes its right arm from the rear
+// approach; taken as a counter it blends at 3 with its own arm.
+TEST_F(HoldSheetsTest, BulldogBlendsByWhereItCameFrom) {
+  for (const int before : {284, kMovedByOther}) {
+    SetUp();
+    RollsFail();
+    ChangeAnim(1, before);
+    ExecuteMove(1, 2, 268, 4);
+    ManageAnimations(1);
+    const bool leap = before == 284;
+    EXPECT_EQ(players.pTransition[1], leap ? 2 : 3) << before;
+    EXPECT_EQ(players.pLimbFrame[1][9], leap ? 137 : 0) << before;
+    EXPECT_EQ(players.pAnimFrame[1], 466) << before;
+  }
+}
+
 // The bulldog ends at tick 14: the mover on its back (52 from its tick 6), the victim face first
 // and never into the face-down fall 54, which becomes lying face down.
 TEST_F(HoldSheetsTest, BulldogDrivesTheVictimDownFaceFirst) {

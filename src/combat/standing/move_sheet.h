@@ -110,8 +110,9 @@ struct MoveSheet {
 };
 
 // Each family of moves keeps its sheets in a file of its own; move_sheets.cpp lists the families.
-std::span<const MoveSheet> ThrowSheets();  // the Irish whip and the Body Slam
-std::span<const MoveSheet> HoldSheets();   // the headlock, bulldog, abdominal stretch, bear hug
+std::span<const MoveSheet> ThrowSheets();   // the Irish whip and the Body Slam
+std::span<const MoveSheet> SuplexSheets();  // the rear waist-lock family, DDTs, front suplexes
+std::span<const MoveSheet> HoldSheets();    // the headlock, bulldog, abdominal stretch, bear hug
 
 // Every sheet of the catalogue.
 std::span<const MoveSheet> MoveSheets();

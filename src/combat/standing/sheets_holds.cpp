@@ -6,18 +6,18 @@
 
 #include "bodies/player.h"
 #include "combat/standing/move_sheet.h"
+#include "combat/standing/sheet_tests.h"
 
 namespace {
+
+using namespace sheet_tests;
 
 constexpr int E = kEveryTick, F = kForever;
 constexpr int kLoop = 100;  // the wrench cycle runs from here; HoldEffects returns the tick to it
 
-size_t Row(int person) { return PlayerRow(person); }
-int Before(int mover) { return players.pOldAnim[Row(mover)]; }
-
 // The wrench phase of the victim, by its sign (a hold entered past its set-up, at phase 0, takes
 // the easier poses).
-bool Negative(int, int victim) { return victim > 0 && players.pStretched[Row(victim)] < 0; }
+bool Negative(int, int victim) { return victim > 0 && players.pStretched[PlayerRow(victim)] < 0; }
 bool Positive(int mover, int victim) { return !Negative(mover, victim); }
 
 // The headlock eases in more slowly when it comes back from the Crossface Clutch.
@@ -35,7 +35,6 @@ bool Continued(int mover, int) {
   const int b = Before(mover);
   return b > 0 && b != 201 && b != 358;
 }
-bool RanIn(int, int victim) { return victim > 0 && players.pRunUp[Row(victim)] > 0; }
 // The mover runs from tick 4, or from the start when the victim ran in; after the Leapfrog
 // Bulldog the victim runs instead.
 bool MoverRunsEarly(int mover, int victim) {
@@ -44,16 +43,7 @@ bool MoverRunsEarly(int mover, int victim) {
 bool VictimRunsEarly(int mover, int victim) {
   return RanIn(mover, victim) && AfterLeapfrog(mover, victim);
 }
-bool LyingFaceDown(int, int victim) { return victim > 0 && players.pAnim[Row(victim)] == 91; }
-
-constexpr Step If(bool (*test)(int, int), Step s) {
-  s.test = test;
-  return s;
-}
-
-constexpr std::uint16_t kRightArm = Limbs({8, 9, 10});
-constexpr std::uint16_t kLeftArm = Limbs({11, 12, 13});
-constexpr std::uint16_t kLeftLeg = Limbs({6, 7});
+bool LyingFaceDown(int, int victim) { return victim > 0 && players.pAnim[PlayerRow(victim)] == 91; }
 
 // The headlock: both face the same way, the mover 45 ahead, the victim's head under its right
 // arm and wrenched. It may turn into the Crossface Clutch on the floor.
