@@ -127,7 +127,7 @@ TEST_F(MoveSheetsTest, EverySheetIsSound) {
 
 // From every tick a sheet can be entered at, with every roll failing, and again with a reversal
 // forced at that tick: both people end in states of their own within a bound, and nobody is
-// left in -1.
+// left in -1. A standing hold ends by its release roll, so there the kick-out succeeds.
 TEST_F(MoveSheetsTest, EveryMoveEndsFromEveryTick) {
   constexpr int kBound = 400;
   for (const MoveSheet& sheet : MoveSheets()) {
@@ -136,8 +136,10 @@ TEST_F(MoveSheetsTest, EveryMoveEndsFromEveryTick) {
         for (const bool reverse : {false, true}) {
           SetUp();
           int reversals = 0;
-          answer() = [&reversals, reverse](MoveRoll roll, int die) {
+          const bool hold = StandingHold(id);
+          answer() = [&reversals, reverse, hold](MoveRoll roll, int die) {
             if (reverse && roll == MoveRoll::kReversal && reversals++ == 0) return 0;
+            if (hold && roll == MoveRoll::kKickOut) return 0;
             return die + 100;
           };
           ExecuteMove(1, 2, id, start);

@@ -30,6 +30,13 @@ bool Preview() { return scr.screen == ScreenId::kEditor; }
 
 bool Engagement(int move) { return In(move, 200, 205) || move == 209; }
 
+// The mover's double-team partner, or 0.
+int PartnerOf(int mover, int victim) {
+  const int partner = players.pGrappleAssist[R(mover)];
+  if (partner < 1 || partner >= kPlayerRows || partner == mover || partner == victim) return 0;
+  return partner;
+}
+
 // One row of a sheet for the person it names.
 void Apply(const Step& s, int mover, int victim, int who) {
   auto& p = players;
@@ -53,10 +60,12 @@ void Apply(const Step& s, int mover, int victim, int who) {
       p.pX[w] += s.a * facing * ((s.when & kByScale) ? S : 1);
       break;
     }
-    case Op::kVictimX:
+    case Op::kVictimX: {
+      const double ahead = (s.when & kByScale) ? s.a * S : s.a;
       p.pX[w] =
-          SmoothTransition(p.pX[w], p.pX[m] + s.a * p.pDir[m], s.b > 0 ? s.b : p.pTransition[w]);
+          SmoothTransition(p.pX[w], p.pX[m] + ahead * p.pDir[m], s.b > 0 ? s.b : p.pTransition[w]);
       break;
+    }
     case Op::kFaceMover:
       p.pDir[w] = -p.pDir[m];
       break;
@@ -81,7 +90,12 @@ void Apply(const Step& s, int mover, int victim, int who) {
       break;
     case Op::kLift: {
       const double s2 = p.pScale[w] > 0 ? p.pScale[w] : 100;
-      p.pOffsetY[w] -= (s.when & kBySquares) ? s.a * S * S / s2 : s.a;
+      double lift = s.a;
+      if (s.when & kBySquares) lift = s.a * S * S / s2;
+      if (s.when & kByScale) lift = s.a * S;
+      if (s.when & kBySizes) lift = s.a * S * s2 / 100;
+      if (s.when & kSmallerVictim) lift = S > s2 ? s.a * (S - s2) : 0;
+      p.pOffsetY[w] -= lift;
       break;
     }
     case Op::kCarry:
@@ -100,9 +114,13 @@ void Apply(const Step& s, int mover, int victim, int who) {
     case Op::kSwingSound:
       ProduceSound(sounds.sSwing, p.pX[w], p.pY[w], s.a);
       break;
-    case Op::kStagger:
-      p.pStagger[w] = p.pX[w] + s.a * p.pDir[m];
+    case Op::kStagger: {
+      const int facing = (s.when & kOwnFacing) ? p.pDir[w] : p.pDir[m];
+      // b > 0 spreads it by a whole number from 1 - b to b - 1, 0 twice as often.
+      const double spread = s.b > 0 ? ToWhole(RandomUnit() * 2 * s.b - s.b) : 0;
+      p.pStagger[w] = p.pX[w] + s.a * facing + spread;
       break;
+    }
     case Op::kBounce:
       p.pBounceTarget[w] = s.a;
       p.pBounceState[w] = 1;
@@ -143,10 +161,12 @@ void Apply(const Step& s, int mover, int victim, int who) {
       BreakMove(mover, victim, ToWhole(s.a), ToWhole(s.b));
       break;
     case Op::kThrowOut:
-      MoveThrowOuts(mover, victim, ToWhole(s.a) * p.pDir[m] > 0 ? 1 : -1, ToWhole(s.b));
+      MoveThrowOuts(mover, victim, ToWhole(s.a) * p.pDir[m] > 0 ? 1 : -1,
+                    s.c > 0 && Rnd(0, 1) == 1 ? ToWhole(s.c) : ToWhole(s.b));
       break;
     case Op::kImpact:
-      MoveImpact(mover, victim, ToWhole(s.a), s.b, s.c);
+      MoveImpact(mover, victim, ToWhole(s.a), s.d > 0 && PartnerOf(mover, victim) > 0 ? s.d : s.b,
+                 s.c);
       break;
     case Op::kSeamless:
       SeamlessHold(mover, victim, ToWhole(s.a), ToWhole(s.b), ToWhole(s.c));
@@ -155,9 +175,11 @@ void Apply(const Step& s, int mover, int victim, int who) {
       DirectMove(mover, victim, ToWhole(s.a));
       break;
     case Op::kSmashes:
-      if (victim > 0 && VictimOf(mover) == victim) FindSmashes(victim, ToWhole(s.a), ToWhole(s.b));
+      // The victim's body only while it is held; the mover's own always.
+      if (who == mover || VictimOf(mover) == victim) FindSmashes(who, ToWhole(s.a), ToWhole(s.b));
       break;
     case Op::kCounterList:
+      if (s.c > 0 && ToWhole(RandomUnit() * 100) > s.c) break;
       switch (ToWhole(s.a)) {
         case kRearList:
           RiskRearCounters(mover, victim);
@@ -178,7 +200,132 @@ void Apply(const Step& s, int mover, int victim, int who) {
           break;
       }
       break;
+    case Op::kSetTick:
+      p.pAnimTim[m] = ToWhole(s.a);
+      break;
+    case Op::kFrontFall:
+      if (VictimOf(mover) != who) break;
+      SellFrontFall(who);
+      ClearLink(mover, who);
+      break;
+    case Op::kState:
+      ChangeAnim(who, s.d > 0 && Rnd(0, 1) == 1 ? ToWhole(s.d) : ToWhole(s.a));
+      p.pAnimTim[w] = ToWhole(s.b);
+      if (s.c > 0) p.pHurtTim[w] = ToWhole(s.c);
+      break;
+    case Op::kRelease: {
+      // One still held (a move entered past the tick that gave it a state) stands.
+      const int held = VictimOf(mover);
+      if (held > 0 && p.pAnim[R(held)] == kMovedByOther) ChangeAnim(held, 0);
+      ClearLink(mover, held);
+      break;
+    }
+    case Op::kLean:
+      p.pSellA[w] = s.a;
+      break;
+    case Op::kSharp:
+      for (int limb = 1; limb <= 13; ++limb)
+        if (s.limbs & (1u << limb)) SharpTransition(who, limb, p.pAnimFrame[w]);
+      break;
+    case Op::kOnMoverLevel:
+      p.pPlatform[w] = p.pPlatform[m];
+      p.pOldX[w] = p.pX[m];
+      p.pOldY[w] = p.pY[m];
+      break;
+    case Op::kToVictim: {
+      if (victim == 0) break;
+      const size_t v = R(victim);
+      const int facing = (s.when & kOwnFacing) ? p.pDir[v] : p.pDir[m];
+      p.pX[m] = SmoothTransition(p.pX[m], p.pX[v] + s.a * facing, s.b > 0 ? s.b : p.pTransition[m]);
+      break;
+    }
+    case Op::kToVictimY:
+      if (victim > 0) p.pY[m] = p.pY[R(victim)];
+      break;
+    case Op::kMid: {
+      if (victim == 0) break;
+      const size_t v = R(victim);
+      const double mid = (p.pX[m] + p.pX[v]) / 2;
+      p.pX[m] = SmoothTransition(p.pX[m], mid + s.a * p.pDir[m], p.pTransition[m]);
+      p.pX[v] = SmoothTransition(p.pX[v], mid - s.a * p.pDir[m], p.pTransition[v]);
+      break;
+    }
+    case Op::kFallSound:
+      ProduceSound(sounds.sFall, p.pX[w], p.pY[w], s.a);
+      break;
+    case Op::kTakeFacing:
+      if (victim > 0) p.pDir[m] = p.pDir[R(victim)];
+      break;
+    case Op::kHipsToBase:
+      p.pOffsetY[w] = kHipOffsetY;
+      break;
+    case Op::kAfterCounter: {
+      if (victim == 0) break;
+      const size_t v = R(victim);
+      if (p.pGrappling[v] != mover || !In(p.pAnim[v], ToWhole(s.b), ToWhole(s.c))) break;
+      if (s.a == 1) p.pDir[v] = -p.pDir[v];
+      if (s.a == 2) p.pDir[m] = p.pDir[v];
+      if (s.a == 3) p.pDir[m] = -p.pDir[m];
+      break;
+    }
+    case Op::kReleaseAnim:
+      p.pReleaseAnim[w] = ToWhole(s.a);
+      break;
+    case Op::kHoldPhase:
+      p.pStretched[w] = 1;
+      p.pStretchTim[w] = 0;
+      break;
+    case Op::kHold:
+      HoldEffects(mover, victim, s.a, ToWhole(s.b), ToWhole(s.c), ToWhole(s.d), s.limbs);
+      break;
+    case Op::kRareMorph: {
+      if (VictimOf(mover) == 0) break;
+      const int r = Rnd(0, 1000);
+      if (r <= 1) {
+        ProduceSound(sounds.sFall, p.pX[m], p.pY[m], 0.25);
+        ChangeAnim(mover, ToWhole(s.a));
+      } else if (r == 2) {
+        ChangeAnim(mover, ToWhole(s.b));
+      }
+      break;
+    }
+    case Op::kDropPartner:
+      p.pGrappleAssist[m] = 0;
+      break;
+    case Op::kEaseY:
+      p.pY[w] += (p.pY[m] - p.pY[w]) * s.a;
+      p.pExcusedItems[w] = 1;
+      break;
   }
+}
+
+// The row's conditions on the people and on where the move came from.
+bool Holds(const Step& s, int mover, int victim) {
+  auto& p = players;
+  if (s.came > 0 && p.pOldAnim[R(mover)] != s.came) return false;
+  if (s.came < 0 && p.pOldAnim[R(mover)] == -s.came) return false;
+  if (victim == 0) return (s.when & (kRunUpOnly | kHeldBack | kPhasePlus | kPhaseMinus)) == 0;
+  const size_t v = R(victim);
+  if ((s.when & kRunUpOnly) && p.pRunUp[v] <= 0) return false;
+  if ((s.when & kNoRunUp) && p.pRunUp[v] > 0) return false;
+  if ((s.when & kHeldBack) && p.pFrictionX[v] <= 0) return false;
+  if ((s.when & kNotHeldBack) && p.pFrictionX[v] > 0) return false;
+  if ((s.when & kPhasePlus) && p.pStretched[v] <= 0) return false;
+  if ((s.when & kPhaseMinus) && p.pStretched[v] >= 0) return false;
+  if ((s.when & kNotFlyer) && p.pOldAnim[v] >= 1300) return false;
+  return true;
+}
+
+// The last tick the sheet has a row for this move (every-pass rows aside), or kForever when a
+// row runs on without end (a hold).
+int LastRow(const MoveSheet& sheet, int id) {
+  int last = 0;
+  for (const Step& s : sheet.steps) {
+    if (s.from == kEveryTick || (s.only != 0 && s.only != id)) continue;
+    if (s.to >= kForever) return kForever;
+    if (s.to > last) last = s.to;
+  }
+  return last;
 }
 
 // One pass of a sheet: its rows in order, each in its window of the live tick. The pass ends
@@ -188,7 +335,8 @@ void RunSheet(const MoveSheet& sheet, int mover, int victim) {
   const size_t m = R(mover);
   const int id = p.pAnim[m];
   for (const Step& s : sheet.steps) {
-    if (p.pAnim[m] != id) return;
+    // A counter just won may still turn the people round; nothing else runs once the mover left.
+    if (p.pAnim[m] != id && s.op != Op::kAfterCounter) return;
     if (s.only != 0 && s.only != id) continue;
     const int t = p.pAnimTim[m];
     if (t < s.from || t > s.to) continue;
@@ -196,7 +344,8 @@ void RunSheet(const MoveSheet& sheet, int mover, int victim) {
     if ((s.when & kNotReversing) && reversing) continue;
     if ((s.when & kNotPreview) && Preview()) continue;
     if ((s.when & kOnlyRewind) && !reversing && !Preview()) continue;
-    const int who = s.who == kMover ? mover : victim;
+    if (!Holds(s, mover, victim)) continue;
+    const int who = s.who == kMover ? mover : s.who == kVictim ? victim : PartnerOf(mover, victim);
     if (who == 0) continue;
     Apply(s, mover, victim, who);
   }
@@ -209,11 +358,12 @@ bool SelectsSheet(const MoveSheet& sheet, int move) {
 }
 
 // A move without a script yet: both let go and stand, so counters and chains into it end safely.
-void Fallback(int mover) {
+// So does a move entered past the last tick of its script.
+void Fallback(int mover, const char* why = " has no script: ") {
   auto& p = players;
   const int move = p.pAnim[R(mover)];
   const int victim = VictimOf(mover);
-  platform::Log("Anim " + std::to_string(move) + " has no script: " + Who(mover) +
+  platform::Log("Anim " + std::to_string(move) + why + Who(mover) +
                 (victim > 0 ? " and " + Who(victim) : std::string()) + " stand");
   if (victim > 0 && p.pGrappler[R(victim)] == mover && p.pAnim[R(victim)] == kMovedByOther)
     ChangeAnim(victim, 0);
@@ -310,8 +460,13 @@ void StandingMoves(int person) {
   if (is(205, 205)) HandOverScript(person, v);
   if (is(202, 205)) ContactRules(person, v);
   if (is(209, 209)) CaughtLimbScript(person, v);
-  for (const MoveSheet& sheet : MoveSheets())
-    if (SelectsSheet(sheet, p.pAnim[m])) RunSheet(sheet, person, v);
+  for (const MoveSheet& sheet : MoveSheets()) {
+    const int id = p.pAnim[m];
+    if (!SelectsSheet(sheet, id)) continue;
+    RunSheet(sheet, person, v);
+    if (p.pAnim[m] == id && p.pAnimTim[m] > LastRow(sheet, id))
+      Fallback(person, " ran past its script: ");
+  }
   if (is(200, 399) && !MoveHasScript(p.pAnim[m])) Fallback(person);
   PartnerRule(person, v);
   ReversalRewind(person, v);

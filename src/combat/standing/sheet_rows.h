@@ -1,0 +1,31 @@
+// A sheet's rows built at compile time, so that a family writes a window once for several of its
+// members and a pose with its blend in one line.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <initializer_list>
+#include <span>
+
+#include "combat/standing/move_sheet.h"
+
+template <std::size_t N>
+struct SheetRows {
+  std::array<Step, N> rows{};
+  std::size_t count = 0;
+
+  constexpr void Add(Step s) { rows[count++] = s; }
+  // The same row for each of the members named.
+  constexpr void Each(std::initializer_list<int> ids, Step s) {
+    for (const int id : ids) {
+      s.only = id;
+      Add(s);
+    }
+  }
+  // A pose and its blend speed (one member when `only` is given).
+  constexpr void Pose(int from, int to, Side who, int pose, int transition, int only = 0) {
+    Add({from, to, Op::kPose, who, static_cast<double>(pose), 0, 0, 0, 0, 0, only});
+    Add({from, to, Op::kTransition, who, static_cast<double>(transition), 0, 0, 0, 0, 0, only});
+  }
+  constexpr std::span<const Step> Span() const { return {rows.data(), count}; }
+};
