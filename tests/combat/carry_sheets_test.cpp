@@ -1,5 +1,5 @@
-// The shoulder carries and the suplex lifts as they play: when the victim falls, what a running
-// victim skips, the partner of a double team, the hold from behind.
+// The lifts as they play: the shoulder carries, suplexes, powerbombs and presses — when the victim
+// falls, what a running victim skips, the partner of a double team, the hold from behind.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -127,6 +127,81 @@ TEST_F(CarrySheetsTest, SleeperHoldsUntilReleased) {
   for (int k = 0; k < 30 && players.pGrappler[2] == 1; ++k) Tick();
   EXPECT_EQ(players.pGrappler[2], 0);
   EXPECT_EQ(players.pAnim[2], 0);
+}
+
+// The powerbomb lift, the press lift and the short drops let go at their release ticks, the
+// people in the states the sheets give them.
+TEST_F(CarrySheetsTest, PowerbombsAndPressesLetGoOnTheirPass) {
+  struct Case {
+    int move, passes, moverState;
+  };
+  for (const Case c :
+       {Case{226, 32, 0}, Case{227, 34, 68}, Case{225, 32, 90}, Case{232, 24, 93}, Case{228, 35, 0},
+        Case{229, 17, 96}, Case{230, 10, 230}, Case{231, 12, 231}}) {
+    SetUp();
+    RollsFail();
+    ExecuteMove(1, 2, c.move, 0);
+    EXPECT_EQ(PassesUntilLetGo(), c.passes) << c.move;
+    EXPECT_EQ(players.pAnim[1], c.moverState) << c.move;
+    EXPECT_NE(players.pAnim[2], kMovedByOther) << c.move;
+  }
+}
+
+// A running victim cuts the lifts short: the powerbomb takes it at tick 9, the press goes from 9
+// to 17 at once, the Powerslam starts at 2.
+TEST_F(CarrySheetsTest, RunningVictimsAreTakenLater) {
+  struct Case {
+    int move, start, tickAfter;
+  };
+  for (const Case c : {Case{226, 0, 10}, Case{228, 9, 18}, Case{229, 0, 3}}) {
+    SetUp();
+    RollsFail();
+    players.pRunUp[2] = 2;
+    ExecuteMove(1, 2, c.move, c.start);
+    ManageAnimations(1);
+    EXPECT_EQ(players.pAnimTim[1], c.tickAfter) << c.move;
+  }
+}
+
+// The members go on at the top of the lift, in that pass or the next by where the finish stands.
+TEST_F(CarrySheetsTest, LiftMembersGoOnAsTheirFinishes) {
+  struct Case {
+    int move, start, into, tick;
+  };
+  for (const Case c : {Case{242, 23, 225, 20}, Case{248, 23, 228, 22}, Case{246, 23, 232, 15},
+                       Case{251, 26, 229, 7}, Case{243, 100, 229, 7}, Case{238, 19, 231, 4}}) {
+    SetUp();
+    RollsFail();
+    ExecuteMove(1, 2, c.move, c.start);
+    ManageAnimations(1);
+    EXPECT_EQ(players.pAnim[1], c.into) << c.move;
+    EXPECT_EQ(players.pAnimTim[1], c.tick) << c.move;
+    EXPECT_EQ(players.pOldAnim[1], c.move) << c.move;
+  }
+}
+
+// A victim caught out of a flying attack is slammed the way the mover faced: no turn at tick 5.
+TEST_F(CarrySheetsTest, PowerslamTurnsUnlessTheVictimFlewIn) {
+  for (const bool flew : {false, true}) {
+    SetUp();
+    RollsFail();
+    ExecuteMove(1, 2, 229, 5);
+    if (flew) players.pOldAnim[2] = 1305;
+    ManageAnimations(1);
+    EXPECT_EQ(players.pDir[1], flew ? 1 : -1) << flew;
+  }
+}
+
+// A sitting powerbomb against a wall: the victim stays put and the mover comes to it.
+TEST_F(CarrySheetsTest, SittingPowerbombVictimHeldBackByAWall) {
+  RollsFail();
+  ExecuteMove(1, 2, 227, 28);
+  players.pFrictionX[2] = 1;
+  const double victimX = players.pX[2];
+  const double moverX = players.pX[1];
+  ManageAnimations(1);
+  EXPECT_DOUBLE_EQ(players.pX[2], victimX);
+  EXPECT_GT(players.pX[1], moverX + 3) << "more than its own 3 px step";
 }
 
 }  // namespace

@@ -208,11 +208,13 @@ void Apply(const Step& s, int mover, int victim, int who) {
       SellFrontFall(who);
       ClearLink(mover, who);
       break;
-    case Op::kState:
-      ChangeAnim(who, s.d > 0 && Rnd(0, 1) == 1 ? ToWhole(s.d) : ToWhole(s.a));
-      p.pAnimTim[w] = ToWhole(s.b);
+    case Op::kState: {
+      const bool other = s.d > 0 && Rnd(0, 1) == 1;
+      ChangeAnim(who, other ? ToWhole(s.d) : ToWhole(s.a));
+      p.pAnimTim[w] = other ? 0 : ToWhole(s.b);
       if (s.c > 0) p.pHurtTim[w] = ToWhole(s.c);
       break;
+    }
     case Op::kRelease: {
       // One still held (a move entered past the tick that gave it a state) stands.
       const int held = VictimOf(mover);

@@ -41,12 +41,12 @@ enum class Op : std::uint8_t {
   kImpact,        // MoveImpact(a, b, c), at level d instead when the mover has a partner
   kSeamless,      // SeamlessHold(a, b, c)
   kDirect,        // DirectMove(a)
-  kSmashes,       // FindSmashes(victim, a, b)
+  kSmashes,       // FindSmashes(who, a, b); the victim's body only while it is held
   kCounterList,   // the counter list a (kRear... below), direction b for the leaps; c > 0: only
                   // on a uniform 0-99 of at most c
   kSetTick,       // the mover's tick = a; later rows of the pass see it
   kFrontFall,     // victim: SellFrontFall, then the link is cleared
-  kState,         // who: ChangeAnim(a, or d on a coin when d > 0), its tick b, pHurtTim c if > 0
+  kState,         // who: ChangeAnim(a) at tick b, or d at 0 on a coin when d > 0; pHurtTim c if > 0
   kRelease,       // the link is cleared
   kLean,          // pSellA = a
   kSharp,         // the limbs snap to who's pose (SharpTransition)

@@ -8,7 +8,7 @@ namespace {
 const std::vector<MoveSheet>& Catalogue() {
   static const std::vector<MoveSheet> all = [] {
     std::vector<MoveSheet> sheets;
-    for (const auto family : {ThrowSheets, CarrySheets})
+    for (const auto family : {ThrowSheets, CarrySheets, PowerbombSheets})
       for (const MoveSheet& sheet : family()) sheets.push_back(sheet);
     return sheets;
   }();

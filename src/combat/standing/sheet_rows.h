@@ -9,6 +9,18 @@
 
 #include "combat/standing/move_sheet.h"
 
+constexpr Step Row(int from, int to, Op op, Side who, double a = 0, double b = 0, double c = 0,
+                   double d = 0, std::uint16_t limbs = 0, std::uint16_t when = 0, int only = 0,
+                   int came = 0) {
+  return {from, to, op, who, a, b, c, d, limbs, when, only, came};
+}
+// A row for one member.
+constexpr Step MemberRow(int only, int from, int to, Op op, Side who, double a = 0, double b = 0,
+                         double c = 0, double d = 0, std::uint16_t limbs = 0,
+                         std::uint16_t when = 0) {
+  return {from, to, op, who, a, b, c, d, limbs, when, only, 0};
+}
+
 template <std::size_t N>
 struct SheetRows {
   std::array<Step, N> rows{};
