@@ -74,7 +74,7 @@ TEST_F(AnimationFrameTest, CataloguesRunByRange) {
     int anim;
     const char* step;
   };
-  const Case cases[] = {{250, "StandingMoves 1"},
+  const Case cases[] = {{217, "StandingMoves 1"},
                         {450, "GroundMoves 1"},
                         {1110, "AttackAnims 1"},
                         {1215, "CrushAnims 1"},  // no such crush: it ends
@@ -103,7 +103,7 @@ TEST_F(AnimationFrameTest, StateWithoutAScriptKeepsItsPoseAndCounts) {
 }
 
 TEST_F(AnimationFrameTest, EndedMoveLetsItsVictimGo) {
-  players.pAnim[1] = 250;
+  players.pAnim[1] = 217;
   players.pGrappling[1] = 2;
   players.pAnim[2] = -1;
   players.pGrappler[2] = 1;

@@ -306,13 +306,8 @@ TEST_F(HoldTest, WarMakesTheKickOutHarder) {
 
 TEST_F(MoveKitTest, PartnerRidesWithTheMoverAndLeavesWithIt) {
   RollsFail();
-  players.no_plays = 3;
-  players.pChar[3] = 1;
-  players.pX[3] = 60;
-  players.pY[3] = players.pGround[3] = 300;
   ExecuteMove(1, 2, 211, 1);
-  players.pGrappleAssist[1] = 3;
-  ChangeAnim(3, kMovedByOther);
+  AddPartner(60);
   Tick();
   EXPECT_EQ(players.pAnimFrame[3], players.pAnimFrame[1]);
   EXPECT_EQ(players.pDir[3], players.pDir[1]);

@@ -49,6 +49,17 @@ class MoveTest : public AnimationTest {
 
   static size_t N(int person) { return static_cast<size_t>(person); }
 
+  // A third person at x on the pair's floor line, joined to person 1's move as its partner.
+  static void AddPartner(double x) {
+    players.no_plays = 3;
+    players.pChar[3] = 1;
+    players.pX[3] = x;
+    players.pY[3] = players.pGround[3] = 300;
+    players.pHP[3] = 500;
+    players.pGrappleAssist[1] = 3;
+    ChangeAnim(3, kMovedByOther);
+  }
+
   // One tick of the scene for both persons, in number order.
   static void Tick() {
     for (int person = 1; person <= players.no_plays; ++person) ManageAnimations(person);

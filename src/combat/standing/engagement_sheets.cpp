@@ -92,7 +92,7 @@ constexpr Step kSlam[] = {
     {14, 14, Op::kCounter, kMover, 0, 231, 231, 6},
     {14, 14, Op::kContinueAs, kMover, 324, 23, 0, 0, 0, 0, 328},
     {14, 14, Op::kContinueAs, kMover, 331, 23, 0, 0, 0, 0, 333},
-    {17, 22, Op::kSmashes, kMover, 1, 1},
+    {17, 22, Op::kSmashes, kVictim, 1, 1},
     {19, 19, Op::kImpact, kMover, 1, 5, 2},
     {19, 24, Op::kPose, kMover, 27},
     {19, 24, Op::kCountdown, kMover, 25},

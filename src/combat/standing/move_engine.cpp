@@ -36,6 +36,13 @@ double VictimScale(int victim) {
   return victim > 0 && players.pScale[R(victim)] > 0 ? players.pScale[R(victim)] : 100;
 }
 
+// The mover's double-team partner, or 0.
+int PartnerOf(int mover, int victim) {
+  const int partner = players.pGrappleAssist[R(mover)];
+  if (partner < 1 || partner >= kPlayerRows || partner == mover || partner == victim) return 0;
+  return partner;
+}
+
 // One row of a sheet for the person it names.
 void Apply(const Step& s, int mover, int victim, int who) {
   auto& p = players;
@@ -60,7 +67,8 @@ void Apply(const Step& s, int mover, int victim, int who) {
       break;
     }
     case Op::kVictimX: {
-      const double toward = s.a + s.c * (S - VictimScale(victim));
+      const double base = (s.when & kByScale) ? s.a * S : s.a;
+      const double toward = base + s.c * (S - VictimScale(victim));
       p.pX[w] =
           SmoothTransition(p.pX[w], p.pX[m] + toward * p.pDir[m], s.b > 0 ? s.b : p.pTransition[w]);
       break;
@@ -89,8 +97,12 @@ void Apply(const Step& s, int mover, int victim, int who) {
       break;
     case Op::kLift: {
       const double s2 = p.pScale[w] > 0 ? p.pScale[w] : 100;
-      if (s.when & kBySquares) {
-        p.pOffsetY[w] -= s.a * S * S / s2;
+      if (s.when & (kBySquares | kByScale | kBySizes | kSmallerVictim)) {
+        double lift = s.a * S * S / s2;
+        if (s.when & kByScale) lift = s.a * S;
+        if (s.when & kBySizes) lift = s.a * S * s2 / 100;
+        if (s.when & kSmallerVictim) lift = S > s2 ? s.a * (S - s2) : 0;
+        p.pOffsetY[w] -= lift;
         break;
       }
       const double v = VictimScale(victim), excess = S - v;
@@ -116,6 +128,7 @@ void Apply(const Step& s, int mover, int victim, int who) {
       break;
     case Op::kStagger: {
       const int facing = (s.when & kOwnFacing) ? p.pDir[w] : p.pDir[m];
+      // b > 0 spreads it by a whole number from 1 - b to b - 1, 0 twice as often.
       const int spread = s.b > 0 ? ToWhole(RandomUnit() * 2 * s.b - s.b) : 0;
       p.pStagger[w] = p.pX[w] + s.a * facing + spread;
       break;
@@ -167,7 +180,8 @@ void Apply(const Step& s, int mover, int victim, int who) {
       break;
     }
     case Op::kImpact:
-      MoveImpact(mover, victim, ToWhole(s.a), s.b, s.c);
+      MoveImpact(mover, victim, ToWhole(s.a), s.d > 0 && PartnerOf(mover, victim) > 0 ? s.d : s.b,
+                 s.c);
       break;
     case Op::kSeamless:
       SeamlessHold(mover, victim, ToWhole(s.a), ToWhole(s.b), ToWhole(s.c));
@@ -176,9 +190,11 @@ void Apply(const Step& s, int mover, int victim, int who) {
       DirectMove(mover, victim, ToWhole(s.a));
       break;
     case Op::kSmashes:
-      if (victim > 0 && VictimOf(mover) == victim) FindSmashes(victim, ToWhole(s.a), ToWhole(s.b));
+      // The victim's body only while it is held; the mover's own always.
+      if (who == mover || VictimOf(mover) == victim) FindSmashes(who, ToWhole(s.a), ToWhole(s.b));
       break;
     case Op::kCounterList:
+      if (s.c > 0 && ToWhole(RandomUnit() * 100) > s.c) break;
       switch (ToWhole(s.a)) {
         case kRearList:
           RiskRearCounters(mover, victim);
@@ -199,18 +215,8 @@ void Apply(const Step& s, int mover, int victim, int who) {
           break;
       }
       break;
-    case Op::kMoverX: {
-      if (victim == 0) break;
-      const size_t v = R(victim);
-      p.pX[m] =
-          SmoothTransition(p.pX[m], p.pX[v] + s.a * p.pDir[v], s.b > 0 ? s.b : p.pTransition[m]);
-      break;
-    }
-    case Op::kFaceAsVictim:
-      if (victim > 0) p.pDir[m] = p.pDir[R(victim)];
-      break;
     case Op::kHold:
-      HoldEffects(mover, victim, s.a, ToWhole(s.b), ToWhole(s.c), ToWhole(s.d), 1);
+      HoldEffects(mover, victim, s.a, ToWhole(s.b), ToWhole(s.c), ToWhole(s.d), s.limbs);
       break;
     case Op::kWrench:
       p.pStretched[w] = ToWhole(s.a);
@@ -219,9 +225,6 @@ void Apply(const Step& s, int mover, int victim, int who) {
     case Op::kRelease:
       p.pReleaseAnim[m] = ToWhole(s.a);
       if (victim > 0) p.pReleaseAnim[R(victim)] = ToWhole(s.b);
-      break;
-    case Op::kFollowY:
-      if (victim > 0) p.pY[m] = p.pY[R(victim)];
       break;
     case Op::kSnap:
       for (int limb = 1; limb <= 13; ++limb)
@@ -235,6 +238,9 @@ void Apply(const Step& s, int mover, int victim, int who) {
       ProduceSound(sounds.sFall, p.pX[w], p.pY[w], s.a);
       break;
     case Op::kChance:  // run by the pass itself
+      break;
+    case Op::kSetTick:
+      p.pAnimTim[m] = ToWhole(s.a);
       break;
     case Op::kFrontFall:
       if (VictimOf(mover) != who) break;
@@ -260,7 +266,116 @@ void Apply(const Step& s, int mover, int victim, int who) {
       ChangeAnim(mover, ToWhole(s.a));
       p.pAnimTim[m] = ToWhole(s.b);
       break;
+    case Op::kState: {
+      const bool other = s.d > 0 && Rnd(0, 1) == 1;
+      ChangeAnim(who, other ? ToWhole(s.d) : ToWhole(s.a));
+      p.pAnimTim[w] = other ? 0 : ToWhole(s.b);
+      if (s.c > 0) p.pHurtTim[w] = ToWhole(s.c);
+      break;
+    }
+    case Op::kLetGo: {
+      // One still held (a move entered past the tick that gave it a state) stands.
+      const int held = VictimOf(mover);
+      if (held > 0 && p.pAnim[R(held)] == kMovedByOther) ChangeAnim(held, 0);
+      ClearLink(mover, held);
+      break;
+    }
+    case Op::kLean:
+      p.pSellA[w] = s.a;
+      break;
+    case Op::kSharp:
+      for (int limb = 1; limb <= 13; ++limb)
+        if (s.limbs & (1u << limb)) SharpTransition(who, limb, p.pAnimFrame[w]);
+      break;
+    case Op::kOnMoverLevel:
+      p.pPlatform[w] = p.pPlatform[m];
+      p.pOldX[w] = p.pX[m];
+      p.pOldY[w] = p.pY[m];
+      break;
+    case Op::kToVictim: {
+      if (victim == 0) break;
+      const size_t v = R(victim);
+      const int facing = (s.when & kOwnFacing) ? p.pDir[v] : p.pDir[m];
+      p.pX[m] = SmoothTransition(p.pX[m], p.pX[v] + s.a * facing, s.b > 0 ? s.b : p.pTransition[m]);
+      break;
+    }
+    case Op::kToVictimY:
+      if (victim > 0) p.pY[m] = p.pY[R(victim)];
+      break;
+    case Op::kMid: {
+      if (victim == 0) break;
+      const size_t v = R(victim);
+      const double mid = (p.pX[m] + p.pX[v]) / 2;
+      p.pX[m] = SmoothTransition(p.pX[m], mid + s.a * p.pDir[m], p.pTransition[m]);
+      p.pX[v] = SmoothTransition(p.pX[v], mid - s.a * p.pDir[m], p.pTransition[v]);
+      break;
+    }
+    case Op::kTakeFacing:
+      if (victim > 0) p.pDir[m] = p.pDir[R(victim)];
+      break;
+    case Op::kHipsToBase:
+      p.pOffsetY[w] = kHipOffsetY;
+      break;
+    case Op::kAfterCounter: {
+      if (victim == 0) break;
+      const size_t v = R(victim);
+      if (p.pGrappling[v] != mover || !In(p.pAnim[v], ToWhole(s.b), ToWhole(s.c))) break;
+      if (s.a == 1) p.pDir[v] = -p.pDir[v];
+      if (s.a == 2) p.pDir[m] = p.pDir[v];
+      if (s.a == 3) p.pDir[m] = -p.pDir[m];
+      break;
+    }
+    case Op::kReleaseAnim:
+      p.pReleaseAnim[w] = ToWhole(s.a);
+      break;
+    case Op::kRareMorph: {
+      if (VictimOf(mover) == 0) break;
+      const int r = Rnd(0, 1000);
+      if (r <= 1) {
+        ProduceSound(sounds.sFall, p.pX[m], p.pY[m], 0.25);
+        ChangeAnim(mover, ToWhole(s.a));
+      } else if (r == 2) {
+        ChangeAnim(mover, ToWhole(s.b));
+      }
+      break;
+    }
+    case Op::kDropPartner:
+      p.pGrappleAssist[m] = 0;
+      break;
+    case Op::kEaseY:
+      p.pY[w] += (p.pY[m] - p.pY[w]) * s.a;
+      p.pExcusedItems[w] = 1;
+      break;
   }
+}
+
+// The row's conditions on the people and on where the move came from.
+bool Holds(const Step& s, int mover, int victim) {
+  auto& p = players;
+  if (s.came > 0 && p.pOldAnim[R(mover)] != s.came) return false;
+  if (s.came < 0 && p.pOldAnim[R(mover)] == -s.came) return false;
+  if (victim == 0) return (s.when & (kRunUpOnly | kHeldBack | kPhasePlus | kPhaseMinus)) == 0;
+  const size_t v = R(victim);
+  if ((s.when & kRunUpOnly) && p.pRunUp[v] <= 0) return false;
+  if ((s.when & kNoRunUp) && p.pRunUp[v] > 0) return false;
+  if ((s.when & kHeldBack) && p.pFrictionX[v] <= 0) return false;
+  if ((s.when & kNotHeldBack) && p.pFrictionX[v] > 0) return false;
+  if ((s.when & kPhasePlus) && p.pStretched[v] <= 0) return false;
+  if ((s.when & kPhaseMinus) && p.pStretched[v] >= 0) return false;
+  if ((s.when & kNotFlyer) && p.pOldAnim[v] >= 1300) return false;
+  return true;
+}
+
+// The last tick the sheet has a row for this move (every-pass rows aside), or kForever when a
+// row runs on without end (a hold).
+int LastRow(const MoveSheet& sheet, int id) {
+  int last = 0;
+  for (const Step& s : sheet.steps) {
+    if (s.from == kEveryTick || (s.only != 0 && s.only != id)) continue;
+    if (s.to >= kForever) return kForever;
+    if (s.to > last) last = s.to;
+  }
+  return last;
 }
 
 // One pass of a sheet: its rows in order, each in its window of the live tick. The pass ends
@@ -278,15 +393,17 @@ void RunSheet(const MoveSheet& sheet, int mover, int victim) {
     const Step& s = sheet.steps[k];
     chained = chained || p.pAnim[m] != id;
     if (!chained) t = p.pAnimTim[m];
-    if (chained && !(s.when & kAfterChain)) continue;
+    // A counter just won may still turn the people round.
+    if (chained && !(s.when & kAfterChain) && s.op != Op::kAfterCounter) continue;
     if (s.only != 0 && s.only != id) continue;
     if (t < s.from || t > s.to) continue;
     const bool reversing = victim > 0 && p.pReverse[R(victim)] > 0;
     if ((s.when & kNotReversing) && reversing) continue;
     if ((s.when & kNotPreview) && Preview()) continue;
     if ((s.when & kOnlyRewind) && !reversing && !Preview()) continue;
+    if (!Holds(s, mover, victim)) continue;
     if (s.test != nullptr && !s.test(mover, victim)) continue;
-    const int who = s.who == kMover ? mover : victim;
+    const int who = s.who == kMover ? mover : s.who == kVictim ? victim : PartnerOf(mover, victim);
     if (who == 0) continue;
     if (s.op == Op::kChance) {
       const int die = ToWhole(s.a);
@@ -308,11 +425,12 @@ bool SelectsSheet(const MoveSheet& sheet, int move) {
 }
 
 // A move without a script yet: both let go and stand, so counters and chains into it end safely.
-void Fallback(int mover) {
+// So does a move entered past the last tick of its script.
+void Fallback(int mover, const char* why = " has no script: ") {
   auto& p = players;
   const int move = p.pAnim[R(mover)];
   const int victim = VictimOf(mover);
-  platform::Log("Anim " + std::to_string(move) + " has no script: " + Who(mover) +
+  platform::Log("Anim " + std::to_string(move) + why + Who(mover) +
                 (victim > 0 ? " and " + Who(victim) : std::string()) + " stand");
   if (victim > 0 && p.pGrappler[R(victim)] == mover && p.pAnim[R(victim)] == kMovedByOther)
     ChangeAnim(victim, 0);
@@ -411,8 +529,13 @@ void StandingMoves(int person) {
   if (is(205, 205)) HandOverScript(person, v);
   if (is(202, 205)) ContactRules(person, v);
   if (is(209, 209)) CaughtLimbScript(person, v);
-  for (const MoveSheet& sheet : MoveSheets())
-    if (SelectsSheet(sheet, p.pAnim[m])) RunSheet(sheet, person, v);
+  for (const MoveSheet& sheet : MoveSheets()) {
+    const int id = p.pAnim[m];
+    if (!SelectsSheet(sheet, id)) continue;
+    RunSheet(sheet, person, v);
+    if (p.pAnim[m] == id && p.pAnimTim[m] > LastRow(sheet, id))
+      Fallback(person, " ran past its script: ");
+  }
   if (is(200, 399) && !MoveHasScript(p.pAnim[m])) Fallback(person);
   PartnerRule(person, v);
   ReversalRewind(person, v);

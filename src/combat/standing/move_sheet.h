@@ -11,48 +11,47 @@
 // victim of the pass: read once, so a row for it acts on nobody once the link had ended before the
 // pass).
 enum class Op : std::uint8_t {
-  kPose,         // pAnimFrame a
-  kTransition,   // pTransition a
-  kCountdown,    // pTransition a - tick, at least b
-  kForward,      // x += a x the mover's facing (kOwnFacing: own facing; kByScale: a x S / 100)
-  kVictimX,      // victim x eases to mover x + (a + c x (S - s)) x facing, at its transition
-                 // (b > 0: at b)
-  kFaceMover,    // victim faces the mover
-  kSameFacing,   // victim faces the mover's way
-  kTurnRound,    // who's facing flips
-  kDepth,        // victim drawn at the mover's depth + a
-  kLimbZ,        // pLimbZ of the limbs = a
-  kLimbOffset,   // pLimbOffsetA of the limbs += a
-  kLift,         // pOffsetY -= a + b x S + c x s, + (S - s) for d 2, + its excess for d 1
-                 // (kBySquares: a x S x S / s)
-  kCarry,        // victim's y = the mover's; it passes through items
-  kNudgeY,       // y += a
-  kMinTick,      // a tick below a becomes a
-  kStepSound,    // StepSound(who, volume below a)
-  kSwingSound,   // sSwing at who, volume a
-  kStagger,      // pStagger = own x + a x the mover's facing (kOwnFacing: its own), + a whole
-                 // int(random x 2b - b)
-  kBounce,       // landing bounce of height a
-  kBackFall,     // victim: SellBackFall, then the link is cleared
-  kRunOff,       // victim: runs 20-120 ticks toward 500 px ahead of itself; link cleared
-  kSlip,         // RiskSlip(who)
-  kStance,       // mover: stance (pose a when a > 0)
-  kContinueAs,   // mover: ChangeAnim(a), tick b; the link stays
-  kReversal,     // RiskReversal(a)
-  kCounter,      // RiskCounter(a, Rnd(b, c), d)
-  kBreak,        // BreakMove(a, b)
-  kThrowOut,     // MoveThrowOuts(a, fall b; or c, with equal chance, when c > 0)
-  kImpact,       // MoveImpact(a, b, c)
-  kSeamless,     // SeamlessHold(a, b, c)
-  kDirect,       // DirectMove(a)
-  kSmashes,      // FindSmashes(victim, a, b)
-  kCounterList,  // the counter list a (kRear... below), direction b for the leaps
-  kMoverX,  // mover x eases to victim x + a x the victim's facing, at its transition (b > 0: b)
-  kFaceAsVictim,  // mover faces the victim's way
-  kHold,          // HoldEffects(a travel, b transition, c power, d tapper, a held weapon counts)
+  kPose,          // pAnimFrame a
+  kTransition,    // pTransition a
+  kCountdown,     // pTransition a - tick, at least b
+  kForward,       // x += a x the mover's facing (kOwnFacing: own facing; kByScale: a x S / 100)
+  kVictimX,       // victim x eases to mover x + (a + c x (S - s)) x facing (kByScale: a x S),
+                  // at its transition (b > 0: at b)
+  kFaceMover,     // victim faces the mover
+  kSameFacing,    // victim faces the mover's way
+  kTurnRound,     // who's facing flips
+  kDepth,         // victim drawn at the mover's depth + a
+  kLimbZ,         // pLimbZ of the limbs = a
+  kLimbOffset,    // pLimbOffsetA of the limbs += a
+  kLift,          // pOffsetY -= a + b x S + c x s, + (S - s) for d 2, + its excess for d 1
+                  // (kBySquares: a x S x S / s; kByScale a x S; kBySizes a x S x s / 100;
+                  // kSmallerVictim a x (S - s) for a smaller victim, else nothing)
+  kCarry,         // victim's y = the mover's; it passes through items
+  kNudgeY,        // y += a
+  kMinTick,       // a tick below a becomes a
+  kStepSound,     // StepSound(who, volume below a)
+  kSwingSound,    // sSwing at who, volume a
+  kStagger,       // pStagger = own x + a x the mover's facing (kOwnFacing: its own), + a whole
+                  // int(random x 2b - b)
+  kBounce,        // landing bounce of height a
+  kBackFall,      // victim: SellBackFall, then the link is cleared
+  kRunOff,        // victim: runs 20-120 ticks toward 500 px ahead of itself; link cleared
+  kSlip,          // RiskSlip(who)
+  kStance,        // mover: stance (pose a when a > 0)
+  kContinueAs,    // mover: ChangeAnim(a), tick b; the link stays
+  kReversal,      // RiskReversal(a)
+  kCounter,       // RiskCounter(a, Rnd(b, c), d)
+  kBreak,         // BreakMove(a, b)
+  kThrowOut,      // MoveThrowOuts(a, fall b; or c, with equal chance, when c > 0)
+  kImpact,        // MoveImpact(a, b, c), at level d instead when the mover has a partner
+  kSeamless,      // SeamlessHold(a, b, c)
+  kDirect,        // DirectMove(a)
+  kSmashes,       // FindSmashes(who, a, b); the victim's body only while it is held
+  kCounterList,   // the counter list a (kRear... below), direction b for the leaps; c > 0: only
+                  // on a uniform 0-99 of at most c
+  kHold,          // HoldEffects(a travel, b transition, c power, d tapper, weapon = limbs)
   kWrench,        // victim: pStretched a, pStretchTim 0 (a hold's set-up)
   kRelease,       // pReleaseAnim: mover a, victim b
-  kFollowY,       // mover's y = the victim's (a hold follows the victim's drift)
   kSnap,          // SharpTransition of the limbs to pose a
   kLimbFrame,     // pLimbFrame of the limbs = a
   kFallSound,     // sFall at who, volume a
@@ -63,19 +62,46 @@ enum class Op : std::uint8_t {
   kHurtTim,       // pHurtTim = a
   kNoBalance,     // pHP = 0
   kEndIn,         // mover: the state a of the animation engine (below 200), from tick b
+  kSetTick,       // the mover's tick = a; later rows of the pass see it
+  kState,         // who: ChangeAnim(a) at tick b, or d at 0 on a coin when d > 0; pHurtTim c if > 0
+  kLetGo,         // the link is cleared; one still held stands
+  kLean,          // pSellA = a
+  kSharp,         // the limbs snap to who's pose (SharpTransition)
+  kOnMoverLevel,  // victim: the mover's platform, and its old place the mover's, as if arrived
+  kToVictim,      // mover x eases to the victim's x + a x facing (kOwnFacing: the victim's), at b
+  kToVictimY,     // mover y = the victim's (a hold follows the victim's drift)
+  kMid,           // both ease about their midpoint: mover to mid + a x facing, victim to mid - a
+  kTakeFacing,    // mover takes the victim's facing
+  kHipsToBase,    // victim's pOffsetY back to its base, dropping this pass's lifts
+  kAfterCounter,  // a victim now moving the mover in a move from b to c: a 1 it turns round,
+                  // 2 the mover takes its facing, 3 the mover turns round
+  kReleaseAnim,   // who's pReleaseAnim = a
+  kRareMorph,     // on Rnd(0, 1000) <= 1 the mover goes to a (with a fall sound 0.25), on = 2 to b
+  kDropPartner,   // the double team is over: the mover's partner is let go
+  kEaseY,         // who's y moves a of the way to the mover's; it passes through items
 };
 
-enum Side : std::uint8_t { kMover, kVictim };
+// The partner is the mover's double-team partner (pGrappleAssist), when it has one.
+enum Side : std::uint8_t { kMover, kVictim, kPartner };
 
 // Row conditions.
-enum : std::uint8_t {
-  kNotReversing = 1,  // skipped while the victim reverses the move
-  kNotPreview = 2,    // skipped in the editor's move preview
-  kOnlyRewind = 4,    // only while the victim reverses or in the preview
-  kOwnFacing = 8,     // kForward in the person's own facing
-  kByScale = 16,      // kForward scaled by the mover's scale
-  kBySquares = 32,    // kLift scaled by S x S / s
-  kAfterChain = 64,   // still made in a pass after the mover has chained on (at the chain's tick)
+enum : std::uint16_t {
+  kNotReversing = 1,       // skipped while the victim reverses the move
+  kNotPreview = 2,         // skipped in the editor's move preview
+  kOnlyRewind = 4,         // only while the victim reverses or in the preview
+  kOwnFacing = 8,          // kForward in the person's own facing
+  kByScale = 16,           // kForward, kLift and kVictimX scaled by the mover's scale
+  kBySquares = 32,         // kLift scaled by S x S / s
+  kRunUpOnly = 64,         // only while the victim has run-up momentum
+  kNoRunUp = 128,          // only while it has none
+  kHeldBack = 256,         // only while the victim pushes against a wall or an item
+  kNotHeldBack = 512,      // only while it does not
+  kPhasePlus = 1024,       // only while the victim's hold phase is positive
+  kPhaseMinus = 2048,      // only while it is negative
+  kNotFlyer = 4096,        // only when the victim was not caught out of a flying attack
+  kBySizes = 8192,         // kLift scaled by S x s / 100
+  kSmallerVictim = 16384,  // kLift by (S - s) x a, only for a victim smaller than the mover
+  kAfterChain = 32768,     // still made in a pass after the mover has chained on (at its tick)
 };
 
 // The counter lists a sheet may call.
@@ -88,8 +114,9 @@ struct Step {
   Side who = kMover;
   double a = 0, b = 0, c = 0, d = 0;
   std::uint16_t limbs = 0;  // bit L for limb L
-  std::uint8_t when = 0;    // the conditions above
+  std::uint16_t when = 0;   // the conditions above
   int only = 0;             // the one move id this row serves (0 every id of the sheet)
+  int came = 0;             // the mover's pOldAnim must be this (negative: must not be -came)
   bool (*test)(int mover, int victim) = nullptr;  // the row runs only when this holds
 };
 
@@ -110,7 +137,11 @@ struct MoveSheet {
 };
 
 // Each family of moves keeps its sheets in a file of its own; move_sheets.cpp lists the families.
-std::span<const MoveSheet> ThrowSheets();   // the Irish whip and the Body Slam
+std::span<const MoveSheet> ThrowSheets();  // the Irish whip and the Body Slam
+// The shoulder carries, the Drag, the suplex lifts, the German suplex and the sleeper hold.
+std::span<const MoveSheet> CarrySheets();
+// The powerbomb and press lifts, the Powerslam and the two facebusters.
+std::span<const MoveSheet> PowerbombSheets();
 std::span<const MoveSheet> SuplexSheets();  // the rear waist-lock family, DDTs, front suplexes
 std::span<const MoveSheet> HoldSheets();    // the headlock, bulldog, abdominal stretch, bear hug
 

@@ -8,7 +8,8 @@ namespace {
 const std::vector<MoveSheet>& Catalogue() {
   static const std::vector<MoveSheet> all = [] {
     std::vector<MoveSheet> sheets;
-    for (const auto family : {ThrowSheets, SuplexSheets, HoldSheets})
+    // The lifts before the suplexes: a suplex that goes on as a lift's finish runs it next pass.
+    for (const auto family : {ThrowSheets, CarrySheets, PowerbombSheets, SuplexSheets, HoldSheets})
       for (const MoveSheet& sheet : family()) sheets.push_back(sheet);
     return sheets;
   }();

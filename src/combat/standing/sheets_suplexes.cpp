@@ -228,7 +228,7 @@ constexpr Step kTornado[] = {
     {8, 10, Op::kPose, kMover, 452},
     {8, 10, Op::kTransition, kMover, 2},
     {8, 10, Op::kLift, kMover, 0, 0, 0.55},
-    If(StandingStill, {8, 10, Op::kMoverX, kMover, 10}),
+    If(StandingStill, {8, 10, Op::kToVictim, kMover, 10, 0, 0, 0, 0, kOwnFacing}),
     {8, 10, Op::kPose, kVictim, 453},
     {8, 10, Op::kTransition, kVictim, 2},
     If(RanIn, {8, 10, Op::kVictimX, kVictim, 10}),
