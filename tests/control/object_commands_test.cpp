@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "animation/animation_frame.h"
 #include "animation/carrying.h"
+#include "control/command_resolution.h"
 #include "control/control_test_support.h"
 #include "objects/scene_items.h"
 
@@ -158,6 +160,48 @@ TEST_F(ObjectCommandsTest, AWallPhoneIsHungUpOnceTheCallGestureIsOver) {
   p.pTauntFrame[1] = 1074;  // an urge does not keep the receiver up
   WallPhoneHangUp(1);
   EXPECT_EQ(p.pPickUp[1], -1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ObjectCommandsTest, AComputerPersonPicksItsDroppedPropUpAgainAndThrowsIt) {
+  auto& p = players;
+  hallowmere_test::MakeSceneProps({kBat});
+  p.pControl[1] = 0;
+  p.pScale[1] = 100;
+  p.pHolding[1] = 1;
+  weaps.weapHolder[1] = 1;
+  weaps.weapX[1] = p.pX[1] + 10;
+  weaps.weapY[1] = weaps.weapGround[1] = p.pGround[1];
+  DropWeapon(1, 1000);  // knocked out of the hand: it wants it back
+  ASSERT_EQ(p.pPickUp[1], 101);
+  ASSERT_EQ(p.pAgenda[1], 4);
+  int heldAt = -1;
+  for (int t = 0; t < 60 && heldAt < 0; ++t) {
+    p.pTX[1] = p.pX[1];
+    p.pTY[1] = p.pY[1];
+    if (p.pSetFire[1] > 0 || p.pAnim[1] == kAnimSetFire) p.pPickUp[1] = 101;  // a flame drawn
+    p.pSetFire[1] = 0;
+    TranslateInput(1);
+    ManageAnimations(1);
+    if (p.pHolding[1] == 1) heldAt = t;
+  }
+  ASSERT_GE(heldAt, 0) << "the prop is taken up again";
+  EXPECT_EQ(weaps.weapHolder[1], 1);
+  for (int t = 0; t < 20 && p.pAnim[1] != 0; ++t) ManageAnimations(1);
+  // In a fight it throws: the throw code, then the wind-up, released at its fourth tick.
+  p.pTX[1] = p.pX[1] + 200;
+  p.pPickUp[1] = -2;
+  TranslateInput(1);
+  ASSERT_EQ(p.pAnim[1], kAnimThrowProp);
+  for (int t = 0; t < 12; ++t) ManageAnimations(1);
+  EXPECT_EQ(p.pHolding[1], 0);
+  EXPECT_EQ(weaps.weapOldHolder[1], 1);
+  EXPECT_EQ(weaps.weapFlight[1], 15 + p.pCharge[1]);
+  EXPECT_LT(weaps.weapGravity[1], 0);
+  EXPECT_EQ(WeapSting(2, 1), 1);
 }
 
 }  // namespace
