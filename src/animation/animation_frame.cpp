@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "animation/carrying_standin.h"
+#include "animation/carrying.h"
 #include "animation/climbing.h"
 #include "animation/flight_standin.h"
 #include "animation/knockdowns.h"
@@ -20,13 +20,12 @@
 #include "control/control_state.h"
 #include "core/random.h"
 #include "core/screen_state.h"
-#include "objects/props_standin.h"
+#include "objects/prop_handling.h"
 #include "ui/sound_effects.h"
 #include "ui/sound_table.h"
 
 namespace {
 
-constexpr int kSteelChairGrip = 2;
 constexpr int kUnderfoot = 7;
 constexpr int kPower = 2, kDefence = 3;
 
@@ -66,14 +65,6 @@ constexpr StateBlock kCatalogues[] = {
 void RunBlocks(int person, const StateBlock* begin, const StateBlock* end) {
   for (const StateBlock* b = begin; b != end; ++b)
     if (In(players.pAnim[PlayerRow(person)], b->first, b->last)) b->run(person);
-}
-
-// The tables of the drop rule take a chance in 10000; a risk r lets go (r + 1) times in 1000.
-void RiskDrop(int person, int risk) {
-  const auto& p = players;
-  const size_t n = PlayerRow(person);
-  if (p.pHolding[n] > 0 && WeaponHold(PropType(p.pHolding[n])) == kSteelChairGrip) risk *= 2;
-  DropWeapon(person, risk >= 999 ? 9999 : (risk + 1) * 10);
 }
 
 }  // namespace
@@ -151,20 +142,20 @@ void WeaponDropRisks(int person) {
   auto& p = players;
   const size_t n = PlayerRow(person);
   const int a = p.pAnim[n];
-  if (In(a, 50, 89) && a != 61) RiskDrop(person, 25);
+  if (In(a, 50, 89) && a != 61) DropWeapon(person, 25);
   if (a == -1) {
     const int mover = p.pGrappler[n];
     const int m = mover > 0 && mover < kPlayerRows ? p.pAnim[PlayerRow(mover)] : 0;
-    if (!In(m, 202, 204)) RiskDrop(person, 25);
+    if (!In(m, 202, 204)) DropWeapon(person, 25);
   }
   const bool spent = a > 1000 && p.pSting[n] == 0 && !In(a, 1170, 1189);
   if (a == 47 || a == 102 || a == 200 || a == 201 || In(a, 209, 499) || spent ||
       (a > 1200 && a != 1201 && a != 1207))
-    RiskDrop(person, 1);
-  if (p.pDizzy[n] > 0 || p.pBlind[n] > 0) RiskDrop(person, 25);
+    DropWeapon(person, 1);
+  if (p.pDizzy[n] > 0 || p.pBlind[n] > 0) DropWeapon(person, 25);
   const int held = p.pHolding[n];
   if (held > 0 && PropWear(held) == kUnderfoot) {
-    if (a != 0 && a != 8 && a != 138) RiskDrop(person, 1000);
+    if (a != 0 && a != 8 && a != 138) DropWeapon(person, 1000);
     if (p.pHolding[n] > 0 && PropWear(p.pHolding[n]) == kUnderfoot)
       p.pOffsetY[n] -= 0.08 * p.pScale[n];
   }

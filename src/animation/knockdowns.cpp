@@ -18,7 +18,7 @@
 #include "core/random.h"
 #include "core/whole_number.h"
 #include "objects/impact_hurts_standin.h"
-#include "objects/props_standin.h"
+#include "objects/prop_handling.h"
 #include "objects/scene_items.h"
 #include "objects/smashes_standin.h"
 #include "platform/log.h"

@@ -4,6 +4,7 @@
 #include "bodies/condition_standin.h"
 #include "bodies/player.h"
 #include "bodies/step_trace.h"
+#include "objects/prop_handling.h"
 
 void ObjectUseStates(int person) {
   const int a = players.pAnim[static_cast<size_t>(person)];

@@ -11,7 +11,8 @@
 #include "conversations/promo_page_standin.h"
 #include "conversations/promo_standin.h"
 #include "core/random.h"
-#include "objects/props_standin.h"
+#include "objects/prop_handling.h"
+#include "objects/prop_use_standin.h"
 #include "platform/log.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "core/screen_state.h"
 #include "objects/item_types.h"
 #include "objects/item_use.h"
-#include "objects/props_standin.h"
+#include "objects/prop_handling.h"
 #include "objects/scene_items.h"
 #include "objects/scene_objects.h"
 #include "objects/smashes_standin.h"

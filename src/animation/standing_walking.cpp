@@ -13,7 +13,7 @@
 #include "core/random.h"
 #include "core/screen_state.h"
 #include "core/whole_number.h"
-#include "objects/props_standin.h"
+#include "objects/prop_handling.h"
 #include "platform/log.h"
 #include "ui/sound_effects.h"
 

@@ -5,7 +5,7 @@
 #include "animation/animation_frame.h"
 #include "bodies/player.h"
 #include "core/game_state.h"
-#include "objects/props_standin.h"
+#include "objects/prop_handling.h"
 #include "world/arena.h"
 #include "world/notice_board_standin.h"
 

@@ -17,6 +17,7 @@
 #include "core/random.h"
 #include "core/screen_state.h"
 #include "core/whole_number.h"
+#include "objects/prop_handling.h"
 #include "storylines/storylines_standin.h"
 #include "ui/labels.h"
 #include "ui/sound_effects.h"
@@ -95,7 +96,7 @@ void CollapseRisk(int person) {
   if (p.pInjured[n] > 0) chance = 1000;
   if (p.pDizzy[n] > 0 || p.pBlind[n] > 0) chance = 200;
   if (chance == 0 || CollapseViable(person) == 0 || p.pSeat[n] != 0) return;
-  if (p.pHolding[n] > 0 && LinkAt(sceneLinks.weapType, p.pHolding[n]) == kCrutch) return;
+  if (p.pHolding[n] > 0 && PropType(p.pHolding[n]) == kCrutch) return;
   if (Rnd(0, chance) <= 1) {
     PainSound(person, RandomUnit());
     p.pHP[n] = 0;
@@ -108,8 +109,7 @@ void CollapseRisk(int person) {
 void BurningObject(int person) {
   auto& p = players;
   const size_t n = Row(person);
-  const bool burning = LinkAt(sceneLinks.iFire, p.pCarrying[n]) > 0 ||
-                       LinkAt(sceneLinks.weapFire, p.pHolding[n]) > 0;
+  const bool burning = LinkAt(sceneLinks.iFire, p.pCarrying[n]) > 0 || PropFire(p.pHolding[n]) > 0;
   const int a = p.pAnim[n];
   if (!burning || !(a == 0 || a == 10 || a == 41)) return;
   if (Draw(200) != 0) return;

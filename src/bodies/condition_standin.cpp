@@ -34,11 +34,6 @@ int LinkAt(const std::vector<int>& table, int row) {
   return table[static_cast<size_t>(row)];
 }
 
-void DropWeapon(int person, int chance) {
-  if (!Person(person)) return;
-  if (chance >= 9999 || Rnd(0, 10000) < chance) players.pHolding[Row(person)] = 0;
-}
-
 void SpurtFromLimb(int, int, int, int, double) {}
 void ImpactSpurt(int, int) {}
 

@@ -16,13 +16,10 @@
 // One sub-step of the person's identity change.
 void ManageTransformations(int person);
 
-// The scene's items and props as the condition and write-back read them, rows 1..count.
+// The scene's items as the condition and write-back read them, rows 1..count.
 struct SceneObjectLinks {
-  std::vector<int> iStockID = {0};     // scene item -> item stock row, 0 none
-  std::vector<int> weapStockID = {0};  // scene prop -> prop stock row, 0 none
-  std::vector<int> iFire = {0};        // above 0 while the item burns
-  std::vector<int> weapFire = {0};     // above 0 while the prop burns
-  std::vector<int> weapType = {0};     // prop type of a scene prop
+  std::vector<int> iStockID = {0};  // scene item -> item stock row, 0 none
+  std::vector<int> iFire = {0};     // above 0 while the item burns
 };
 static_assert(sizeof(SceneObjectLinks) < 1 << 20, "reset on the stack: keep it small");
 
@@ -31,8 +28,6 @@ inline SceneObjectLinks sceneLinks;
 // The entry of a link table, 0 for a row outside it (no thing, or one the table never saw).
 int LinkAt(const std::vector<int>& table, int row);
 
-// Scene objects: the held prop falls with the given chance in 10000 (9999 and above: surely).
-void DropWeapon(int person, int chance);
 void SpurtFromLimb(int person, int limb, int direction, int style, double size);
 void ImpactSpurt(int person, int limb);
 // Identity change.

@@ -9,6 +9,7 @@
 #include "characters/roster_queries.h"
 #include "core/game_state.h"
 #include "core/random.h"
+#include "objects/prop_handling.h"
 #include "platform/log.h"
 #include "world/locations.h"
 #include "world/relocation.h"
@@ -95,8 +96,8 @@ void PreservePlayer(int person) {
   r.charAnim[k] = RestingState(p.pAnim[n], p.pSeat[n] > 0);
   r.charAnimFrame[k] = p.pAnimFrame[n];
 
-  r.charHolding[k] = LinkAt(sceneLinks.weapStockID, p.pHolding[n]);
-  r.charBag[k] = LinkAt(sceneLinks.weapStockID, p.pBag[n]);
+  r.charHolding[k] = PropStockID(p.pHolding[n]);
+  r.charBag[k] = PropStockID(p.pBag[n]);
   r.charCarrying[k] = LinkAt(sceneLinks.iStockID, p.pCarrying[n]);
   r.charSeat[k] = LinkAt(sceneLinks.iStockID, p.pSeat[n]);
   r.charPlatform[k] = p.pPlatform[n] > 100 ? 100 + LinkAt(sceneLinks.iStockID, p.pPlatform[n] - 100)

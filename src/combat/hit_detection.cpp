@@ -20,9 +20,8 @@
 #include "core/random.h"
 #include "core/utilities.h"
 #include "core/whole_number.h"
-#include "objects/behaviour_queries_standin.h"  // WeaponTaunt
 #include "objects/impact_hurts_standin.h"
-#include "objects/props_standin.h"
+#include "objects/prop_handling.h"
 #include "objects/scene_items.h"
 #include "platform/display.h"
 #include "platform/log.h"

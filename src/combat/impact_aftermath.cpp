@@ -20,9 +20,8 @@
 #include "core/game_state.h"
 #include "core/random.h"
 #include "core/whole_number.h"
-#include "objects/behaviour_queries_standin.h"  // GetProjectileCode, weapHolder
 #include "objects/impact_hurts_standin.h"
-#include "objects/props_standin.h"
+#include "objects/prop_handling.h"
 #include "objects/scene_items.h"
 #include "objects/smashes_standin.h"
 #include "platform/log.h"
@@ -198,8 +197,7 @@ void ParriedProp(int striker, int victim) {
   SoundAt(striker, WeaponSound(PropType(prop)), 0.25);
   if (p.pHolding[n] == 0 && Rnd(0, p.pStat[n][3]) > 50) {
     p.pHolding[n] = prop;
-    auto& holders = behaviourQueries.weapHolder;
-    if (static_cast<size_t>(prop) < holders.size()) holders[static_cast<size_t>(prop)] = victim;
+    SetPropHolder(prop, victim);
     p.pHolding[s] = 0;
   }
   DropWeapon(striker, 200);

@@ -10,6 +10,7 @@
 #include "core/game_state.h"
 #include "core/random.h"
 #include "core/screen_state.h"
+#include "objects/prop_handling.h"
 #include "platform/log.h"
 #include "storylines/impact_promos_standin.h"  // RiskPromo
 #include "storylines/storylines_standin.h"
@@ -69,8 +70,7 @@ void RiskAttackPromos(int w, int cyc, int v) {
   if (!InCombat(w) && toUser >= -1 && Mates(w, v) && !Mates(w, cyc)) Risk(w, 112, vc, 10);
   if (act >= 200 && LawEnforcer(w, cyc) == 1 && !InCombat(w)) Risk(w, 301, 0, 10);
   const int held = p.pHolding[PlayerRow(cyc)];
-  if ((act == 44 || act == 47) && held > 0)
-    Risk(w, 305, 1000 + LinkAt(sceneLinks.weapStockID, held), 5);
+  if ((act == 44 || act == 47) && held > 0) Risk(w, 305, 1000 + PropStockID(held), 5);
   const int victimAct = p.pAnim[PlayerRow(v)];
   if ((victimAct == 100 || victimAct == 101) && !InCombat(w))
     Risk(w, p.pDead[PlayerRow(v)] > 0 ? 105 : 104, vc, 1);

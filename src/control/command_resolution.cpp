@@ -10,8 +10,8 @@
 #include "bodies/player.h"
 #include "bodies/step_trace.h"
 #include "characters/character_record.h"
-#include "combat/impacts.h"  // InLine
 #include "combat/grapple/move_kit.h"
+#include "combat/impacts.h"  // InLine
 #include "control/combat_commands_standin.h"
 #include "conversations/promo_page_standin.h"
 #include "conversations/promo_standin.h"
@@ -20,8 +20,7 @@
 #include "core/screen_state.h"
 #include "core/utilities.h"
 #include "core/whole_number.h"
-#include "objects/pickup_search_standin.h"
-#include "objects/props_standin.h"
+#include "objects/prop_handling.h"
 #include "objects/stocks.h"
 #include "storylines/storylines_standin.h"
 #include "storylines/war_status_standin.h"
@@ -193,7 +192,7 @@ void Gift(int person, int v) {
   auto& p = players;
   const size_t n = PlayerRow(person);
   if (p.pControl[n] != 0 || p.pHolding[n] <= 0) return;
-  const int stockRow = LinkAt(sceneLinks.weapStockID, p.pHolding[n]);
+  const int stockRow = PropStockID(p.pHolding[n]);
   const auto& holders = weaponStock.stock_weapHolder;
   if (stockRow <= 0 || static_cast<size_t>(stockRow) >= holders.size()) return;
   if (ToWhole(holders[static_cast<size_t>(stockRow)]) != CharacterOfPerson(person)) return;

@@ -20,11 +20,9 @@
 #include "core/game_state.h"
 #include "core/random.h"
 #include "core/whole_number.h"
-#include "objects/behaviour_queries_standin.h"
 #include "objects/item_types.h"
 #include "objects/item_use.h"
-#include "objects/pickup_search_standin.h"
-#include "objects/props_standin.h"
+#include "objects/prop_handling.h"
 #include "objects/scene_items.h"
 #include "objects/scene_objects.h"
 #include "platform/display.h"
@@ -369,7 +367,7 @@ void FetchProp(int cyc) {
   }
   const bool missionProp = (gam.gamMission == 8 || gam.gamMission == 10) &&
                            CharacterOfPerson(cyc) == mission.missionClient &&
-                           LinkAt(sceneLinks.weapStockID, w) == mission.missionProp;
+                           PropStockID(w) == mission.missionProp;
   if (PropY(w) < 0 || missionProp) GiveUpFetch(cyc);
 }
 

@@ -19,10 +19,9 @@
 #include "core/random.h"
 #include "core/screen_state.h"
 #include "core/whole_number.h"
-#include "objects/behaviour_queries_standin.h"
 #include "objects/impact_hurts_standin.h"  // GetProjectileCode, WeaponTaunt
 #include "objects/item_use.h"
-#include "objects/props_standin.h"
+#include "objects/prop_handling.h"
 #include "objects/scene_objects.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "bodies/player.h"
 #include "control/control_state.h"
 #include "core/whole_number.h"
-#include "objects/props_standin.h"
+#include "objects/prop_handling.h"
 #include "platform/display.h"
 #include "platform/log.h"
 #include "world/camera.h"

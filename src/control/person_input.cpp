@@ -21,7 +21,7 @@
 #include "core/screen_state.h"
 #include "core/whole_number.h"
 #include "objects/item_use.h"
-#include "objects/pickup_search_standin.h"
+#include "objects/prop_handling.h"
 #include "platform/log.h"
 #include "world/blocks.h"
 

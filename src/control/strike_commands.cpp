@@ -14,7 +14,7 @@
 #include "core/options.h"
 #include "core/random.h"
 #include "core/whole_number.h"
-#include "objects/props_standin.h"
+#include "objects/prop_handling.h"
 #include "objects/scene_items.h"
 #include "objects/scene_objects.h"
 

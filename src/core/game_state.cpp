@@ -30,11 +30,8 @@
 #include "frontend/roster_screens.h"
 #include "frontend/save_screens.h"
 #include "frontend/title_screen.h"
-#include "objects/behaviour_queries_standin.h"
 #include "objects/item_types.h"
-#include "objects/pickup_search_standin.h"
 #include "objects/prop_types.h"
-#include "objects/props_standin.h"
 #include "objects/scene_items.h"
 #include "objects/scene_objects.h"
 #include "objects/scene_props.h"
@@ -105,18 +102,15 @@ void ResetGameState() {
   itemStock = {};
   itemTypes = {};
   weapTypes = {};
-  sceneProps = {};
   sceneBoard = {};
   promoPages = {};
   promoPageState = {};
   promoClock = {};
-  pickupSearch = {};
   mindHandBack = {};
   items = {};
   weaps = {};
   blocks = {};
   animNotes = {};
-  behaviourQueries = {};
   rosterScreens = {};
   rosterPages = {};
 

@@ -2,7 +2,5 @@
 
 void WeaponImpact(int, int, int, double) {}
 void MaterialImpact(int, int, int, double) {}
-SoundName WeaponSound(int) { return {}; }
 SoundName ItemSound(int) { return {}; }
-int WeaponTaunt(int) { return 0; }
 int GetProjectileCode(int) { return 0; }

@@ -1,6 +1,6 @@
-// Stand-ins for the props' and costumes' part in a blow until the scene props exist: the hurt of
-// a held prop and of a costume material, the prop columns and item sounds a blow
-// reads, the power shot codes.
+// Stand-ins for the props' and costumes' part in a blow until prop and material hits exist: the
+// hurt of a held prop and of a costume material, the item sounds a blow reads, the power shot
+// codes.
 #pragma once
 
 #include "ui/sound_table.h"
@@ -11,11 +11,7 @@ void WeaponImpact(int striker, int victim, int contact, double level);
 // The costume material of the striker's `limb` (0: the striking limb of its state) hurts the
 // victim by the striker's Power x level. Stand-in: materials do no harm yet.
 void MaterialImpact(int striker, int victim, int limb, double level);
-// Gesture pose of a prop type (1167 the raised-prop guard), 0 none. Stand-in: 0.
-int WeaponTaunt(int type);
 // The first projectile code a power fires, 0 for a power with no shot. Stand-in: 0.
 int GetProjectileCode(int power);
-// The sound a prop type makes on contact; empty for none. Stand-in: none.
-SoundName WeaponSound(int type);
 // The sound a scene item makes when bumped; empty for none. Stand-in: none.
 SoundName ItemSound(int item);

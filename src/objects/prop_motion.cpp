@@ -26,7 +26,7 @@
 #include "objects/effects_standin.h"
 #include "objects/held_props.h"
 #include "objects/item_types.h"
-#include "objects/prop_handling_standin.h"
+#include "objects/prop_handling.h"
 #include "objects/prop_types.h"
 #include "objects/scene_items.h"
 #include "objects/scene_objects.h"
@@ -525,5 +525,4 @@ void WeaponCycle() {
     const int frame = weaps.netTim > 1 ? 4 - (weaps.netTim - 2) / 2 : 1;
     arena.gBasket->GotoFrame(std::min(frame, arena.gBasket->TotalFrames()));
   }
-  RefreshPropMirrors();
 }

@@ -13,11 +13,8 @@
 #include "core/game_state.h"
 #include "core/random.h"
 #include "core/whole_number.h"
-#include "objects/behaviour_queries_standin.h"
 #include "objects/item_types.h"
-#include "objects/pickup_search_standin.h"
 #include "objects/prop_types.h"
-#include "objects/props_standin.h"
 #include "objects/scene_items.h"
 #include "objects/scene_objects.h"
 #include "objects/stocks.h"
@@ -94,7 +91,6 @@ void FollowLinks() {
   }
 }
 
-// The tables the person code still reads through its stand-ins see the scene's props.
 // A mounted prop hangs on the background's pay phone, in front of the back wall; without one it
 // keeps its stored place.
 void HangOnWallPhone(int entry) {
@@ -107,19 +103,6 @@ void HangOnWallPhone(int entry) {
   w.weapGround[e] = arena.arenaHorizon;
   w.weapZ[e] = arena.arenaHorizon - 5;
   w.weapDir[e] = 1;
-}
-
-void MirrorProps() {
-  const std::size_t size = Row(EntryCount()) + 1;
-  sceneLinks.weapStockID.assign(weaps.weapStockID.begin(), weaps.weapStockID.begin() + size);
-  sceneLinks.weapType.assign(weaps.weapType.begin(), weaps.weapType.begin() + size);
-  sceneLinks.weapFire.assign(weaps.weapFire.begin(), weaps.weapFire.begin() + size);
-  behaviourQueries.weapX.assign(weaps.weapX.begin(), weaps.weapX.begin() + size);
-  behaviourQueries.weapY.assign(weaps.weapY.begin(), weaps.weapY.begin() + size);
-  behaviourQueries.weapGround.assign(weaps.weapGround.begin(), weaps.weapGround.begin() + size);
-  behaviourQueries.weapHolder.assign(weaps.weapHolder.begin(), weaps.weapHolder.begin() + size);
-  sceneProps.weapWear.assign(weaps.weapWear.begin(), weaps.weapWear.begin() + size);
-  pickupSearch.weapLuggage.assign(weaps.weapLuggage.begin(), weaps.weapLuggage.begin() + size);
 }
 
 void MirrorItems() {
@@ -165,7 +148,6 @@ void LoadWeapons() {
   sceneObjects.no_weaps = static_cast<int>(slots.size());
   for (int e = 1; e <= sceneObjects.no_weaps; ++e) weaps.weapStockID[Row(e)] = slots[Row(e - 1)];
   for (int e = 1; e <= sceneObjects.no_weaps; ++e) LoadWeapon(e, weaps.weapStockID[Row(e)], 0);
-  MirrorProps();
 }
 
 void LoadWeapon(int entry, int slot, int replace) {
@@ -308,7 +290,6 @@ void CreateWeapon(int specificType, int replace, double spawnX, double spawnY, d
     weaps.weapGravity[e] = -(weapTypes.weapWeight[Row(weaps.weapType[e])] * Rnd(4, 8));
     weaps.weapFlight[e] = (dir < 0 ? -1 : 1) * Rnd(0, 6);
   }
-  MirrorProps();
 }
 
 void RemoveWeapon(int entry) {
@@ -330,7 +311,6 @@ void RemoveWeapon(int entry) {
   w.weapGravity[e] = w.weapFlight[e] = 0;
   w.weapStacked[e] = 0;
   w.weapFire[e] = 0;
-  MirrorProps();
 }
 
 void PreserveWeapon(int entry) {
@@ -424,7 +404,6 @@ void RestoreItemInteraction() {
     }
   }
   MirrorItems();
-  MirrorProps();
 }
 
 void PreserveSceneObjects() {
@@ -437,4 +416,3 @@ void PreserveSceneObjects() {
   }
 }
 
-void RefreshPropMirrors() { MirrorProps(); }

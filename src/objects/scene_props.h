@@ -61,5 +61,3 @@ void RemoveWeapon(int entry);
 void PreserveWeapon(int entry);
 // The entry of the stock slot (the last one when several), 0 when not in the scene.
 int FindWeapon(int stockID);
-// Hands the props' places and links to the tables the person code still reads (each tick).
-void RefreshPropMirrors();

@@ -46,7 +46,7 @@ TEST_F(AnimationFrameTest, ChangeAnimSwitchesStateAndTouchesNothingElse) {
 TEST_F(AnimationFrameTest, HigherStateRunsInTheSameTickLowerFromTheNext) {
   // Standing with a prop too heavy: block 0, then the strain block (140) in the same tick,
   // whose stand-in lets the prop go and stands the person again.
-  SetTypeColumn(sceneProps.weapLiftLimit, 20, 90);
+  SetTypeColumn(weapTypes.weapLiftLimit, 20, 90);
   Hold(1, 20);
   stepTrace.on = true;
   ManageAnimations(1);
@@ -251,8 +251,8 @@ TEST_F(AnimationFrameTest, HeldPropPosesWhenNoGesturePlays) {
       {71, 0, 8, 141, 1229, 0},  // from pose 141 the whole body takes it
   };
   for (const Case& k : cases) {
-    sceneProps = {};
-    SetTypeColumn(sceneProps.weapHold, k.type, k.grip);
+    weapTypes = {};
+    SetTypeColumn(weapTypes.weapHold, k.type, k.grip);
     Hold(1, k.type, k.wear);
     players.pAnim[1] = 31;  // perched: a whole-body allowance and no script to change the pose
     players.pAnimFrame[1] = k.frameBefore;

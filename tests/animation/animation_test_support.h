@@ -19,8 +19,10 @@
 #include "core/options.h"
 #include "core/random.h"
 #include "core/screen_state.h"
-#include "objects/props_standin.h"
+#include "objects/prop_handling.h"
+#include "objects/prop_types.h"
 #include "platform/log.h"
+#include "scene_props_support.h"
 #include "test_support.h"
 #include "ui/sound_effects.h"
 #include "ui/sound_table.h"
@@ -34,7 +36,6 @@ class AnimationTest : public GameTest {
   void SetUp() override {
     GameTest::SetUp();
     animNotes = {};
-    sceneProps = {};
     sceneLinks = {};
     promoPages = {};
     promoPageState = {};
@@ -83,11 +84,12 @@ class AnimationTest : public GameTest {
 
   // Scene prop 1 of the given type (and wear) in the person's hand.
   static void Hold(int person, int type, int wear = 0) {
-    sceneLinks.weapType = {0, type};
-    sceneProps.weapWear = {0, wear};
+    hallowmere_test::MakeSceneProps({type});
+    weaps.weapWear[1] = wear;
+    weaps.weapHolder[1] = person;
     players.pHolding[static_cast<size_t>(person)] = 1;
   }
-  // A column of the prop-type stand-in tables, filled for one type.
+  // A column of the prop-type table, set for one type.
   static void SetTypeColumn(std::vector<int>& column, int type, int value) {
     if (column.size() <= static_cast<size_t>(type)) column.resize(static_cast<size_t>(type) + 1);
     column[static_cast<size_t>(type)] = value;

@@ -343,7 +343,7 @@ TEST_F(StandingTest, LegInjuryLimpsInPlaceUnlessTheSteelChairIsHeld) {
   for (int i = 0; i < 20; ++i) StandingState(1);
   EXPECT_EQ(players.pAnimFrame[1], limp);
   EXPECT_EQ(players.pTransition[1], 7);
-  SetTypeColumn(sceneProps.weapHold, 60, 2);
+  SetTypeColumn(weapTypes.weapHold, 60, 2);
   Hold(1, 60);
   StandingState(1);
   EXPECT_EQ(players.pAnimFrame[1], 354);

@@ -156,7 +156,7 @@ TEST_F(StatePredicatesTest, GestureAllowance) {
       {"standing up", 97, 0, 0, 0, 0, 0, 2},
       {"lying", 90, 0, 0, 0, 0, 0, 0},
   };
-  SetTypeColumn(sceneProps.weapGun, 33, 1);
+  SetTypeColumn(weapTypes.weapGun, 33, 1);
   for (const Case& k : cases) {
     players.pAnim[1] = k.anim;
     players.pRun[1] = k.run;

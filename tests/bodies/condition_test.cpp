@@ -13,6 +13,8 @@
 #include "core/options.h"
 #include "core/random.h"
 #include "core/screen_state.h"
+#include "objects/prop_types.h"
+#include "scene_props_support.h"
 #include "test_support.h"
 #include "world/arena.h"
 
@@ -99,7 +101,7 @@ TEST_F(ConditionTest, BleedingStopsByDegrees) {
 }
 
 TEST_F(ConditionTest, AnInjuredPersonOnItsFeetWeakensAndFallsUnlessSeatedOrOnACrutch) {
-  sceneLinks.weapType = {0, 29, 5};
+  hallowmere_test::MakeSceneProps({29, 5});
   struct Case {
     int seat, holding;
     bool weakens;

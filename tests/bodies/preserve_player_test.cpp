@@ -9,6 +9,8 @@
 #include "characters/character_record.h"
 #include "core/game_state.h"
 #include "core/random.h"
+#include "objects/prop_types.h"
+#include "scene_props_support.h"
 #include "test_support.h"
 
 namespace {
@@ -44,7 +46,8 @@ class PreservePlayerTest : public hallowmere_test::GameTest {
 TEST_F(PreservePlayerTest, WritesEveryFieldOfThePersonBack) {
   auto& p = players;
   const size_t n = kOther;
-  sceneLinks.weapStockID = {0, 31, 32};
+  hallowmere_test::MakeSceneProps({kPropBook, kPropBook});
+  weaps.weapStockID = {0, 31, 32};
   sceneLinks.iStockID = {0, 41, 42, 57};
   p.pX[n] = 321;
   p.pY[n] = 250;  // airborne: the floor line is what is stored

@@ -27,8 +27,8 @@ class StrikeCommandTest : public StrikeTest {
   }
   static void HoldType(int type, int grip, int gun = 0) {
     Hold(1, type);
-    SetTypeColumn(sceneProps.weapHold, type, grip);
-    SetTypeColumn(sceneProps.weapGun, type, gun);
+    SetTypeColumn(weapTypes.weapHold, type, grip);
+    SetTypeColumn(weapTypes.weapGun, type, gun);
   }
   static int Choose(int command) {
     players.pAttack[1] = command;
@@ -182,7 +182,7 @@ TEST_F(StrikeCommandTest, ShieldAndWornPropsLeaveTheOwnStrikes) {
   EXPECT_TRUE(standing.count(Choose(1)));
   players.pAnim[1] = 0;
   HoldType(42, 1);
-  sceneProps.weapWear = {0, 2};  // the bat is slung
+  weaps.weapWear[1] = 2;  // the bat is slung
   EXPECT_TRUE(standing.count(Choose(2)));
 }
 

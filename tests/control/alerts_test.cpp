@@ -222,7 +222,8 @@ TEST_F(AlertsTest, WitnessesOfTheUsersFightsRiskTheirPromos) {
        1,
        [&] {
          Tie(3, 2, 1);
-         sceneLinks.weapStockID = {0, 7};
+         hallowmere_test::MakeSceneProps({kPropBook});
+         weaps.weapStockID[1] = 7;
          p.pHolding[1] = 1;
          p.pAnim[1] = 47;
        },

@@ -312,11 +312,12 @@ TEST_F(CommandResolutionTest, WalkStartByStateAndContentment) {
       {"a skateboard rolls", 0, 0, 0, 0, 0, 0, 0, true, 100, 8},
       {"seated", 4, 0, 0, 0, 0, 0, 0, false, 100, 4},
   };
-  sceneProps.weapWear = {0, 7};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     players = {};
     MakePersons(2);
+    hallowmere_test::MakeSceneProps({kPropSkateboard});
+    weaps.weapWear[1] = 7;
     auto& p = players;
     p.pAnim[1] = c.anim;
     p.pAnimTim[1] = c.animTim;
@@ -364,7 +365,7 @@ TEST_F(CommandResolutionTest, TakeOffByIdentityFlightKindAndJetpack) {
     roster.charFlight[1] = c.flight;
     p.pInjured[1] = c.injured;
     p.pBag[1] = c.bagType > 0 ? 1 : 0;
-    sceneLinks.weapType = {0, c.bagType};
+    hallowmere_test::MakeSceneProps({c.bagType});
     p.pAnim[1] = c.anim;
     p.pDT[1] = c.dt;
     p.pAccel[1] = 1.5;
@@ -471,9 +472,10 @@ TEST_F(CommandResolutionTest, AComputerPersonGivesItsOwnPropNowAndThen) {
   FaceEachOther(60);
   p.pFoc[1] = 2;
   p.pHolding[1] = 1;
-  sceneLinks.weapStockID = {0, 5};
+  hallowmere_test::MakeSceneProps({kPropBook});
+  weaps.weapStockID[1] = 5;
+  weaps.weapHolder[1] = 1;
   weaponStock.stock_weapHolder = {0, 0, 0, 0, 0, 1};
-  pickupSearch.giveViable = 1;
   int given = 0;
   for (int i = 0; i < 4000 && given == 0; ++i) {
     TranslateInput(1);

@@ -8,10 +8,11 @@
 #include "control/control_test_support.h"
 #include "conversations/exit_promos_standin.h"
 #include "core/whole_number.h"
-#include "objects/behaviour_queries_standin.h"
 #include "objects/item_types.h"
+#include "objects/prop_handling.h"
 #include "objects/scene_items.h"
 #include "objects/scene_objects.h"
+#include "scene_props_support.h"
 #include "world/arena.h"
 #include "world/fixtures.h"
 
@@ -32,7 +33,6 @@ class ComputerBehaviourTest : public ControlTest {
     promoPages = {};
     items = {};
     sceneObjects = {};
-    behaviourQueries = {};
     sceneLinks = {};
     fixtures = {};
     arena = {};
@@ -370,23 +370,22 @@ TEST_F(ComputerBehaviourTest, PropFetchGivenUp) {
     ResetScene();
     MakePersons(2);
     auto& p = players;
-    sceneObjects.no_weaps = 1;
-    behaviourQueries.weapX = {0, 500};
-    behaviourQueries.weapY = {0, 300};
-    behaviourQueries.weapGround = {0, 310};
-    behaviourQueries.weapHolder = {0, 0};
+    hallowmere_test::MakeSceneProps({kPropBook});
+    weaps.weapX[1] = 500;
+    weaps.weapY[1] = 300;
+    weaps.weapGround[1] = 310;
     p.pAgenda[1] = p.pOldAgenda[1] = 4;
     p.pPickUp[1] = 101;
     if (kind == kFriendHolds) {
-      behaviourQueries.weapHolder[1] = 2;
+      weaps.weapHolder[1] = 2;
       Tie(1, 2, 1);
     }
     if (kind == kHeldByEnemy) {
-      behaviourQueries.weapHolder[1] = 2;
+      weaps.weapHolder[1] = 2;
       Tie(1, 2, -11);
       p.pGround[2] = 350;
     }
-    if (kind == kTakenOut) behaviourQueries.weapY[1] = -1;
+    if (kind == kTakenOut) weaps.weapY[1] = -1;
     if (kind == kNoProp) p.pPickUp[1] = 100;
     SeedRandom(3);
     AI(1);

@@ -6,10 +6,11 @@
 #include "control/computer_behaviour.h"
 #include "control/control_test_support.h"
 #include "conversations/exit_promos_standin.h"
-#include "objects/behaviour_queries_standin.h"
 #include "objects/item_types.h"
+#include "objects/prop_handling.h"
 #include "objects/scene_items.h"
 #include "objects/scene_objects.h"
+#include "scene_props_support.h"
 #include "world/arena.h"
 #include "world/fixtures.h"
 
@@ -24,7 +25,6 @@ class ComputerCombatTest : public ControlTest {
     roster = {};
     promoPages = {};
     sceneObjects = {};
-    behaviourQueries = {};
     fixtures = {};
     arena = {};
     MakePersons(2);

@@ -43,8 +43,9 @@ TEST_F(ControlQueriesTest, DirectionAndActionByStateAndIntent) {
       {"seated with a club attacking", 4, 2, 0, 0, 0, 0, false, false, true, false, true},
       {"standing gunman attacking", 0, 2, 0, 0, 0, 0, false, true, false, false, true},
   };
-  sceneLinks.weapType = {0, 5, 6};  // prop 1 a gun, prop 2 a club
-  sceneProps.weapGun = {0, 0, 0, 0, 0, 3, 0};
+  hallowmere_test::MakeSceneProps({5, 6});  // prop 1 a gun, prop 2 a club
+  weapTypes.weapGun[5] = 3;
+  weapTypes.weapGun[6] = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     auto& p = players;

@@ -21,10 +21,11 @@
 #include "core/options.h"
 #include "core/random.h"
 #include "core/screen_state.h"
-#include "objects/pickup_search_standin.h"
-#include "objects/props_standin.h"
+#include "objects/prop_handling.h"
+#include "objects/prop_types.h"
 #include "objects/stocks.h"
 #include "platform/log.h"
+#include "scene_props_support.h"
 #include "storylines/storylines_standin.h"
 #include "test_support.h"
 #include "world/camera.h"
@@ -40,12 +41,10 @@ class ControlTest : public GameTest {
     ctl = {};
     promo = {};
     promoPageState = {};
-    pickupSearch = {};
     mindHandBack = {};
     personTick = {};
     stepTrace = {};
     sceneLinks = {};
-    sceneProps = {};
     weaponStock = {};
     meter = {};
     cam = {};

@@ -281,8 +281,24 @@ TEST_F(PersonInputTest, PickUpButtonChoosesWhatToTake) {
     p.pHolding[1] = c.holding;
     p.pBag[1] = c.bag;
     p.pRunUp[1] = c.runUp + (c.runUp > 0 ? 1 : 0);  // the input step takes 1 off first
-    pickupSearch.weapLuggage = {0, 0, 0, 0, 0, 0, 0, c.luggage};
-    pickupSearch.nearestWeapon = c.nearestWeapon;
+    // Props 1 to 8 out of play, but for the one at the person's feet, its bag and the bag's
+    // content.
+    hallowmere_test::MakeSceneProps({13, 13, 13, 13, 13, 13, kPropBackpack, 13});
+    for (int e = 1; e <= 8; ++e) weaps.weapX[e] = weaps.weapY[e] = weaps.weapGround[e] = kOutOfPlay;
+    const auto atFeet = [&](int e) {
+      weaps.weapX[e] = p.pX[1];
+      weaps.weapY[e] = weaps.weapGround[e] = p.pY[1];
+    };
+    if (c.nearestWeapon > 0) atFeet(c.nearestWeapon);
+    if (c.bag > 0) {
+      atFeet(c.bag);
+      weaps.weapHolder[c.bag] = 1;
+    }
+    if (c.luggage > 0) {
+      atFeet(c.luggage);
+      weaps.weapLuggage[c.bag] = c.luggage;
+      weaps.weapBag[c.luggage] = c.bag;
+    }
     PutItem(c.nearestItem);
     pads.padCursorRight[1] = c.direction ? 1 : 0;
     pads.padButtonZ[1] = c.run ? 1 : 0;

@@ -20,7 +20,7 @@
 #include "core/screen_state.h"
 #include "core/whole_number.h"
 #include "objects/impact_hurts_standin.h"
-#include "objects/props_standin.h"
+#include "objects/prop_handling.h"
 #include "objects/smashes_standin.h"
 #include "platform/log.h"
 #include "storylines/defeat_standin.h"
@@ -61,7 +61,7 @@ bool HoldsProp(int person) { return players.pHolding[PlayerRow(person)] > 0; }
 
 bool PropBurns(int person) {
   const int prop = players.pHolding[PlayerRow(person)];
-  return prop > 0 && LinkAt(sceneLinks.weapFire, prop) > 0;
+  return prop > 0 && PropFire(prop) > 0;
 }
 
 // What stops a reversal or a counter before any draw.

@@ -15,9 +15,8 @@
 #include "core/options.h"
 #include "core/random.h"
 #include "core/whole_number.h"
-#include "objects/behaviour_queries_standin.h"
 #include "objects/impact_hurts_standin.h"
-#include "objects/props_standin.h"
+#include "objects/prop_handling.h"
 #include "objects/scene_items.h"
 #include "platform/display.h"
 #include "storylines/impact_promos_standin.h"
@@ -116,8 +115,7 @@ void ExchangeProps(int giver, int receiver) {
   for (const int who : {giver, receiver}) {
     const int prop = p.pHolding[R(who)];
     if (prop <= 0) continue;
-    auto& holders = behaviourQueries.weapHolder;
-    if (static_cast<size_t>(prop) < holders.size()) holders[static_cast<size_t>(prop)] = who;
+    SetPropHolder(prop, who);
     ProduceSound(WeaponSound(PropType(prop)), p.pX[R(who)], p.pY[R(who)], 0.25);
     if (Rnd(0, 1) == 0) ChangeAnim(who, kShowProp);
   }
@@ -127,7 +125,7 @@ void ExchangeProps(int giver, int receiver) {
     const bool likes = LikesAndPeaceful(receiver, giver);
     const bool dislikes = Tie(receiver, giver) < 0 || p.pAnger[R(receiver)] == giver;
     const int mood = dislikes ? Rnd(-2, 1) : likes ? Rnd(-1, 4) : Rnd(-1, 2);
-    const int about = 1000 + LinkAt(sceneLinks.weapStockID, prop);
+    const int about = 1000 + PropStockID(prop);
     const int rc = CharacterOfPerson(receiver), gc = CharacterOfPerson(giver);
     if (mood > 0) {
       RiskPromo(rc, 123, about, 2);

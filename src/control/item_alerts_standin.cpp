@@ -1,0 +1,3 @@
+#include "control/item_alerts_standin.h"
+
+void AlertToItem(int, int, int) {}

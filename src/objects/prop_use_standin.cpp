@@ -1,0 +1,3 @@
+#include "objects/prop_use_standin.h"
+
+void PropEffects(int, int, int) {}

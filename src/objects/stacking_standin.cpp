@@ -1,0 +1,3 @@
+#include "objects/stacking_standin.h"
+
+void StackItem(int, double, double) {}

@@ -1,0 +1,36 @@
+// Scene props for tests: the scene's prop list holds entries 1..N of the given types, lying
+// unheld on the floor at the origin, with every table sized to match.
+#pragma once
+
+#include <initializer_list>
+#include <vector>
+
+#include "objects/scene_objects.h"
+#include "objects/scene_props.h"
+
+namespace hallowmere_test {
+
+inline void MakeSceneProps(std::initializer_list<int> types) {
+  const std::size_t size = types.size() + 1;
+  SceneProps& w = weaps;
+  w = {};
+  for (std::vector<int>* t :
+       {&w.weapStockID, &w.weapType, &w.weapLogID, &w.weapDir, &w.weapOldDir, &w.weapFrame,
+        &w.weapOldFrame, &w.weapStacked, &w.weapHolder, &w.weapOldHolder, &w.weapWear,
+        &w.weapLuggage, &w.weapBag, &w.weapFire})
+    t->resize(size, 0);
+  for (std::vector<double>* t :
+       {&w.weapX, &w.weapY, &w.weapOldX, &w.weapOldY, &w.weapGround, &w.weapZ, &w.weapAngle,
+        &w.weapTargetAngle, &w.weapGravity, &w.weapFlight})
+    t->resize(size, 0);
+  w.weapSprite.resize(size, nullptr);
+  std::size_t e = 1;
+  for (const int type : types) {
+    w.weapType[e] = type;
+    w.weapDir[e] = 1;
+    ++e;
+  }
+  sceneObjects.no_weaps = static_cast<int>(types.size());
+}
+
+}  // namespace hallowmere_test
