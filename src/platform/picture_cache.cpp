@@ -27,7 +27,8 @@ constexpr int kMaxBucket = 8;
 constexpr int kMaxSide = 4100;            // a composed picture's side, pixels
 constexpr double kMaxPartScale = 64;      // a part scaled further than this is drawn on its own
 std::size_t g_rasterBudget = 8u << 20;    // bytes of frame rasters
-std::size_t g_pictureBudget = 10u << 20;  // bytes of composed pictures (and of texts)
+std::size_t g_pictureBudget = 10u << 20;  // bytes of the pictures drawn
+std::size_t g_textBudget = 2u << 20;      // bytes of texts
 std::atomic<std::uint64_t> g_nextId{0};
 constexpr int kShift[3] = {16, 8, 0};  // red, green, blue in a pixel 0xAARRGGBB
 
@@ -86,8 +87,8 @@ class PictureLru {
 };
 
 PictureLru g_frames(&g_rasterBudget);     // frame rasters of the symbols
-PictureLru g_composed(&g_pictureBudget);  // limbs with their parts, tinted
-PictureLru g_texts(&g_pictureBudget);
+PictureLru g_composed(&g_pictureBudget);  // limbs with their parts, tinted; large rasters
+PictureLru g_texts(&g_textBudget);
 
 std::shared_ptr<Picture> NewPicture(int w, int h) {
   auto p = std::make_shared<Picture>();
@@ -237,22 +238,25 @@ void WriteRasterFile(const std::string& file, std::uint64_t hash, std::uint64_t 
   if (error) std::filesystem::remove(temp, error);
 }
 
-// The frame's raster at the bucket, premultiplied and trimmed; null for an empty drawing.
+// The frame's raster at the bucket, premultiplied and trimmed; null for an empty drawing. A large
+// one (a screen's background) is drawn as it is, so it is held with the pictures drawn; the
+// rasters' own cache keeps the small ones that limbs are composed from.
 PicturePtr FrameRasterOf(const Symbol& symbol, int frame, int bucket) {
   const PictureLru::Key key{reinterpret_cast<std::uintptr_t>(&symbol),
                             static_cast<std::uint64_t>(frame), static_cast<std::uint64_t>(bucket)};
-  if (const PicturePtr* hit = g_frames.Find(key)) return *hit;
   const auto [boxW, boxH] = FrameBox(symbol, frame);
   const double scale = BucketScale(bucket);
-  const bool kept = boxW * boxH * scale * scale >= kFilePixels && !StoreDir().empty();
+  const bool large = boxW * boxH * scale * scale >= kFilePixels;
+  PictureLru& cache = large ? g_composed : g_frames;
+  if (const PicturePtr* hit = cache.Find(key)) return *hit;
   std::uint64_t hash = 0, bytes = 0;
   std::string file;
-  if (kept && SourceHash(FramePath(symbol, frame), &hash, &bytes)) {
+  if (large && !StoreDir().empty() && SourceHash(FramePath(symbol, frame), &hash, &bytes)) {
     file = CacheFile(symbol, frame, bucket);
     bool found = false;
     PicturePtr cached = ReadRasterFile(file, hash, bytes, &found);
     if (found) {
-      g_frames.Put(key, cached);
+      cache.Put(key, cached);
       return cached;
     }
   }
@@ -278,7 +282,7 @@ PicturePtr FrameRasterOf(const Symbol& symbol, int frame, int bucket) {
     SDL_FreeSurface(s);
     if (!file.empty()) WriteRasterFile(file, hash, bytes, result);
   }
-  g_frames.Put(key, result);
+  cache.Put(key, result);
   return result;
 }
 
@@ -533,6 +537,7 @@ std::size_t PictureBytes() { return g_frames.Bytes() + g_composed.Bytes() + g_te
 void SetPictureBudget(std::size_t rasterBytes, std::size_t pictureBytes) {
   g_rasterBudget = std::max<std::size_t>(rasterBytes, 1u << 20);
   g_pictureBudget = std::max<std::size_t>(pictureBytes, 1u << 20);
+  g_textBudget = std::max<std::size_t>(pictureBytes / 8, 1u << 20);
 }
 
 }  // namespace platform

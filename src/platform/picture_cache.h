@@ -70,7 +70,8 @@ PicturePtr TrimmedPicture(const std::uint32_t* pixels, int width, int height);
 void ClearPictures();
 // Bytes held by the caches now.
 std::size_t PictureBytes();
-// How many bytes the frame rasters may hold, and the composed pictures (texts as many again).
+// How many bytes the small frame rasters may hold, and the pictures drawn (composed limbs and
+// large rasters; texts an eighth as many again).
 void SetPictureBudget(std::size_t rasterBytes, std::size_t pictureBytes);
 
 // The bucket of a pixel scale: scales 2^(bucket / 2), 1/16 to 16 pixels per unit.

@@ -243,9 +243,10 @@ void UpdatePresentation() {
 // The memory the picture caches may hold grows with the drawing's pixels.
 void SizeCaches(int w, int h) {
   const double pixels = static_cast<double>(w) * h;
-  // The rasters only feed the pictures, which are drawn every frame: they get the most.
-  SetPictureBudget(static_cast<std::size_t>(4.0 * (1 << 20) + 14 * pixels),
-                   static_cast<std::size_t>(6.0 * (1 << 20) + 22 * pixels));
+  // The pictures drawn every frame get the most: a background, the border, every limb. The small
+  // rasters only feed limbs that change.
+  SetPictureBudget(static_cast<std::size_t>(4.0 * (1 << 20) + 4 * pixels),
+                   static_cast<std::size_t>(6.0 * (1 << 20) + 30 * pixels));
 }
 
 // The canvas for the window's surface: drawn into directly where the surface allows, else a
