@@ -22,12 +22,17 @@
 namespace platform {
 namespace {
 
-constexpr int kMinBucket = -8;  // raster scales 2^(bucket / 2): 1/16 to 16
-constexpr int kMaxBucket = 8;
+// Raster scales 2^(bucket / 4), 1/16 to 16: a quarter of an octave keeps a raster within 19 % of
+// the pixels it is drawn at (in area; 41 % at half an octave) and still reuses it as a scale
+// eases.
+constexpr int kBucketsPerOctave = 4;
+constexpr int kMinBucket = -4 * kBucketsPerOctave;
+constexpr int kMaxBucket = 4 * kBucketsPerOctave;
 constexpr int kMaxSide = 4100;            // a composed picture's side, pixels
 constexpr double kMaxPartScale = 64;      // a part scaled further than this is drawn on its own
 std::size_t g_rasterBudget = 8u << 20;    // bytes of frame rasters
-std::size_t g_pictureBudget = 10u << 20;  // bytes of composed pictures (and of texts)
+std::size_t g_pictureBudget = 10u << 20;  // bytes of the pictures drawn
+std::size_t g_textBudget = 2u << 20;      // bytes of texts
 std::atomic<std::uint64_t> g_nextId{0};
 constexpr int kShift[3] = {16, 8, 0};  // red, green, blue in a pixel 0xAARRGGBB
 
@@ -48,8 +53,14 @@ struct WordsHash {
   }
 };
 
-// Least recently used goes first once the bytes pass the budget. Empty results are kept too
-// (they cost little and spare the work of finding them empty again).
+// Least recently used goes first once the bytes pass the budget, but never a picture that this
+// frame or the last one drew: a frame holds its pictures anyway, and a scene whose frame needs
+// more than the budget would otherwise push out, with each picture it makes, one it is about to
+// draw, and make every picture again every frame. Empty results are kept too (they cost little
+// and spare the work of finding them empty again).
+std::uint64_t g_frame = 2;
+bool g_warming = false;  // rasters made ahead of their first draw are not held for it
+
 class PictureLru {
  public:
   explicit PictureLru(const std::size_t* budget) : budget_(budget) {}
@@ -58,15 +69,16 @@ class PictureLru {
     auto it = index_.find(key);
     if (it == index_.end()) return nullptr;
     order_.splice(order_.begin(), order_, it->second);
-    return &it->second->second;
+    if (!g_warming) it->second->used = g_frame;
+    return &it->second->picture;
   }
   void Put(const Key& key, PicturePtr picture) {
     bytes_ += Cost(picture);
-    order_.emplace_front(key, std::move(picture));
+    order_.push_front({key, std::move(picture), g_warming ? 0 : g_frame});
     index_[key] = order_.begin();
-    while (bytes_ > *budget_ && order_.size() > 1) {
-      bytes_ -= Cost(order_.back().second);
-      index_.erase(order_.back().first);
+    while (bytes_ > *budget_ && order_.size() > 1 && order_.back().used + 1 < g_frame) {
+      bytes_ -= Cost(order_.back().picture);
+      index_.erase(order_.back().key);
       order_.pop_back();
     }
   }
@@ -78,16 +90,21 @@ class PictureLru {
   std::size_t Bytes() const { return bytes_; }
 
  private:
+  struct Entry {
+    Key key;
+    PicturePtr picture;
+    std::uint64_t used;  // the frame that last drew it (0: none)
+  };
   static std::size_t Cost(const PicturePtr& p) { return 96 + (p ? p->Bytes() : 0); }
-  std::list<std::pair<Key, PicturePtr>> order_;
-  std::unordered_map<Key, std::list<std::pair<Key, PicturePtr>>::iterator, WordsHash> index_;
+  std::list<Entry> order_;
+  std::unordered_map<Key, std::list<Entry>::iterator, WordsHash> index_;
   std::size_t bytes_ = 0;
   const std::size_t* budget_;
 };
 
 PictureLru g_frames(&g_rasterBudget);     // frame rasters of the symbols
-PictureLru g_composed(&g_pictureBudget);  // limbs with their parts, tinted
-PictureLru g_texts(&g_pictureBudget);
+PictureLru g_composed(&g_pictureBudget);  // limbs with their parts, tinted; large rasters
+PictureLru g_texts(&g_textBudget);
 
 std::shared_ptr<Picture> NewPicture(int w, int h) {
   auto p = std::make_shared<Picture>();
@@ -99,12 +116,13 @@ std::shared_ptr<Picture> NewPicture(int w, int h) {
 }
 
 // The smallest box holding every pixel that is not clear; false when all are.
-bool OpaqueBox(const std::uint32_t* px, int w, int h, int* x0, int* y0, int* x1, int* y1) {
+bool OpaqueBox(const std::uint32_t* px, int w, int h, int stride, int* x0, int* y0, int* x1,
+               int* y1) {
   *x0 = w;
   *y0 = h;
   *x1 = *y1 = -1;
   for (int y = 0; y < h; ++y) {
-    const std::uint32_t* row = px + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
+    const std::uint32_t* row = px + static_cast<std::size_t>(y) * static_cast<std::size_t>(stride);
     int first = -1, last = -1;
     for (int x = 0; x < w; ++x) {
       if (row[x] >> 24) {
@@ -132,7 +150,7 @@ bool OpaqueBox(const std::uint32_t* px, int w, int h, int* x0, int* y0, int* x1,
 PicturePtr Trimmed(const std::uint32_t* px, int w, int h, double left, double top, double ppuX,
                    double ppuY) {
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-  if (!OpaqueBox(px, w, h, &x0, &y0, &x1, &y1)) return nullptr;
+  if (!OpaqueBox(px, w, h, w, &x0, &y0, &x1, &y1)) return nullptr;
   auto p = NewPicture(x1 - x0 + 1, y1 - y0 + 1);
   for (int y = y0; y <= y1; ++y) {
     std::memcpy(&p->pixels[static_cast<std::size_t>(y - y0) * static_cast<std::size_t>(p->width)],
@@ -149,7 +167,7 @@ PicturePtr Trimmed(const std::uint32_t* px, int w, int h, double left, double to
 // Large rasters (the screens' backgrounds) take long to draw from their SVG: they are kept in
 // the application's cache folder, each file checked against the SVG's bytes before use.
 constexpr double kFilePixels = 150000;
-constexpr char kMagic[8] = {'H', 'M', 'R', 'A', 'S', 'T', 'R', '1'};
+constexpr char kMagic[8] = {'H', 'M', 'R', 'A', 'S', 'T', 'R', '2'};  // 2: quarter-octave steps
 
 struct RasterFileHead {
   char magic[8];
@@ -237,22 +255,25 @@ void WriteRasterFile(const std::string& file, std::uint64_t hash, std::uint64_t 
   if (error) std::filesystem::remove(temp, error);
 }
 
-// The frame's raster at the bucket, premultiplied and trimmed; null for an empty drawing.
+// The frame's raster at the bucket, premultiplied and trimmed; null for an empty drawing. A large
+// one (a screen's background) is drawn as it is, so it is held with the pictures drawn; the
+// rasters' own cache keeps the small ones that limbs are composed from.
 PicturePtr FrameRasterOf(const Symbol& symbol, int frame, int bucket) {
   const PictureLru::Key key{reinterpret_cast<std::uintptr_t>(&symbol),
                             static_cast<std::uint64_t>(frame), static_cast<std::uint64_t>(bucket)};
-  if (const PicturePtr* hit = g_frames.Find(key)) return *hit;
   const auto [boxW, boxH] = FrameBox(symbol, frame);
   const double scale = BucketScale(bucket);
-  const bool kept = boxW * boxH * scale * scale >= kFilePixels && !StoreDir().empty();
+  const bool large = boxW * boxH * scale * scale >= kFilePixels;
+  PictureLru& cache = large ? g_composed : g_frames;
+  if (const PicturePtr* hit = cache.Find(key)) return *hit;
   std::uint64_t hash = 0, bytes = 0;
   std::string file;
-  if (kept && SourceHash(FramePath(symbol, frame), &hash, &bytes)) {
+  if (large && !StoreDir().empty() && SourceHash(FramePath(symbol, frame), &hash, &bytes)) {
     file = CacheFile(symbol, frame, bucket);
     bool found = false;
     PicturePtr cached = ReadRasterFile(file, hash, bytes, &found);
     if (found) {
-      g_frames.Put(key, cached);
+      cache.Put(key, cached);
       return cached;
     }
   }
@@ -260,25 +281,38 @@ PicturePtr FrameRasterOf(const Symbol& symbol, int frame, int bucket) {
   SDL_Surface* s = RasteriseFrame(symbol, frame, BucketScale(bucket), &sx, &sy);
   PicturePtr result;
   if (s) {
-    std::vector<std::uint32_t> px(static_cast<std::size_t>(s->w) * static_cast<std::size_t>(s->h));
+    // Trimmed first and premultiplied into the picture itself: a background's raster is large,
+    // and a copy of it in between would be as large again.
     SDL_LockSurface(s);
-    for (int y = 0; y < s->h; ++y) {
-      const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
-      for (int x = 0; x < s->w; ++x) {
-        const Uint8* p = row + x * 4;  // R, G, B, A bytes
-        const unsigned a = p[3];
-        const unsigned r = (p[0] * a + 127) / 255, g = (p[1] * a + 127) / 255,
-                       b = (p[2] * a + 127) / 255;
-        px[static_cast<std::size_t>(y) * static_cast<std::size_t>(s->w) +
-           static_cast<std::size_t>(x)] = b | g << 8 | r << 16 | a << 24;
+    const auto* drawn = static_cast<const std::uint32_t*>(s->pixels);  // R, G, B, A bytes
+    const int stride = s->pitch / 4;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    if (OpaqueBox(drawn, s->w, s->h, stride, &x0, &y0, &x1, &y1)) {
+      auto p = NewPicture(x1 - x0 + 1, y1 - y0 + 1);
+      for (int y = y0; y <= y1; ++y) {
+        const auto* row = reinterpret_cast<const Uint8*>(
+            drawn + static_cast<std::size_t>(y) * static_cast<std::size_t>(stride));
+        std::uint32_t* out = p->pixels.data() +
+                             static_cast<std::size_t>(y - y0) * static_cast<std::size_t>(p->width);
+        for (int x = x0; x <= x1; ++x) {
+          const Uint8* q = row + static_cast<std::size_t>(x) * 4;
+          const unsigned a = q[3];
+          const unsigned r = (q[0] * a + 127) / 255, g = (q[1] * a + 127) / 255,
+                         b = (q[2] * a + 127) / 255;
+          out[x - x0] = b | g << 8 | r << 16 | a << 24;
+        }
       }
+      p->left = -symbol.pivotX + x0 / sx;
+      p->top = -symbol.pivotY + y0 / sy;
+      p->ppuX = sx;
+      p->ppuY = sy;
+      result = p;
     }
     SDL_UnlockSurface(s);
-    result = Trimmed(px.data(), s->w, s->h, -symbol.pivotX, -symbol.pivotY, sx, sy);
     SDL_FreeSurface(s);
     if (!file.empty()) WriteRasterFile(file, hash, bytes, result);
   }
-  g_frames.Put(key, result);
+  cache.Put(key, result);
   return result;
 }
 
@@ -428,12 +462,14 @@ CompositeOp OpFor(BlendMode mode) {
 
 int ScaleBucket(double pixelScale) {
   if (!(pixelScale > 0) || !std::isfinite(pixelScale)) return 0;
-  const double b = std::ceil(2 * std::log2(pixelScale) - 1e-9);
+  const double b = std::ceil(kBucketsPerOctave * std::log2(pixelScale) - 1e-9);
   return static_cast<int>(
       std::clamp(b, static_cast<double>(kMinBucket), static_cast<double>(kMaxBucket)));
 }
 
-double BucketScale(int bucket) { return std::pow(2.0, bucket / 2.0); }
+double BucketScale(int bucket) {
+  return std::pow(2.0, static_cast<double>(bucket) / kBucketsPerOctave);
+}
 
 PicturePtr ComposedPicture(const std::vector<PicturePart>& parts, double pixelScale, CompositeOp op,
                            bool* tooLarge) {
@@ -514,8 +550,12 @@ PicturePtr TextPicture(const TextKey& k, const std::uint32_t* rgba, int pitchPix
   return result;
 }
 
+void NextPictureFrame() { ++g_frame; }
+
 void WarmFrame(const Symbol& symbol, int frame, double pixelScale) {
+  g_warming = true;
   FrameRasterOf(symbol, frame, ScaleBucket(pixelScale));
+  g_warming = false;
 }
 
 PicturePtr TrimmedPicture(const std::uint32_t* pixels, int width, int height) {
@@ -533,6 +573,7 @@ std::size_t PictureBytes() { return g_frames.Bytes() + g_composed.Bytes() + g_te
 void SetPictureBudget(std::size_t rasterBytes, std::size_t pictureBytes) {
   g_rasterBudget = std::max<std::size_t>(rasterBytes, 1u << 20);
   g_pictureBudget = std::max<std::size_t>(pictureBytes, 1u << 20);
+  g_textBudget = std::max<std::size_t>(pictureBytes / 8, 1u << 20);
 }
 
 }  // namespace platform

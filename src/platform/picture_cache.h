@@ -66,14 +66,18 @@ PicturePtr TextPicture(const TextKey& key, const std::uint32_t* rgba, int pitchP
 // The pixels that are not clear, as a picture placed in pixel units (ppu 1); null when all are.
 PicturePtr TrimmedPicture(const std::uint32_t* pixels, int width, int height);
 
+// A new frame is drawn: the pictures the last one used may now go when the caches are full.
+void NextPictureFrame();
+
 // Forgets every picture (art reloaded, window scale changed).
 void ClearPictures();
 // Bytes held by the caches now.
 std::size_t PictureBytes();
-// How many bytes the frame rasters may hold, and the composed pictures (texts as many again).
+// How many bytes the small frame rasters may hold, and the pictures drawn (composed limbs and
+// large rasters; texts an eighth as many again).
 void SetPictureBudget(std::size_t rasterBytes, std::size_t pictureBytes);
 
-// The bucket of a pixel scale: scales 2^(bucket / 2), 1/16 to 16 pixels per unit.
+// The bucket of a pixel scale: scales 2^(bucket / 4), 1/16 to 16 pixels per unit.
 int ScaleBucket(double pixelScale);
 double BucketScale(int bucket);
 

@@ -86,6 +86,119 @@ BandPool& Pool() {
   return pool;
 }
 
+// The columns a quad can touch in rows [ya, yb): its picture's outline, grown by a picture pixel
+// for the filter's reach, cut to those rows, and a canvas pixel either side.
+bool RowSpan(const CanvasQuad& q, double ya, double yb, int* xa, int* xb) {
+  const Affine& m = q.toCanvas;
+  const double w = q.picture->width + 1.0, h = q.picture->height + 1.0;
+  const double us[4] = {-1, w, w, -1}, vs[4] = {-1, -1, h, h};
+  double px[4], py[4];
+  for (int i = 0; i < 4; ++i) {
+    px[i] = m.a * us[i] + m.c * vs[i] + m.tx;
+    py[i] = m.b * us[i] + m.d * vs[i] + m.ty;
+  }
+  double lo = 1e300, hi = -1e300;
+  for (int i = 0; i < 4; ++i) {
+    double x0 = px[i], y0 = py[i], x1 = px[(i + 1) % 4], y1 = py[(i + 1) % 4];
+    if (y0 > y1) {
+      std::swap(x0, x1);
+      std::swap(y0, y1);
+    }
+    const double ca = std::max(y0, ya), cb = std::min(y1, yb);
+    if (ca > cb) continue;
+    double xs = x0, xe = x1;
+    if (y1 - y0 > 1e-9) {
+      xs = x0 + (x1 - x0) * (ca - y0) / (y1 - y0);
+      xe = x0 + (x1 - x0) * (cb - y0) / (y1 - y0);
+    }
+    lo = std::min({lo, xs, xe});
+    hi = std::max({hi, xs, xe});
+  }
+  if (lo > hi) return false;
+  *xa = static_cast<int>(
+      std::clamp(std::floor(lo) - 1, static_cast<double>(q.x0), static_cast<double>(q.x1)));
+  *xb = static_cast<int>(
+      std::clamp(std::ceil(hi) + 1, static_cast<double>(q.x0), static_cast<double>(q.x1)));
+  return *xb > *xa;
+}
+
+// Two channels of a pixel at a time: red and blue, or alpha and green, each in 16 bits.
+constexpr std::uint32_t kLanes = 0x00ff00ffu;
+
+// a + (b - a) × w / 128 per channel.
+inline std::uint32_t Lerp(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
+  const std::uint32_t rb = (((a & kLanes) * (128 - w) + (b & kLanes) * w) >> 7) & kLanes;
+  const std::uint32_t ag =
+      ((((a >> 8) & kLanes) * (128 - w) + ((b >> 8) & kLanes) * w) >> 7) & kLanes;
+  return rb | ag << 8;
+}
+
+// c × k / 255 per channel, rounded.
+inline std::uint32_t Scale(std::uint32_t c, std::uint32_t k) {
+  std::uint32_t rb = (c & kLanes) * k + 0x00800080u;
+  rb = ((rb + ((rb >> 8) & kLanes)) >> 8) & kLanes;
+  std::uint32_t ag = ((c >> 8) & kLanes) * k + 0x00800080u;
+  ag = ((ag + ((ag >> 8) & kLanes)) >> 8) & kLanes;
+  return rb | ag << 8;
+}
+
+// A turned picture drawn over rows [top, bottom): bilinear, each row only as wide as the picture
+// reaches in it. pixman's general path for turned pictures fetches every pixel of the box.
+void DrawTurnedOver(const CanvasQuad& q, std::uint32_t* pixels, int stride, int top, int bottom) {
+  const Picture& p = *q.picture;
+  const int w = p.width, h = p.height;
+  const std::uint32_t* src = p.pixels.data();
+  const auto fade = static_cast<std::uint32_t>(std::lround(std::clamp(q.alpha, 0.0f, 1.0f) * 255));
+  const auto texel = [&](int x, int y) -> std::uint32_t {
+    if (x < 0 || y < 0 || x >= w || y >= h) return 0;
+    return src[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
+               static_cast<std::size_t>(x)];
+  };
+  constexpr double kOne = 65536;
+  const auto du = static_cast<std::int32_t>(std::lround(q.inv[0] * kOne));
+  const auto dv = static_cast<std::int32_t>(std::lround(q.inv[3] * kOne));
+  for (int y = std::max(top, q.y0); y < std::min(bottom, q.y1); ++y) {
+    int xa = 0, xb = 0;
+    if (!RowSpan(q, y, y + 1, &xa, &xb)) continue;
+    // Pixel centres in the picture, half a pixel back so the taps are the floor and the next.
+    const double cx = xa + 0.5, cy = y + 0.5;
+    auto u = static_cast<std::int32_t>(
+        std::lround((q.inv[0] * cx + q.inv[1] * cy + q.inv[2] - 0.5) * kOne));
+    auto v = static_cast<std::int32_t>(
+        std::lround((q.inv[3] * cx + q.inv[4] * cy + q.inv[5] - 0.5) * kOne));
+    std::uint32_t* out = pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(stride);
+    for (int x = xa; x < xb; ++x, u += du, v += dv) {
+      const int x0 = u >> 16, y0 = v >> 16;
+      if (x0 < -1 || y0 < -1 || x0 >= w || y0 >= h) continue;
+      std::uint32_t tl, tr, bl, br;
+      if (x0 >= 0 && y0 >= 0 && x0 + 1 < w && y0 + 1 < h) {
+        const std::uint32_t* t = src + static_cast<std::size_t>(y0) * static_cast<std::size_t>(w) +
+                                 static_cast<std::size_t>(x0);
+        tl = t[0];
+        tr = t[1];
+        bl = t[w];
+        br = t[w + 1];
+      } else {
+        tl = texel(x0, y0);
+        tr = texel(x0 + 1, y0);
+        bl = texel(x0, y0 + 1);
+        br = texel(x0 + 1, y0 + 1);
+      }
+      if ((tl | tr | bl | br) == 0) continue;
+      const auto fx = static_cast<std::uint32_t>((u >> 9) & 127);
+      const auto fy = static_cast<std::uint32_t>((v >> 9) & 127);
+      std::uint32_t c = Lerp(Lerp(tl, tr, fx), Lerp(bl, br, fx), fy);
+      if (fade < 255) c = Scale(c, fade);
+      const std::uint32_t a = c >> 24;
+      if (a == 255) {
+        out[x] = c;
+      } else if (c != 0) {
+        out[x] = c + Scale(out[x], 255 - a);
+      }
+    }
+  }
+}
+
 pixman_op_t PixmanOp(CompositeOp op) {
   switch (op) {
     case CompositeOp::kAdd:
@@ -170,6 +283,7 @@ bool PixmanCanvas::Add(CanvasQuad q) {
   q.x1 = static_cast<int>(std::clamp(std::ceil(maxX) + 1, left, right));
   q.y1 = static_cast<int>(std::clamp(std::ceil(maxY) + 1, top, bottom));
   if (q.x1 <= q.x0 || q.y1 <= q.y0) return false;
+  q.turned = std::abs(m.b) > 1e-9 || std::abs(m.c) > 1e-9;
   q.inv[0] = m.d / det;
   q.inv[1] = -m.c / det;
   q.inv[2] = (m.c * m.ty - m.d * m.tx) / det;
@@ -204,6 +318,10 @@ void PixmanCanvas::DrawQuads(const CanvasQuad* quads, std::size_t count, std::ui
     const CanvasQuad& q = quads[k];
     const int qy0 = std::max(q.y0, top), qy1 = std::min(q.y1, bottom);
     if (qy1 <= qy0) continue;
+    if (q.turned && q.op == CompositeOp::kOver) {
+      DrawTurnedOver(q, pixels, stride, qy0, qy1);
+      continue;
+    }
     // Band rows count from the band's top: the map shifts by it.
     pixman_f_transform f{{{q.inv[0], q.inv[1], q.inv[2] + q.inv[1] * top},
                           {q.inv[3], q.inv[4], q.inv[5] + q.inv[4] * top},

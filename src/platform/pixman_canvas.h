@@ -20,6 +20,7 @@ struct CanvasQuad {
   CompositeOp op = CompositeOp::kOver;
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // the pixels it may touch (filled by Add)
   double inv[6] = {};                  // canvas pixels to picture pixels
+  bool turned = false;                 // rotated or sheared (filled by Add)
 };
 
 struct PixelRect {

@@ -243,9 +243,11 @@ void UpdatePresentation() {
 // The memory the picture caches may hold grows with the drawing's pixels.
 void SizeCaches(int w, int h) {
   const double pixels = static_cast<double>(w) * h;
-  // The rasters only feed the pictures, which are drawn every frame: they get the most.
-  SetPictureBudget(static_cast<std::size_t>(4.0 * (1 << 20) + 14 * pixels),
-                   static_cast<std::size_t>(6.0 * (1 << 20) + 22 * pixels));
+  // The pictures drawn get the most: a background, the border, every limb. The small rasters only
+  // feed limbs that change. What one frame draws is held whatever the budget (see
+  // picture_cache.cpp), so these bound what is kept beyond it.
+  SetPictureBudget(static_cast<std::size_t>(4.0 * (1 << 20) + 4 * pixels),
+                   static_cast<std::size_t>(6.0 * (1 << 20) + 20 * pixels));
 }
 
 // The canvas for the window's surface: drawn into directly where the surface allows, else a
@@ -427,6 +429,7 @@ void DrawFrame(const Clip* root) {
   const PixelRect stageRect{ToWhole(std::round(map.offsetX)), ToWhole(std::round(map.offsetY)),
                             ToWhole(std::round(kStageWidth * map.scaleX)),
                             ToWhole(std::round(kStageHeight * map.scaleY))};
+  NextPictureFrame();
   g_canvas.Begin(stageRect);
   const Affine base{map.scaleX, 0, 0, map.scaleY, map.offsetX, map.offsetY};
   if (root->visible) DrawClip(*root, base, root->GetColourTransform(), root->blendMode);

@@ -15,6 +15,7 @@
 #include "platform/device.h"
 #include "platform/display.h"
 #include "platform/log.h"
+#include "platform/picture_cache.h"
 #include "platform/renderer.h"
 #include "platform/store.h"
 #include "platform/text_field.h"
@@ -113,6 +114,35 @@ TEST_F(RenderTest, ColourMultipliersBrightenPastOne) {
 // Whatever the game asks, drawing stays bounded: a huge multiplier is one saturated drawing (no
 // pass per unit of colour), huge or broken scales draw nothing off the surface, and text scaled
 // past reason is drawn enlarged from a bounded raster.
+// A frame that needs more than the caches' budget keeps its pictures for the next frame instead
+// of pushing out, with each one it makes, one it is about to draw; two frames on they make room.
+TEST_F(RenderTest, PicturesOfTheLastFrameOutlastTheBudget) {
+  const platform::Symbol* grey = platform::FindSymbol("Grey");
+  ASSERT_NE(grey, nullptr);
+  platform::SetPictureBudget(1, 1);  // the least there is: a megabyte each
+  const auto frame = [&](int first, int count) {
+    platform::NextPictureFrame();
+    std::vector<platform::PicturePtr> drawn;
+    for (int i = first; i < first + count; ++i) {
+      platform::PicturePart part{grey, 1, platform::Affine{}, {}};
+      part.colour.redMultiplier = 0.5 + i * 0.01;  // a picture of its own for each
+      drawn.push_back(platform::ComposedPicture({part}, 8, platform::CompositeOp::kOver));
+    }
+    return drawn;
+  };
+  const auto first = frame(0, 40);  // 40 pictures of 160 × 160 pixels: 4 MB
+  const auto second = frame(0, 40);
+  for (std::size_t i = 0; i < first.size(); ++i) {
+    ASSERT_NE(first[i], nullptr);
+    EXPECT_EQ(first[i].get(), second[i].get()) << "picture " << i << " was made again";
+  }
+  EXPECT_GT(platform::PictureBytes(), 4u << 20);
+  frame(100, 1);
+  frame(101, 1);  // a new picture, when the 40 were last drawn two frames ago
+  EXPECT_LT(platform::PictureBytes(), 2u << 20);
+  platform::OnSurfaceResized();  // the renderer's own budgets again
+}
+
 TEST_F(RenderTest, ExtremeTransformsStayBounded) {
   const double nan = std::nan("");
   const double inf = HUGE_VAL;
