@@ -7,11 +7,12 @@
 #include "bodies/player.h"
 #include "characters/character_record.h"
 #include "control/perception.h"
+#include "conversations/promo.h"
+#include "conversations/promo_queue.h"
 #include "core/game_state.h"
 #include "core/random.h"
 #include "core/screen_state.h"
 #include "platform/log.h"
-#include "storylines/impact_promos_standin.h"  // RiskPromo
 #include "storylines/storylines_standin.h"
 #include "storylines/war_status_standin.h"
 #include "world/arena.h"

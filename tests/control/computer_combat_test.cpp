@@ -5,7 +5,7 @@
 
 #include "control/computer_behaviour.h"
 #include "control/control_test_support.h"
-#include "conversations/exit_promos_standin.h"
+#include "conversations/promo_queue.h"
 #include "objects/behaviour_queries_standin.h"
 #include "objects/item_types.h"
 #include "objects/scene_items.h"
@@ -22,7 +22,6 @@ class ComputerCombatTest : public ControlTest {
   void SetUp() override {
     ControlTest::SetUp();
     roster = {};
-    promoPages = {};
     sceneObjects = {};
     behaviourQueries = {};
     fixtures = {};
