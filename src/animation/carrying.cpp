@@ -16,7 +16,7 @@
 #include "combat/impacts.h"
 #include "control/item_alerts_standin.h"
 #include "conversations/phone_calls_standin.h"
-#include "conversations/promo_standin.h"
+#include "conversations/promo.h"
 #include "core/game_state.h"
 #include "core/options.h"
 #include "core/random.h"

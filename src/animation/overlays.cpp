@@ -7,9 +7,8 @@
 #include "animation/state_predicates.h"
 #include "bodies/person_tick.h"
 #include "bodies/player.h"
-#include "conversations/exit_promos_standin.h"
-#include "conversations/promo_page_standin.h"
-#include "conversations/promo_standin.h"
+#include "conversations/promo.h"
+#include "conversations/promo_queue.h"
 #include "core/random.h"
 #include "objects/prop_handling.h"
 #include "objects/prop_use_standin.h"
@@ -180,7 +179,7 @@ void PhoneHold(int person) {
   const size_t n = PlayerRow(person);
   bool on = false;
   if (promo.matchPromo > 0)
-    on = promoPages.promoActor[1] == person && promoPages.promoActor[2] == 0;
+    on = promo.promoActor[1] == person && promo.promoActor[2] == 0;
   else
     on = p.pTaunt[n] > 0 && !In(p.pTauntFrame[n], 1074, 1076);
   if (!on || p.pHolding[n] <= 0) return;
@@ -193,13 +192,13 @@ void PhoneHold(int person) {
 void LookTowardSpeaker(int person) {
   auto& p = players;
   const size_t n = PlayerRow(person);
-  if (promo.matchPromo <= 0 || !(promoPages.promoTim > 0 || promoPageState.promoPage > 1)) return;
+  if (promo.matchPromo <= 0 || !(promo.promoTim > 0 || promo.promoPage > 1)) return;
   if (p.pTauntFrame[n] == -kTauntNoticeBoard || p.pFreezeFrame[n] > 0) return;
   const int a = p.pAnim[n];
   if (a != 0 && a != 4 && a != 109) return;
   const int bubble = promo.promoFoc;
-  const int first = promoPages.promoActor[1];
-  const int second = promoPages.promoActor[2];
+  const int first = promo.promoActor[1];
+  const int second = promo.promoActor[2];
   int look = 0;
   if (person == bubble) {
     if (person == first && second > 0) look = second;

@@ -7,7 +7,7 @@
 #include "bodies/player.h"
 #include "bodies/pose_library.h"
 #include "characters/character_record.h"
-#include "conversations/promo_standin.h"
+#include "conversations/promo.h"
 #include "core/options.h"
 #include "core/random.h"
 #include "core/screen_state.h"

@@ -12,7 +12,7 @@
 #include "bodies/puppet_renderer.h"
 #include "characters/character_record.h"
 #include "control/person_input.h"
-#include "conversations/promo_standin.h"
+#include "conversations/promo.h"
 #include "core/game_state.h"
 #include "core/options.h"
 #include "core/screen_state.h"

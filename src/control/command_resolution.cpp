@@ -13,8 +13,7 @@
 #include "combat/grapple/move_kit.h"
 #include "combat/impacts.h"  // InLine
 #include "control/combat_commands_standin.h"
-#include "conversations/promo_page_standin.h"
-#include "conversations/promo_standin.h"
+#include "conversations/promo.h"
 #include "core/game_state.h"
 #include "core/random.h"
 #include "core/screen_state.h"
@@ -56,7 +55,7 @@ void ConversationHold(int person, size_t n) {
   p.pAttack[n] = p.pBlock[n] = p.pGrapple[n] = p.pDoubleTap[n] = 0;
   if (p.pControl[n] <= 0) return;
   p.pPickUp[n] = p.pSetFire[n] = 0;
-  const bool underWay = promo.promoTim > 0 || promoPageState.promoPage > 1 || promo.negStage > 0;
+  const bool underWay = promo.promoTim > 0 || promo.promoPage > 1 || promo.negStage > 0;
   if (!underWay || p.pMental[n] > 0) return;
   StandStill(n);
   if (OffGround(person)) p.pTY[n] = p.pGround[n];

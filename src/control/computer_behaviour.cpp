@@ -13,10 +13,9 @@
 #include "characters/character_record.h"
 #include "control/alerts.h"
 #include "control/perception.h"
-#include "conversations/conversation_services_standin.h"  // FindActor
-#include "conversations/exit_promos_standin.h"            // promoActor
-#include "conversations/promo_delivery_standin.h"
-#include "conversations/promo_standin.h"
+#include "conversations/promo.h"
+#include "conversations/promo_queue.h"
+#include "conversations/promo_queue.h"  // promoActor
 #include "core/game_state.h"
 #include "core/random.h"
 #include "core/whole_number.h"
@@ -360,7 +359,7 @@ void FetchProp(int cyc) {
     } else if (Rnd(0, 25) == 0 &&
                (AttackSensible(cyc, h) == 0 || P.pCostume[PlayerRow(h)] > P.pCostume[n])) {
       GiveUpFetch(cyc);
-    } else if (PromoRuns() && promo.negStage < 2 && promoPages.promoActor[2] == cyc) {
+    } else if (PromoRuns() && promo.negStage < 2 && promo.promoActor[2] == cyc) {
       GiveUpFetch(cyc);
       P.pOldAgenda[n] = 0;
     }

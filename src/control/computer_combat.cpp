@@ -13,8 +13,8 @@
 #include "control/alerts.h"
 #include "control/computer_behaviour.h"
 #include "control/perception.h"
-#include "conversations/conversation_services_standin.h"  // FindActor
-#include "conversations/promo_standin.h"
+#include "conversations/promo.h"
+#include "conversations/promo_queue.h"
 #include "core/options.h"
 #include "core/random.h"
 #include "core/screen_state.h"

@@ -4,7 +4,7 @@
 #include <cstddef>
 
 #include "control/gamepads.h"
-#include "conversations/promo_standin.h"
+#include "conversations/promo.h"
 #include "core/options.h"
 #include "core/screen_state.h"
 #include "core/utilities.h"

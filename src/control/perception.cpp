@@ -11,7 +11,7 @@
 #include "bodies/player.h"
 #include "characters/character_record.h"
 #include "combat/down_time.h"
-#include "conversations/promo_standin.h"
+#include "conversations/promo.h"
 #include "core/game_state.h"
 #include "core/random.h"
 #include "core/screen_state.h"

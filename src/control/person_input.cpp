@@ -15,7 +15,7 @@
 #include "control/control_state.h"
 #include "control/menu_input.h"
 #include "control/virtual_controls.h"
-#include "conversations/promo_standin.h"
+#include "conversations/promo.h"
 #include "core/game_state.h"
 #include "core/options.h"
 #include "core/screen_state.h"

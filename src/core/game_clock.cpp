@@ -4,7 +4,7 @@
 
 #include "bodies/player.h"
 #include "characters/character_record.h"
-#include "conversations/promo_standin.h"
+#include "conversations/promo.h"
 #include "core/game_state.h"
 #include "core/options.h"
 #include "core/whole_number.h"

@@ -15,11 +15,9 @@
 #include "control/control_queries.h"
 #include "control/input_devices.h"
 #include "control/menu_input.h"
-#include "conversations/exit_promos_standin.h"
 #include "conversations/portraits.h"
-#include "conversations/promo_clock_standin.h"
-#include "conversations/promo_page_standin.h"
-#include "conversations/promo_standin.h"
+#include "conversations/promo.h"
+#include "conversations/promo_queue.h"
 #include "core/game_clock.h"
 #include "core/game_screen.h"
 #include "core/load_status.h"
@@ -103,9 +101,6 @@ void ResetGameState() {
   itemTypes = {};
   weapTypes = {};
   sceneBoard = {};
-  promoPages = {};
-  promoPageState = {};
-  promoClock = {};
   mindHandBack = {};
   items = {};
   weaps = {};

@@ -13,7 +13,7 @@
 #include "characters/character_record.h"
 #include "characters/costume_rules.h"
 #include "control/alerts.h"
-#include "conversations/promo_standin.h"
+#include "conversations/promo.h"
 #include "core/display_utilities.h"
 #include "core/game_state.h"
 #include "core/random.h"

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "conversations/promo_standin.h"
+#include "conversations/promo.h"
 #include "core/game_state.h"
 #include "core/options.h"
 #include "platform/display.h"

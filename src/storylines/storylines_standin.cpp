@@ -3,10 +3,15 @@
 #include "bodies/player.h"
 #include "bodies/step_trace.h"
 #include "characters/character_record.h"
+#include "conversations/promo_queue.h"
 #include "core/whole_number.h"
 #include "storylines/story_services_standin.h"
 
-void TriggerStorylines(int person) { TraceStep("TriggerStorylines", person); }
+// The storyline step ends with the user's own pending promo.
+void TriggerStorylines(int person) {
+  TraceStep("TriggerStorylines", person);
+  DeliverOwnPromo(person);
+}
 
 // Stand-in until the wars exist: everyone present and alive counts as fighting, on the team its
 // character is on; a count for a team is kept in teamCount.

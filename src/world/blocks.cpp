@@ -7,8 +7,8 @@
 #include "bodies/player.h"
 #include "bodies/step_trace.h"
 #include "characters/character_record.h"
-#include "conversations/exit_promos_standin.h"
-#include "conversations/promo_standin.h"
+#include "conversations/promo.h"
+#include "conversations/promo_queue.h"
 #include "core/game_state.h"
 #include "core/screen_state.h"
 #include "core/utilities.h"
@@ -99,7 +99,7 @@ void BlockDoor(int cyc, int b) {
     const int guard = NearestGuard(cyc, true);
     if (guard > 0) {
       TriggerPromo(guard, cyc, kPromoEditorOurs);
-      ShowPromoAtOnce();
+      promo.promoTim = 0;
     }
   }
 }

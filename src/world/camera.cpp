@@ -6,7 +6,7 @@
 #include "bodies/person_tick.h"
 #include "bodies/player.h"
 #include "control/control_state.h"
-#include "conversations/promo_standin.h"
+#include "conversations/promo.h"
 #include "core/game_state.h"
 #include "core/screen_state.h"
 #include "core/utilities.h"

@@ -10,8 +10,8 @@
 #include "bodies/player.h"
 #include "characters/character_record.h"
 #include "control/perception.h"
-#include "conversations/exit_promos_standin.h"
-#include "conversations/promo_standin.h"
+#include "conversations/promo.h"
+#include "conversations/promo_queue.h"
 #include "core/game_state.h"
 #include "core/screen_state.h"
 #include "core/utilities.h"
@@ -99,7 +99,7 @@ void TakeDoor(int cyc, int v) {
     } else {
       TriggerPromo(0, cyc, go == kDoorRecordTime ? kPromoRecordTime : kPromoTravelBack);
     }
-    ShowPromoAtOnce();
+    promo.promoTim = 0;
     StepSound(cyc, 0.5);
     go = 0;
   }
@@ -108,7 +108,7 @@ void TakeDoor(int cyc, int v) {
     go = 0;
     if (guard > 0) {
       TriggerPromo(guard, cyc, kPromoEditorOurs);
-      ShowPromoAtOnce();
+      promo.promoTim = 0;
     }
   }
   if (go > 0 && here >= 0 && here <= no_locations && locations.mapThreat[Row(here)] > 0 &&
@@ -117,11 +117,11 @@ void TakeDoor(int cyc, int v) {
     if (witness > 0) {
       TriggerPromo(witness, cyc,
                    PersonTeam(witness) == PersonTeam(cyc) ? kPromoStayAlly : kPromoStayEnemy);
-      ShowPromoAtOnce();
+      promo.promoTim = 0;
     }
     if (promo.matchPromo != 0) {
       PreventExit(cyc);
-      promoPages.promoVariable = go;
+      promo.promoVariable = go;
       go = 0;
     }
   }

@@ -9,7 +9,8 @@
 #include "characters/character_generation.h"
 #include "characters/character_record.h"
 #include "characters/roster_queries.h"
-#include "conversations/promo_clock_standin.h"
+#include "conversations/promo.h"
+#include "conversations/promo_queue.h"
 #include "core/game_state.h"
 #include "core/options.h"
 #include "core/random.h"
@@ -67,8 +68,8 @@ bool GangUpDue() {
   const int territory = CountTerritory(Whole(roster.charTeam, user));
   if (territory * 2 <= no_areas) return false;
   if (BossTerritory(user) < territory / 4.0) return false;
-  const auto last = promoClock.promoUsed.find(kPromoGangUp);
-  return last == promoClock.promoUsed.end() || EncodedTime() - last->second > 1;
+  const int last = PromoLastStarted(kPromoGangUp);
+  return last == kNeverStarted || EncodedTime() - last > 1;
 }
 
 bool SummonedByPromo(int promo) {

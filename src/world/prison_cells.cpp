@@ -4,7 +4,7 @@
 #include <cstddef>
 
 #include "bodies/player.h"
-#include "conversations/promo_standin.h"
+#include "conversations/promo.h"
 #include "core/random.h"
 #include "core/screen_state.h"
 #include "core/whole_number.h"

@@ -341,11 +341,11 @@ TEST_F(AnimationFrameTest, PhoneAndMicrophoneHold) {
   // In a phone call the lone actor holds it without a gesture.
   players.pTaunt[1] = 0;
   promo.matchPromo = 7;
-  promoPages.promoActor = {0, 1, 0};
+  promo.promoActor = {0, 1, 0};
   PhoneHold(1);
   EXPECT_EQ(players.pLimbFrame[1][10], 4);
   players.pLimbFrame[1] = {};
-  promoPages.promoActor = {0, 1, 2};
+  promo.promoActor = {0, 1, 2};
   PhoneHold(1);
   EXPECT_EQ(players.pLimbFrame[1][10], 0);
 }
@@ -353,8 +353,8 @@ TEST_F(AnimationFrameTest, PhoneAndMicrophoneHold) {
 TEST_F(AnimationFrameTest, ListenerLooksBackOverTheShoulderAtTheSpeaker) {
   promo.matchPromo = 7;
   promo.promoFoc = 2;
-  promoPages.promoTim = 5;
-  promoPages.promoActor = {0, 1, 2};
+  promo.promoTim = 5;
+  promo.promoActor = {0, 1, 2};
   players.pFoc[2] = 1;
   players.pAnimFrame[1] = 1;
   players.pDir[1] = -1;  // person 2 stands at 200, behind person 1
@@ -384,8 +384,8 @@ TEST_F(AnimationFrameTest, ListenerLooksBackOverTheShoulderAtTheSpeaker) {
   LookTowardSpeaker(2);
   EXPECT_EQ(players.pLimbFrame[2][3], 1062);
   players.pLimbFrame[2] = {};
-  promoPages.promoTim = 0;
-  promoPageState.promoPage = 1;
+  promo.promoTim = 0;
+  promo.promoPage = 1;
   LookTowardSpeaker(2);
   EXPECT_EQ(players.pLimbFrame[2][3], 0);
 }

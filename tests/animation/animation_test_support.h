@@ -12,9 +12,8 @@
 #include "bodies/player.h"
 #include "bodies/step_trace.h"
 #include "characters/character_record.h"
-#include "conversations/exit_promos_standin.h"
-#include "conversations/promo_page_standin.h"
-#include "conversations/promo_standin.h"
+#include "conversations/promo.h"
+#include "conversations/promo_queue.h"
 #include "core/game_state.h"
 #include "core/options.h"
 #include "core/random.h"
@@ -37,8 +36,6 @@ class AnimationTest : public GameTest {
     GameTest::SetUp();
     animNotes = {};
     sceneLinks = {};
-    promoPages = {};
-    promoPageState = {};
     sceneBoard = {};
     stepTrace = {};
     SeedRandom(4242);

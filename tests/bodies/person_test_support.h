@@ -11,7 +11,7 @@
 #include "bodies/pose_library.h"
 #include "bodies/step_trace.h"
 #include "characters/character_record.h"
-#include "conversations/promo_standin.h"
+#include "conversations/promo.h"
 #include "core/game_state.h"
 #include "core/options.h"
 #include "core/random.h"

@@ -115,9 +115,7 @@ TEST_F(CommandResolutionTest, OnceAConversationIsUnderWayAHumanStandsButACompute
   EXPECT_EQ(p.pAttack[1], 0);
 
   using Set = void (*)();
-  for (Set underWay :
-       {Set{[] { promoPageState.promoPage = 2; }}, Set{[] { promo.negStage = 1; }}}) {
-    promoPageState = {};
+  for (Set underWay : {Set{[] { promo.promoPage = 2; }}, Set{[] { promo.negStage = 1; }}}) {
     promo.negStage = 0;
     p.pAnim[1] = 0;
     underWay();

@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "control/control_test_support.h"
-#include "conversations/exit_promos_standin.h"
+#include "conversations/promo.h"
+#include "conversations/promo_queue.h"
 #include "core/whole_number.h"
 #include "objects/item_types.h"
 #include "objects/prop_handling.h"
@@ -30,7 +31,6 @@ class ComputerBehaviourTest : public ControlTest {
     players = {};
     roster = {};
     promo = {};
-    promoPages = {};
     items = {};
     sceneObjects = {};
     sceneLinks = {};

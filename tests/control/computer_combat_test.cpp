@@ -5,7 +5,7 @@
 
 #include "control/computer_behaviour.h"
 #include "control/control_test_support.h"
-#include "conversations/exit_promos_standin.h"
+#include "conversations/promo_queue.h"
 #include "objects/item_types.h"
 #include "objects/prop_handling.h"
 #include "objects/scene_items.h"
@@ -23,7 +23,6 @@ class ComputerCombatTest : public ControlTest {
   void SetUp() override {
     ControlTest::SetUp();
     roster = {};
-    promoPages = {};
     sceneObjects = {};
     fixtures = {};
     arena = {};

@@ -15,8 +15,7 @@
 #include "characters/costume_rules.h"
 #include "control/control_queries.h"
 #include "control/control_state.h"
-#include "conversations/promo_page_standin.h"
-#include "conversations/promo_standin.h"
+#include "conversations/promo.h"
 #include "core/game_state.h"
 #include "core/options.h"
 #include "core/random.h"
@@ -40,7 +39,6 @@ class ControlTest : public GameTest {
     pads = {};
     ctl = {};
     promo = {};
-    promoPageState = {};
     mindHandBack = {};
     personTick = {};
     stepTrace = {};

@@ -5,7 +5,7 @@
 
 #include "control/gamepads.h"
 #include "control/input_devices.h"
-#include "conversations/promo_standin.h"
+#include "conversations/promo.h"
 #include "core/options.h"
 #include "core/screen_state.h"
 #include "platform/input.h"

@@ -1,5 +1,5 @@
 // The running promo: the time machine's two questions page by page, their answers and outcomes,
-// promos with no words of their own, and the doors once a promo is over.
+// promos whose family has no words yet, and the doors once a promo is over.
 #include "conversations/time_machine_promos.h"
 
 #include <gtest/gtest.h>
@@ -10,10 +10,8 @@
 #include "bodies/player.h"
 #include "characters/character_record.h"
 #include "control/control_state.h"
-#include "conversations/conversation_services_standin.h"
-#include "conversations/exit_promos_standin.h"
-#include "conversations/promo_page_standin.h"
-#include "conversations/promo_standin.h"
+#include "conversations/promo.h"
+#include "conversations/promo_queue.h"
 #include "core/game_state.h"
 #include "core/options.h"
 #include "core/screen_state.h"
@@ -57,7 +55,7 @@ class PromoTest : public world_test::SceneTest {
   // The question as the door starts it: the user alone, the first line at once.
   static void Ask(int id) {
     TriggerPromo(0, 1, id);
-    ShowPromoAtOnce();
+    promo.promoTim = 0;
   }
   // Ticks of the engine until the stage and page come up with lines showing (or the limit).
   static std::vector<Shown> RunUntil(int stage, int page, int limit = 400) {
@@ -65,7 +63,7 @@ class PromoTest : public world_test::SceneTest {
     for (int t = 0; t < limit && promo.matchPromo > 0; ++t) {
       Tick();
       if (promo.promoLineA.empty() && promo.promoLineB.empty()) continue;
-      const int pg = promoPageState.promoPage;
+      const int pg = promo.promoPage;
       if (seen.empty() || seen.back().stage != promo.negStage || seen.back().page != pg)
         seen.push_back({promo.negStage, pg, promo.promoLineA, promo.promoLineB, promo.promoColourA,
                         promo.promoColourB});
@@ -155,13 +153,13 @@ TEST_F(PromoTest, GoingBackQuotesTheRecordedMoment) {
 TEST_F(PromoTest, APageLastsItsSilenceAndAHundredTicksUnlessSkipped) {
   Ask(kPromoRecordTime);
   int ticks = 0;
-  while (promoPageState.promoPage == 1 && ticks < 300) {
+  while (promo.promoPage == 1 && ticks < 300) {
     Tick();
     ++ticks;
   }
   EXPECT_EQ(ticks, 101);  // 100 ticks of lines from the first, then the turn
   ticks = 0;
-  while (promoPageState.promoPage == 2 && ticks < 300) {
+  while (promo.promoPage == 2 && ticks < 300) {
     Tick();
     ++ticks;
   }
@@ -177,7 +175,7 @@ TEST_F(PromoTest, APageLastsItsSilenceAndAHundredTicksUnlessSkipped) {
   ctl.cClick = -1;
   scr.keytim = 0;
   Tick();
-  EXPECT_EQ(promoPageState.promoPage, 2);
+  EXPECT_EQ(promo.promoPage, 2);
   EXPECT_EQ(ctl.cClick, 0);
 }
 
@@ -291,18 +289,17 @@ TEST_F(PromoTest, AQuestionWaitsForItsAnswerAsLongAsItTakes) {
   EXPECT_EQ(scr.go, 0);
 }
 
-TEST_F(PromoTest, APromoWithNoWordsEndsAfterAShortSilence) {
+TEST_F(PromoTest, APromoWhoseFamilyHasNoWordsYetEndsOnItsFirstTick) {
   for (const int start : {-10, 0}) {
     SCOPED_TRACE(start);
     SetUp();
     TriggerPromo(2, 1, kPromoTimeMachineOurs);
-    promo.promoTim = promoPages.promoTim = start;
-    const int ticks = RunOut();
-    EXPECT_EQ(ticks, 19 - start);
+    promo.promoTim = start;
+    EXPECT_EQ(RunOut(), 1);
     EXPECT_EQ(promo.matchPromo, 0);
     EXPECT_EQ(scr.go, 0);
     EXPECT_TRUE(promo.promoLineA.empty());
-    EXPECT_TRUE(Logged("Promo 1042 has no lines yet; it ends"));
+    EXPECT_TRUE(Logged("Promo 1042 ended; WarPromos has no script"));
   }
 }
 
@@ -315,7 +312,7 @@ TEST_F(PromoTest, ANewStartReplacesEverythingOfTheOldPromo) {
   Ask(kPromoRecordTime);
   EXPECT_EQ(promo.negStage, 0);
   EXPECT_EQ(promo.negVerdict, 0);
-  EXPECT_EQ(promoPageState.promoPage, 1);
+  EXPECT_EQ(promo.promoPage, 1);
 }
 
 class PromoDoorTest : public PromoTest {

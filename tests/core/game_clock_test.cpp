@@ -6,7 +6,7 @@
 
 #include "bodies/player.h"
 #include "characters/character_record.h"
-#include "conversations/promo_standin.h"
+#include "conversations/promo.h"
 #include "core/game_state.h"
 #include "core/options.h"
 #include "objects/scene_objects.h"

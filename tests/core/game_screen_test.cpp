@@ -125,7 +125,7 @@ TEST_F(GameScreenTest, PauseAndBackgroundStopTheScene) {
 }
 
 TEST_F(GameScreenTest, ConversationStopsTheSceneCounterButNotTheClock) {
-  promo.matchPromo = 7;
+  promo.matchPromo = 127;  // the time machine's question: it has words, so it goes on
   GameScreen();
   EXPECT_EQ(scr.gotim, 0);
   EXPECT_EQ(gam.gamClock, 1);
@@ -394,7 +394,7 @@ TEST_F(GameScreenTest, WhoHasLost) {
     players.pAnim[1] = c.anim;
     players.pActive[2] = c.active2;
     promo.matchPromo = c.promo;
-    promo.promoFoc = c.promoFoc;
+    promo.promoActor[kAddressee] = c.promoFoc;
     teams.teamCastCount = {0, c.cast1, c.cast2};
     storyServices.teamCount = {0, c.count1, c.count2};
     EXPECT_EQ(UserSideLost(), c.lost) << c.mode << " " << c.dead << " " << c.anim;

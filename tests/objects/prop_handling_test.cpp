@@ -8,7 +8,7 @@
 #include "animation/animation_frame.h"
 #include "bodies/player.h"
 #include "characters/character_record.h"
-#include "conversations/promo_standin.h"
+#include "conversations/promo.h"
 #include "core/game_state.h"
 #include "core/random.h"
 #include "core/screen_state.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "conversations/promo_standin.h"
+#include "conversations/promo.h"
 #include "core/game_state.h"
 #include "core/options.h"
 #include "platform/display.h"

@@ -9,7 +9,7 @@
 #include "control/gamepads.h"
 #include "control/input_devices.h"
 #include "control/menu_input.h"
-#include "conversations/promo_standin.h"
+#include "conversations/promo.h"
 #include "core/game_state.h"
 #include "core/options.h"
 #include "core/screen_state.h"

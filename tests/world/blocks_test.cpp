@@ -10,8 +10,8 @@
 
 #include "bodies/player.h"
 #include "characters/character_record.h"
-#include "conversations/exit_promos_standin.h"
-#include "conversations/promo_standin.h"
+#include "conversations/promo.h"
+#include "conversations/promo_queue.h"
 #include "core/game_state.h"
 #include "core/screen_state.h"
 #include "objects/scene_items.h"
@@ -248,7 +248,7 @@ TEST_F(BlockDoorTest, AnOutsiderIsRefusedAndSpokenToByTheNearestOfTheRulers) {
   EXPECT_EQ(scr.go, 0);
   EXPECT_TRUE(Played(sounds.sBlock));
   EXPECT_EQ(promo.matchPromo, 1043);
-  EXPECT_EQ(promoPages.promoActor[2], 2);
+  EXPECT_EQ(promo.promoActor[2], 2);
   EXPECT_EQ(promo.promoTim, 0);
 }
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "bodies/player.h"
-#include "conversations/promo_standin.h"
+#include "conversations/promo.h"
 #include "core/game_state.h"
 #include "core/screen_state.h"
 #include "test_support.h"

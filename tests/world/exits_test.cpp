@@ -12,8 +12,8 @@
 #include "bodies/player.h"
 #include "characters/character_record.h"
 #include "characters/costume_rules.h"
-#include "conversations/exit_promos_standin.h"
-#include "conversations/promo_standin.h"
+#include "conversations/promo.h"
+#include "conversations/promo_queue.h"
 #include "core/game_state.h"
 #include "core/screen_state.h"
 #include "test_support.h"
@@ -166,8 +166,8 @@ TEST_F(TimeMachineTest, TheLogPanelsAskTheirQuestionAtOnce) {
   EXPECT_EQ(Use(5), 0);
   EXPECT_EQ(promo.matchPromo, kPromoRecordTime);
   EXPECT_EQ(promo.promoTim, 0);
-  EXPECT_EQ(promoPages.promoActor[1], 1);
-  EXPECT_EQ(promoPages.promoActor[2], 0);  // nobody speaks it
+  EXPECT_EQ(promo.promoActor[1], 1);
+  EXPECT_EQ(promo.promoActor[2], 0);  // nobody speaks it
   // Travelling back with no snapshot asks to record one instead.
   promo = {};
   EXPECT_EQ(Use(6), 0);
@@ -183,7 +183,7 @@ TEST_F(TimeMachineTest, AnOutsiderIsRefusedOnlyWhenARulerIsThere) {
   roster.charTeam[2] = 2;  // person 2 is of the ruling team
   EXPECT_EQ(Use(5), 0);
   EXPECT_EQ(promo.matchPromo, kPromoTimeMachineOurs);
-  EXPECT_EQ(promoPages.promoActor[2], 2);
+  EXPECT_EQ(promo.promoActor[2], 2);
   EXPECT_TRUE(Played(sounds.sBlock));
   // Nobody of the ruling team present (person 3, the ruler, is leaving): the question.
   promo = {};
@@ -212,7 +212,7 @@ TEST_F(ExitsTest, TheMirrorOpensTheEditorOnlyToTheRulersTeam) {
   EXPECT_EQ(useMirror(), 0);
   EXPECT_TRUE(Played(sounds.sBlock));
   EXPECT_EQ(promo.matchPromo, kPromoEditorOurs);
-  EXPECT_EQ(promoPages.promoActor[2], 3);
+  EXPECT_EQ(promo.promoActor[2], 3);
   players.pActive[3] = 1;
   EXPECT_EQ(useMirror(), 0);
   EXPECT_TRUE(Played(sounds.sBlock));
@@ -261,8 +261,8 @@ TEST_F(WarExitTest, AWitnessStopsTheUserAndKeepsTheDoorForLater) {
   players.pX[2] = 3000;  // the ally is out of the running: beyond the floor
   EXPECT_EQ(Exit(), 0);
   EXPECT_EQ(promo.matchPromo, kPromoStayEnemy);
-  EXPECT_EQ(promoPages.promoActor[2], 3);
-  EXPECT_EQ(promoPages.promoVariable, 1);
+  EXPECT_EQ(promo.promoActor[2], 3);
+  EXPECT_EQ(promo.promoVariable, 1);
   // Walked back toward the middle, within 200 across.
   EXPECT_DOUBLE_EQ(players.pOverrideX[1], 1050);
   EXPECT_DOUBLE_EQ(players.pOverrideY[1], 400);
@@ -271,7 +271,7 @@ TEST_F(WarExitTest, AWitnessStopsTheUserAndKeepsTheDoorForLater) {
   players.pX[2] = 1150;
   EXPECT_EQ(Exit(), 0);
   EXPECT_EQ(promo.matchPromo, kPromoStayAlly);
-  EXPECT_EQ(promoPages.promoActor[2], 2);
+  EXPECT_EQ(promo.promoActor[2], 2);
 }
 
 TEST_F(WarExitTest, TheUserLeavesFreelyWhenUnseenAtPeaceOrUnwatched) {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "bodies/player.h"
-#include "conversations/promo_standin.h"
+#include "conversations/promo.h"
 #include "core/game_state.h"
 #include "core/random.h"
 #include "core/screen_state.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "characters/character_record.h"
-#include "conversations/promo_clock_standin.h"
+#include "conversations/promo_queue.h"
 #include "core/game_state.h"
 #include "core/random.h"
 #include "core/screen_state.h"
@@ -39,7 +39,6 @@ class OffscreenTest : public hallowmere_test::GameTest {
   void SetUp() override {
     GameTest::SetUp();
     itemStock = {};
-    promoClock = {};
     items = {};
     SeedRandom(2024);
     scr.screen = 50;
@@ -390,7 +389,6 @@ TEST_F(OffscreenTest, RivalsGangUpOnlyWhileThereIsRoomEachHatingTheUser) {
     for (int seed = 0; seed < 120; ++seed) {
       roster = {};
       locations = {};
-      promoClock = {};
       SeedRandom(static_cast<std::uint64_t>(seed));
       City();
       // The user's Heroes hold every district; the user holds them all himself.

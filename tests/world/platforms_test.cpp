@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "bodies/player.h"
-#include "conversations/exit_promos_standin.h"
+#include "conversations/promo_queue.h"
 #include "core/game_state.h"
 #include "core/random.h"
 #include "core/screen_state.h"

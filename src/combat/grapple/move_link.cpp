@@ -15,7 +15,7 @@
 #include "control/control_queries.h"
 #include "control/control_state.h"
 #include "control/perception.h"
-#include "conversations/promo_standin.h"
+#include "conversations/promo.h"
 #include "core/options.h"
 #include "core/random.h"
 #include "core/screen_state.h"

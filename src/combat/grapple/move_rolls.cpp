@@ -14,7 +14,7 @@
 #include "combat/grapple/move_kit.h"
 #include "control/alerts.h"
 #include "control/control_state.h"
-#include "conversations/promo_standin.h"
+#include "conversations/promo.h"
 #include "core/options.h"
 #include "core/random.h"
 #include "core/screen_state.h"

@@ -1,3 +1,0 @@
-#include "conversations/promo_delivery_standin.h"
-
-void DeliverPendingPromo(int) {}

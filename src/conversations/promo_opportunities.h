@@ -1,0 +1,8 @@
+// When a computer person has something to say to the user: the rules by which one person at a
+// time queues a promo for him (story mode only).
+#pragma once
+
+// Runs every rule for speaker cyc toward the user's person v; the first promo queued wins.
+void FindPromos(int cyc, int v);
+// 1 while the person's bodily urge is within 10 ticks of its end away from a toilet.
+int PublicUrination(int person);
