@@ -17,7 +17,7 @@
 #include "core/random.h"
 #include "core/screen_state.h"
 #include "core/whole_number.h"
-#include "storylines/storylines_standin.h"
+#include "storylines/relationships.h"
 #include "ui/labels.h"
 #include "ui/sound_effects.h"
 #include "ui/sound_table.h"

@@ -10,6 +10,7 @@
 #include "core/game_state.h"
 #include "core/random.h"
 #include "platform/log.h"
+#include "storylines/wars.h"
 #include "world/locations.h"
 #include "world/relocation.h"
 

@@ -10,8 +10,8 @@
 #include "bodies/player.h"
 #include "bodies/step_trace.h"
 #include "characters/character_record.h"
-#include "combat/impacts.h"  // InLine
 #include "combat/grapple/move_kit.h"
+#include "combat/impacts.h"  // InLine
 #include "control/combat_commands_standin.h"
 #include "conversations/promo_page_standin.h"
 #include "conversations/promo_standin.h"
@@ -23,8 +23,8 @@
 #include "objects/pickup_search_standin.h"
 #include "objects/props_standin.h"
 #include "objects/stocks.h"
-#include "storylines/storylines_standin.h"
-#include "storylines/war_status_standin.h"
+#include "storylines/relationships.h"
+#include "storylines/wars.h"
 #include "ui/sound_effects.h"
 #include "ui/sound_table.h"
 #include "world/blocks.h"

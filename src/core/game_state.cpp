@@ -39,8 +39,10 @@
 #include "objects/scene_objects.h"
 #include "objects/scene_props.h"
 #include "objects/stocks.h"
+#include "storylines/impact_promos_standin.h"
 #include "storylines/story_services_standin.h"
-#include "storylines/storylines_standin.h"
+#include "storylines/teams.h"
+#include "storylines/war_dialogue_standin.h"
 #include "ui/ad_service.h"
 #include "ui/menu_boxes.h"
 #include "ui/music.h"
@@ -97,6 +99,8 @@ void ResetGameState() {
   clockRate = {};
   sceneObjects = {};
   storyServices = {};
+  warDialogue = {};
+  riskedPromos = {};
   fixtures = {};
   meter = {};
   sceneLinks = {};

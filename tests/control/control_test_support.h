@@ -25,7 +25,7 @@
 #include "objects/props_standin.h"
 #include "objects/stocks.h"
 #include "platform/log.h"
-#include "storylines/storylines_standin.h"
+#include "storylines/teams.h"
 #include "test_support.h"
 #include "world/camera.h"
 
