@@ -147,7 +147,6 @@ int main(int argc, char** argv) {
   // Face to face across the middle of the floor.
   players.pX[Row(speaker)] = arena.arenaWidth / 2 - 90;
   players.pX[Row(addressee)] = arena.arenaWidth / 2 + 90;
-  arena.camFoc = speaker;
   for (int t = 0; t < 3; ++t) GameScreen();
 
   // Where the challenge's first page would declare it, the war is declared directly; the
