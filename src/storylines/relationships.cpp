@@ -212,6 +212,10 @@ void ChangeRelationship(int char_, int v, int newRelationship) {
 
 void JoinTeam(int char_, int team) {
   if (!IsChar(char_)) return;
+  if (team < 0 || team > 2) {
+    platform::LogError("JoinTeam: no team " + std::to_string(team));
+    return;
+  }
   const int oldTeam = TeamOf(char_);
   const bool user = char_ == gam.gamChar;
   for (int v = 1; v <= no_chars; ++v) {

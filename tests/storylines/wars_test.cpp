@@ -255,3 +255,20 @@ TEST_F(WarTest, TheUsersOwnPendingPromoStartsOnceTheSceneHasRun) {
 
 }  // namespace
 }  // namespace hallowmere_test
+
+namespace hallowmere_test {
+namespace {
+
+// A team number outside 0-2 from a damaged roster counts as independent and indexes nothing.
+TEST_F(WarTest, ADamagedTeamCountsAsIndependent) {
+  roster.charTeam[20] = 7;
+  DeclareWar(1, 3);
+  EXPECT_EQ(teams.teamCaptain[0], 20);
+  EXPECT_EQ(teams.teamRival[1], 0);
+  JoinTeam(20, 9);
+  EXPECT_EQ(roster.charTeam[20], 7) << "no such team to join";
+  EXPECT_EQ(FindAlly(3, 0), 0);
+}
+
+}  // namespace
+}  // namespace hallowmere_test
