@@ -21,7 +21,7 @@
 #include "objects/smashes_standin.h"
 #include "platform/display.h"
 #include "platform/log.h"
-#include "storylines/war_status_standin.h"
+#include "storylines/wars.h"
 #include "ui/sound_effects.h"
 #include "ui/sound_table.h"
 #include "world/camera.h"

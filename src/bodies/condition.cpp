@@ -18,7 +18,7 @@
 #include "core/screen_state.h"
 #include "core/whole_number.h"
 #include "objects/prop_handling.h"
-#include "storylines/storylines_standin.h"
+#include "storylines/relationships.h"
 #include "ui/labels.h"
 #include "ui/sound_effects.h"
 #include "ui/sound_table.h"

@@ -46,22 +46,4 @@ int GetTransformCode(int person) {
   return ToWhole(roster.charTransform[static_cast<size_t>(CharOf(person))]);
 }
 
-int TeamMates(int a, int b) {
-  const int ta = ToWhole(roster.charTeam[static_cast<size_t>(CharOf(a))]);
-  const int tb = ToWhole(roster.charTeam[static_cast<size_t>(CharOf(b))]);
-  return CharOf(a) > 0 && CharOf(b) > 0 && ta > 0 && ta == tb ? 1 : 0;
-}
-
 void CheckMission(int) {}
-
-void LeaveWar(int person) {
-  const int c = CharOf(person);
-  if (c <= 0) return;
-  auto& r = roster.charRelationship;
-  for (int v = 1; v <= no_chars; ++v) {
-    auto& there = r[static_cast<size_t>(c)][static_cast<size_t>(v)];
-    auto& back = r[static_cast<size_t>(v)][static_cast<size_t>(c)];
-    if (there <= -21) there += 20;
-    if (back <= -21) back += 20;
-  }
-}

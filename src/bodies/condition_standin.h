@@ -1,6 +1,6 @@
 // Stand-ins for what the condition and the write-back ask of other subsystems until those exist:
 // the identity-change step, the scene objects' stock links and fires, a few animation queries,
-// the war and mission hooks and the blood effects. Each does the least that keeps its callers
+// the mission hook and the blood effects. Each does the least that keeps its callers
 // sound.
 #pragma once
 
@@ -33,7 +33,5 @@ void ImpactSpurt(int person, int limb);
 // Identity change.
 void PlayTransformSound(int person);
 int GetTransformCode(int person);
-// Storylines.
-int TeamMates(int a, int b);
+// Missions.
 void CheckMission(int person);
-void LeaveWar(int person);

@@ -13,7 +13,7 @@
 #include "core/screen_state.h"
 #include "core/whole_number.h"
 #include "platform/display.h"
-#include "storylines/storylines_standin.h"
+#include "storylines/relationships.h"
 
 namespace {
 

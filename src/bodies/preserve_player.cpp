@@ -11,6 +11,7 @@
 #include "core/random.h"
 #include "objects/prop_handling.h"
 #include "platform/log.h"
+#include "storylines/wars.h"
 #include "world/locations.h"
 #include "world/relocation.h"
 

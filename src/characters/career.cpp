@@ -11,7 +11,7 @@
 #include "core/utilities.h"
 #include "core/whole_number.h"
 #include "platform/log.h"
-#include "storylines/relationship_changes.h"
+#include "storylines/relationships.h"
 #include "world/districts.h"
 #include "world/lighting.h"
 #include "world/locations.h"

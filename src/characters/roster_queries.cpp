@@ -12,7 +12,7 @@
 #include "core/random.h"
 #include "core/whole_number.h"
 #include "platform/log.h"
-#include "storylines/storylines_standin.h"
+#include "storylines/teams.h"
 
 namespace {
 

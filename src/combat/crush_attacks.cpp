@@ -26,8 +26,9 @@
 #include "objects/smashes_standin.h"
 #include "platform/display.h"
 #include "platform/log.h"
-#include "storylines/relationship_changes.h"
-#include "storylines/storylines_standin.h"
+#include "storylines/defeat.h"
+#include "storylines/relationships.h"
+#include "storylines/wars.h"
 #include "ui/sound_effects.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "animation/pain_poses.h"
 #include "animation/state_predicates.h"
 #include "bodies/condition.h"
-#include "bodies/condition_standin.h"  // TeamMates
+#include "bodies/condition_standin.h"
 #include "bodies/person_tick.h"
 #include "bodies/player.h"
 #include "bodies/pose_library.h"  // limb numbers
@@ -25,7 +25,7 @@
 #include "objects/scene_items.h"
 #include "platform/display.h"
 #include "platform/log.h"
-#include "storylines/storylines_standin.h"
+#include "storylines/relationships.h"
 #include "ui/sound_effects.h"
 #include "world/camera.h"
 #include "world/fixtures.h"

@@ -7,7 +7,7 @@
 #include "animation/knockdowns.h"  // SellBackFall, SellFrontFall, SharpTransition
 #include "animation/state_predicates.h"
 #include "bodies/condition.h"
-#include "bodies/condition_standin.h"  // DropWeapon, AlertOthers, TeamMates
+#include "bodies/condition_standin.h"  // DropWeapon, AlertOthers
 #include "bodies/dressing.h"
 #include "bodies/person_tick.h"
 #include "bodies/player.h"
@@ -27,9 +27,8 @@
 #include "objects/scene_items.h"
 #include "objects/smashes_standin.h"
 #include "platform/log.h"
-#include "storylines/relationship_changes.h"
-#include "storylines/storylines_standin.h"
-#include "storylines/war_status_standin.h"
+#include "storylines/relationships.h"
+#include "storylines/wars.h"
 #include "ui/sound_effects.h"
 #include "world/blocks.h"
 #include "world/locations.h"

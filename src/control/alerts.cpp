@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#include "bodies/condition_standin.h"  // TeamMates, sceneLinks
+#include "bodies/condition_standin.h"  // sceneLinks
 #include "bodies/player.h"
 #include "characters/character_record.h"
 #include "control/perception.h"
@@ -14,8 +14,8 @@
 #include "core/screen_state.h"
 #include "objects/prop_handling.h"
 #include "platform/log.h"
-#include "storylines/storylines_standin.h"
-#include "storylines/war_status_standin.h"
+#include "storylines/relationships.h"
+#include "storylines/wars.h"
 #include "world/arena.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "animation/state_predicates.h"
-#include "bodies/condition_standin.h"  // TeamMates, sceneLinks
+#include "bodies/condition_standin.h"  // sceneLinks
 #include "bodies/dressing.h"           // Invisible
 #include "bodies/player.h"
 #include "bodies/puppet_renderer.h"
@@ -26,8 +26,8 @@
 #include "objects/scene_objects.h"
 #include "platform/display.h"
 #include "platform/log.h"
-#include "storylines/storylines_standin.h"
-#include "storylines/war_status_standin.h"
+#include "storylines/relationships.h"
+#include "storylines/wars.h"
 #include "world/arena.h"
 #include "world/blocks.h"  // OffGround
 #include "world/camera.h"  // OnScreen

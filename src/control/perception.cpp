@@ -5,7 +5,7 @@
 #include <string>
 
 #include "animation/state_predicates.h"
-#include "bodies/condition_standin.h"  // TeamMates
+#include "bodies/condition_standin.h"
 #include "bodies/dressing.h"
 #include "bodies/person_tick.h"
 #include "bodies/player.h"
@@ -18,7 +18,7 @@
 #include "core/utilities.h"
 #include "core/whole_number.h"
 #include "platform/log.h"
-#include "storylines/storylines_standin.h"
+#include "storylines/relationships.h"
 #include "world/camera.h"
 #include "world/fixtures.h"
 

@@ -4,7 +4,7 @@
 
 #include "animation/animation_frame.h"
 #include "animation/state_predicates.h"
-#include "bodies/condition_standin.h"  // TeamMates
+#include "bodies/condition_standin.h"
 #include "bodies/person_tick.h"
 #include "bodies/player.h"
 #include "bodies/step_trace.h"
@@ -17,6 +17,7 @@
 #include "objects/prop_handling.h"
 #include "objects/scene_items.h"
 #include "objects/scene_objects.h"
+#include "storylines/relationships.h"
 
 namespace {
 

@@ -20,8 +20,10 @@
 #include "objects/scene_props.h"
 #include "objects/stocks.h"
 #include "platform/log.h"
+#include "storylines/defeat.h"
 #include "storylines/mission_promos_standin.h"
-#include "storylines/storylines_standin.h"
+#include "storylines/relationships.h"
+#include "storylines/wars.h"
 #include "ui/names.h"
 #include "world/arena.h"
 #include "world/fixtures.h"
@@ -321,6 +323,7 @@ void TriggerPromo(int cyc, int v, int id) {
 }
 
 void RiskPromo(int char_, int id, int promoVar, int chance) {
+  if (riskPromoWatch) riskPromoWatch(char_, id, promoVar, chance);
   // The user's own pending promos are written directly; a queued one could never be delivered
   // and would block every later one.
   if (!Char(char_) || char_ == gam.gamChar || id == 0) return;

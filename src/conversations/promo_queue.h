@@ -2,6 +2,7 @@
 // the start of a promo with the casting of its roles and names, and the once-per-hour rule.
 #pragma once
 
+#include <functional>
 #include <string>
 
 // Starts promo id with scene person cyc as speaker (0 none) and v as addressee; replaces any
@@ -10,6 +11,8 @@ void TriggerPromo(int cyc, int v, int id);
 // Queues promo id with its argument on character char_ when Rnd(0, chance) is 0, it holds none,
 // acts in no running promo and the id has not started this game hour.
 void RiskPromo(int char_, int id, int promoVar, int chance);
+// Tests watch what is asked of RiskPromo (character, id, argument, chance) through this.
+inline std::function<void(int, int, int, int)> riskPromoWatch;
 // Cancels the pending promo of scene person cyc when it no longer fits (v: the user's person).
 void RevisePromos(int cyc, int v);
 // Casts scene person cyc into role 1..3 of the running promo.

@@ -15,7 +15,7 @@
 #include "core/game_state.h"
 #include "core/screen_state.h"
 #include "platform/log.h"
-#include "storylines/relationship_changes.h"
+#include "storylines/relationships.h"
 
 namespace {
 

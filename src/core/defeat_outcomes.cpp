@@ -11,8 +11,9 @@
 #include "core/screen_state.h"
 #include "core/whole_number.h"
 #include "platform/log.h"
-#include "storylines/allies_standin.h"
+#include "storylines/relationships.h"
 #include "storylines/story_services_standin.h"
+#include "storylines/wars.h"
 #include "world/fixtures.h"
 #include "world/locations.h"
 #include "world/relocation.h"
@@ -87,7 +88,9 @@ int LastTeamMate() {
 }
 
 int WarReports(int here, int attacker) {
+  // The nearest ally may lie dead on the floor; only a living one reports.
   int person = FindAlly(players.matchPlayer, 0);
+  if (person > 0 && players.pDead[static_cast<size_t>(person)] != 0) person = 0;
   if (person == 0) person = LastTeamMate();
   int reporter = person > 0 ? players.pChar[static_cast<size_t>(person)] : 0;
   if (!IsChar(reporter)) reporter = 0;

@@ -30,7 +30,8 @@
 #include "platform/display.h"
 #include "storylines/clock_display.h"
 #include "storylines/story_services_standin.h"
-#include "storylines/storylines_standin.h"
+#include "storylines/teams.h"
+#include "storylines/wars.h"
 #include "ui/ad_service.h"
 #include "ui/menu_boxes.h"
 #include "ui/music.h"
@@ -298,7 +299,7 @@ bool UserSideLost() {
   }
   if (promo.matchPromo != 0) return false;
   if (teams.teamCastCount[1] > 0 && teams.teamCastCount[2] > 0)
-    return storyServices.teamCount[1] == 0 || storyServices.teamCount[2] == 0;
+    return teams.teamCount[1] == 0 || teams.teamCount[2] == 0;
   return CountCombatants(-1) <= 1;
 }
 
@@ -337,11 +338,13 @@ void SetUpGame() {
   PartnersFollow();
   // Each side's fighters start at its cast.
   if (!StoryMode()) {
-    storyServices.teamCount[1] = teams.teamCastCount[1];
-    storyServices.teamCount[2] = teams.teamCastCount[2];
+    teams.teamCount[1] = teams.teamCastCount[1];
+    teams.teamCount[2] = teams.teamCastCount[2];
   }
 
-  for (int t = 0; t <= 2; ++t) storyServices.teamTerritory[Row(t)] = CountTerritory(t);
+  for (int t = 0; t <= 2; ++t) teams.teamTerritory[Row(t)] = CountTerritory(t);
+  // The captains are not saved: a war that goes on here takes its ruler and challenger.
+  if (StoryMode()) ResumeWar();
 
   LoadItems();
   LoadWeapons();

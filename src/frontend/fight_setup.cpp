@@ -27,9 +27,9 @@
 #include "objects/stocks.h"
 #include "platform/display.h"
 #include "platform/log.h"
-#include "storylines/relationship_changes.h"
+#include "storylines/relationships.h"
 #include "storylines/story_services_standin.h"
-#include "storylines/storylines_standin.h"
+#include "storylines/teams.h"
 #include "ui/menu_boxes.h"
 #include "ui/screen_menus.h"
 #include "ui/sound_effects.h"
@@ -48,7 +48,6 @@ constexpr double kArrowPressed = 0.05;
 constexpr int kStartBox = 1, kLocationBox = 2, kAddBox1 = 3, kAddBox2 = 4;
 constexpr int kChoosePage = 2;
 constexpr int kRedrawLimit = 100;  // draws for a place away from the fight before a fixed pick
-constexpr int kAtWar = -21;
 constexpr int kFocusGesture = -16;
 constexpr double kBackdropKey = -1e6;  // below every person's depth key
 
@@ -501,7 +500,7 @@ void StartFight() {
       }
       roster.charDir[r] = side == 1 ? 1 : -1;
     }
-    storyServices.teamCount[Row(side)] = Count(side);
+    teams.teamCount[Row(side)] = Count(side);
   }
   std::vector<int> lineUp;
   for (int side = 1; side <= 2; ++side) {
@@ -509,6 +508,10 @@ void StartFight() {
       if (Member(side, k) >= 1 && Member(side, k) <= no_chars) lineUp.push_back(Member(side, k));
     }
   }
+  // The setup sets the casts at war, though the screen is already headed for the game: no
+  // bystander of the scene left behind reacts to it.
+  const int leaving = scr.screen;
+  scr.screen = id::kMatchSetup;
   for (const int a : lineUp) {
     for (const int b : lineUp) {
       if (a == b) continue;
@@ -517,6 +520,7 @@ void StartFight() {
         ChangeRelationship(a, b, kAtWar);
     }
   }
+  scr.screen = leaving;
   gam.gamMission = 0;
   platform::Log("Fight scene at " + locations.mapName[Row(here)] + ": " + std::to_string(Count(1)) +
                 " against " + std::to_string(Count(2)));

@@ -26,7 +26,7 @@
 #include "frontend/title_screen.h"
 #include "platform/display.h"
 #include "platform/log.h"
-#include "storylines/relationship_changes.h"
+#include "storylines/relationships.h"
 #include "ui/menu_boxes.h"
 #include "ui/roster_pages.h"
 #include "ui/screen_menus.h"

@@ -25,8 +25,9 @@
 #include "objects/scene_props.h"
 #include "platform/display.h"
 #include "platform/log.h"
-#include "storylines/relationship_changes.h"
-#include "storylines/storylines_standin.h"
+#include "storylines/defeat.h"
+#include "storylines/relationships.h"
+#include "storylines/wars.h"
 #include "ui/sound_effects.h"
 #include "world/arena.h"
 

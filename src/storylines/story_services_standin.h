@@ -1,15 +1,10 @@
-// Stand-ins for the storylines' scene services until they exist: the fighters still standing
-// per team and the mission's end.
+// Stand-in for the missions' end until the missions exist.
 #pragma once
 
-#include <array>
-#include <string>
 #include <vector>
 
 struct StoryServices {
-  std::array<int, 3> teamCount = {0, 0, 0};      // [1], [2]: members of the side still fighting
-  std::array<int, 3> teamTerritory = {0, 0, 0};  // [0..2]: districts ruled by each team
-  std::vector<int> endedMissions;                // results EndMission was given, in order
+  std::vector<int> endedMissions;  // results EndMission was given, in order
 };
 static_assert(sizeof(StoryServices) < 1 << 20, "reset on the stack: keep it small");
 

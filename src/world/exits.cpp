@@ -16,7 +16,7 @@
 #include "core/screen_state.h"
 #include "core/utilities.h"
 #include "core/whole_number.h"
-#include "storylines/war_status_standin.h"
+#include "storylines/wars.h"
 #include "ui/sound_effects.h"
 #include "ui/sound_table.h"
 #include "world/arena.h"

@@ -12,7 +12,7 @@
 #include "core/whole_number.h"
 #include "objects/stocks.h"
 #include "platform/log.h"
-#include "storylines/storylines_standin.h"
+#include "storylines/relationships.h"
 #include "world/fixtures.h"
 #include "world/locations.h"
 

@@ -19,7 +19,7 @@
 #include "frontend/editor_state.h"
 #include "platform/display.h"
 #include "platform/log.h"
-#include "storylines/storylines_standin.h"
+#include "storylines/teams.h"
 #include "test_support.h"
 #include "world/arena.h"
 #include "world/camera.h"

@@ -7,6 +7,7 @@
 
 #include "bodies/overhead_messages.h"
 #include "person_test_support.h"
+#include "storylines/teams.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "core/utilities.h"
 #include "core/whole_number.h"
 #include "platform/clock.h"
-#include "storylines/storylines_standin.h"
+#include "storylines/teams.h"
 #include "test_support.h"
 #include "world/locations.h"
 #include "world/tunnels.h"

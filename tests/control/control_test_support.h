@@ -25,7 +25,7 @@
 #include "objects/stocks.h"
 #include "platform/log.h"
 #include "scene_props_support.h"
-#include "storylines/storylines_standin.h"
+#include "storylines/teams.h"
 #include "test_support.h"
 #include "world/camera.h"
 

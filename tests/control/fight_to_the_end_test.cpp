@@ -16,6 +16,7 @@
 #include "platform/log.h"
 #include "platform/renderer.h"
 #include "storylines/story_services_standin.h"
+#include "storylines/teams.h"
 #include "test_support.h"
 
 namespace {
@@ -60,7 +61,7 @@ int FightToTheEnd(std::uint64_t seed) {
   for (int p = 1; p <= players.no_plays; ++p) players.pControl[static_cast<size_t>(p)] = 0;
   for (int tick = 1; tick <= kMaxTicks; ++tick) {
     GameScreen();
-    if (storyServices.teamCount[1] == 0 || storyServices.teamCount[2] == 0) return tick;
+    if (teams.teamCount[1] == 0 || teams.teamCount[2] == 0) return tick;
   }
   return kMaxTicks + 1;
 }

@@ -11,6 +11,7 @@
 #include "control/control_queries.h"
 #include "control/control_state.h"
 #include "control/person_input.h"
+#include "storylines/teams.h"
 
 namespace hallowmere_test {
 namespace {

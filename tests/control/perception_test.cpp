@@ -435,6 +435,7 @@ TEST_F(PerceptionTest, LawEnforcerIsAHeroInCostumeOrWithoutPowers) {
     Tie(1, 2, r.tie);
     EXPECT_EQ(LawEnforcer(1, 2), r.expected) << r.name;
   }
+  Tie(1, 2, 0);
   roster.charTeam[2] = 1;  // a team-mate is never stopped
   EXPECT_EQ(LawEnforcer(1, 2), 0);
 }

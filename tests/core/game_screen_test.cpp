@@ -14,6 +14,7 @@
 #include "core/screens.h"
 #include "objects/scene_objects.h"
 #include "storylines/story_services_standin.h"
+#include "storylines/teams.h"
 #include "ui/ad_service.h"
 #include "ui/music.h"
 #include "ui/text_slots.h"
@@ -396,7 +397,7 @@ TEST_F(GameScreenTest, WhoHasLost) {
     promo.matchPromo = c.promo;
     promo.promoActor[kAddressee] = c.promoFoc;
     teams.teamCastCount = {0, c.cast1, c.cast2};
-    storyServices.teamCount = {0, c.count1, c.count2};
+    teams.teamCount = {0, c.count1, c.count2};
     EXPECT_EQ(UserSideLost(), c.lost) << c.mode << " " << c.dead << " " << c.anim;
   }
 }

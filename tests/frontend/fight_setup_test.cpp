@@ -13,6 +13,7 @@
 #include "frontend/save_screens.h"
 #include "platform/app_files.h"
 #include "storylines/story_services_standin.h"
+#include "storylines/teams.h"
 #include "ui/menu_boxes.h"
 #include "ui/text_slots.h"
 #include "world/locations.h"
@@ -168,14 +169,14 @@ TEST_F(FightSetupTest, TwoSidedStartSetsTeamsAndWarOnlyAcrossSides) {
   EXPECT_EQ(roster.charTeam[6], 2);
   EXPECT_EQ(roster.charDir[4], 1);
   EXPECT_EQ(roster.charDir[5], -1);
-  EXPECT_EQ(roster.charRelationship[3][5], -21);
-  EXPECT_EQ(roster.charRelationship[6][4], -21);
+  EXPECT_EQ(roster.charRelationship[3][5], -22);  // at war with a super identity
+  EXPECT_EQ(roster.charRelationship[6][4], -22);
   EXPECT_EQ(roster.charRelationship[3][4], 0);
   EXPECT_EQ(roster.charRelationship[5][6], 0);
   EXPECT_EQ(roster.charKnowledge[3][4], 1);
   EXPECT_EQ(roster.charKnowledge[6][3], 1);
-  EXPECT_EQ(storyServices.teamCount[1], 2);
-  EXPECT_EQ(storyServices.teamCount[2], 2);
+  EXPECT_EQ(teams.teamCount[1], 2);
+  EXPECT_EQ(teams.teamCount[2], 2);
   EXPECT_EQ(gam.gamMission, 0);
 }
 
@@ -186,7 +187,7 @@ TEST_F(FightSetupTest, FreeForAllStartSetsEveryoneAgainstEveryone) {
     EXPECT_EQ(roster.charTeam[a], 0);
     for (int b : {7, 8, 9}) {
       if (a == b) continue;
-      EXPECT_EQ(roster.charRelationship[a][b], -21) << a << "-" << b;
+      EXPECT_EQ(roster.charRelationship[a][b], -22) << a << "-" << b;
     }
   }
 }

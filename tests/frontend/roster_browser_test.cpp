@@ -11,6 +11,7 @@
 #include "frontend/editor_state.h"
 #include "frontend/roster_screens.h"
 #include "platform/app_files.h"
+#include "storylines/teams.h"
 #include "ui/menu_boxes.h"
 #include "ui/roster_pages.h"
 #include "ui/text_slots.h"

@@ -25,7 +25,7 @@
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/store.h"
-#include "storylines/storylines_standin.h"
+#include "storylines/relationships.h"
 #include "test_support.h"
 #include "ui/text_slots.h"
 

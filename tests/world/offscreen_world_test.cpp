@@ -403,7 +403,8 @@ TEST_F(OffscreenTest, RivalsGangUpOnlyWhileThereIsRoomEachHatingTheUser) {
         ++gangs;
         EXPECT_EQ(roster.charTeam[Row(c)], 2);
         EXPECT_EQ(roster.charLocation[Row(c)], kBar);
-        EXPECT_EQ(roster.charRelationship[Row(c)][kUser], -11);
+        // A grudge against the super identity the user wears.
+        EXPECT_EQ(roster.charRelationship[Row(c)][kUser], -12);
       }
     }
     if (population == 100) {

@@ -22,7 +22,9 @@
 #include "core/whole_number.h"
 #include "objects/smashes_standin.h"
 #include "platform/log.h"
-#include "storylines/storylines_standin.h"
+#include "storylines/defeat.h"
+#include "storylines/relationships.h"
+#include "storylines/wars.h"
 #include "ui/sound_effects.h"
 
 namespace {

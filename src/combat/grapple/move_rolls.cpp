@@ -23,7 +23,7 @@
 #include "objects/prop_handling.h"
 #include "objects/smashes_standin.h"
 #include "platform/log.h"
-#include "storylines/defeat_standin.h"
+#include "storylines/defeat.h"
 #include "ui/sound_effects.h"
 #include "world/arena.h"
 
@@ -400,7 +400,7 @@ void HoldEffects(int mover, int, double travel, int transition, int power, int t
       p.pDT[v] = GetDT(victim, 500);
       RiskInjury(victim, 0, 10);
       platform::Log(Who(victim) + " taps out to " + Who(mover));
-      ConcedeDefeat(mover, victim);
+      if (ActivateSuperhuman(victim) == 0) ConcedeDefeat(mover, victim);
     }
   }
   if (std::abs(phase) == 2) {

@@ -20,8 +20,7 @@
 #include "objects/prop_handling.h"
 #include "objects/scene_items.h"
 #include "platform/display.h"
-#include "storylines/relationship_changes.h"
-#include "storylines/storylines_standin.h"
+#include "storylines/relationships.h"
 #include "ui/sound_effects.h"
 #include "world/camera.h"
 
@@ -32,7 +31,6 @@ constexpr int kHandshake = 202, kHug = 203, kEmbrace = 204, kHandOver = 205;
 constexpr int kShowProp = 132;
 constexpr int kShove = 1116;
 constexpr int kArmCaught = 652, kLegCaught = 653;
-constexpr int kLover = 11;
 constexpr int kLawOfficer = 3;
 constexpr int kArmsAll[] = {8, 9, 10};
 constexpr int kLeftArm[] = {11, 12, 13};

@@ -1,0 +1,221 @@
+// A scripted war over a district, run headless with a fixed seed on the game's own scene and
+// renderer, with screenshots for review: a Hero ruler and a Villain challenger meet, war is
+// declared, the sides line up behind their captains while the bystanders leave the floor, the
+// fight goes on until one side's last fighter is beaten, the district changes hands, and the
+// city map shows its new colour. Usage:
+//   war_story --out DIR [--seed N] [--place LOCATION]
+// Writes DIR/war_1_declared.png, war_2_sides.png, war_3_fight.png, war_4_won.png and
+// war_5_map.png; exits 0 when the district changed hands and its map segment took the winner's
+// colour.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "bodies/player.h"
+#include "characters/character_record.h"
+#include "characters/roster_queries.h"
+#include "conversations/promo.h"
+#include "conversations/promo_queue.h"
+#include "core/game_screen.h"
+#include "core/game_state.h"
+#include "core/options.h"
+#include "core/random.h"
+#include "core/screen_state.h"
+#include "core/whole_number.h"
+#include "frontend/save_screens.h"
+#include "platform/app_files.h"
+#include "platform/display.h"
+#include "platform/renderer.h"
+#include "sheet_kit.h"
+#include "storylines/relationships.h"
+#include "storylines/teams.h"
+#include "storylines/wars.h"
+#include "world/arena.h"
+#include "world/city_map.h"
+#include "world/locations.h"
+#include "world/relocation.h"
+
+namespace {
+
+constexpr int kPerSide = 4, kBystanders = 3;
+constexpr int kLineUpTicks = 70;  // the length of the challenge the dialogue would speak
+constexpr int kMaxFightTicks = 20000;
+constexpr double kFighterHealth = 700;  // a short war: a few good blows beat anyone
+
+size_t Row(int n) { return static_cast<size_t>(n); }
+int Team(int c) { return ToWhole(roster.charTeam[Row(c)]); }
+bool Powered(int c) { return ToWhole(roster.charTransform[Row(c)]) != 0; }
+
+// The first characters of a team (0: independents) with powers, not yet taken.
+std::vector<int> Pick(int team, int count, const std::vector<int>& taken) {
+  std::vector<int> found;
+  for (int c = 1; c <= no_chars && static_cast<int>(found.size()) < count; ++c) {
+    bool used = false;
+    for (int t : taken) used = used || t == c;
+    if (!used && Team(c) == team && (team == 0 || Powered(c))) found.push_back(c);
+  }
+  return found;
+}
+
+bool Shot(const std::string& dir, const std::string& name) {
+  const std::string path = dir + "/" + name;
+  const bool ok = platform::WriteScreenshot(path);
+  std::printf("war_story: %s%s\n", path.c_str(), ok ? "" : " (not written)");
+  return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string out;
+  std::uint64_t seed = 1;
+  int place = 29;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (a == "--out" && hasValue)
+      out = argv[++i];
+    else if (a == "--seed" && hasValue)
+      seed = std::strtoull(argv[++i], nullptr, 10);
+    else if (a == "--place" && hasValue)
+      place = std::atoi(argv[++i]);
+    else {
+      std::fprintf(stderr, "war_story: unknown option %s (see tools/war_story.cpp)\n", a.c_str());
+      return 2;
+    }
+  }
+  if (out.empty() || place < kFirstDistrict || place > kLastDistrict ||
+      !kLocationTable[Row(place)].inPlay) {
+    std::fprintf(stderr, "war_story: --out DIR is needed, and --place a district in play\n");
+    return 2;
+  }
+  ResetGameState();
+  SeedRandom(seed);
+  const std::string data = std::string(HALLOWMERE_SOURCE_DIR) + "/data";
+  platform::SetDataDir(data);
+  if (sheet_kit::LoadSheetData("war_story", data) < 2 * kPerSide + kBystanders) return 1;
+  if (!platform::OpenHeadlessRenderer()) {
+    std::fprintf(stderr, "war_story: no headless renderer\n");
+    return 1;
+  }
+
+  // The cast: Heroes, Villains and bystanders; nobody else is here.
+  std::vector<int> heroes = Pick(kHeroes, kPerSide, {});
+  std::vector<int> villains = Pick(kVillains, kPerSide, heroes);
+  std::vector<int> taken = heroes;
+  taken.insert(taken.end(), villains.begin(), villains.end());
+  std::vector<int> bystanders = Pick(kNoTeam, kBystanders, taken);
+  for (int c = 1; c <= no_chars; ++c)
+    if (ToWhole(roster.charLocation[Row(c)]) == place)
+      roster.charLocation[Row(c)] = place == 1 ? 2 : 1;
+  auto bring = [&](int c, int identity) {
+    RelocateChar(c, place, 0, 0);
+    roster.charCostume[Row(c)] = identity;
+    roster.charDead[Row(c)] = 0;
+    roster.charHealth[Row(c)] = 10000;
+  };
+  for (int c : heroes) bring(c, 2);
+  for (int c : villains) bring(c, 2);
+  for (int c : bystanders) bring(c, 1);
+  const int ruler = heroes[0], challenger = villains[0];
+  locations.mapBoss[Row(place)] = ruler;
+  locations.mapOldBoss[Row(place)] = ruler;
+  locations.mapThreat[Row(place)] = 0;
+  gam.gamActive = 1;
+  gam.gamChar = bystanders[0];  // the user looks on
+  gam.gamHours = 12;
+  opt.optPopulation = 100;
+
+  // Set up as a fight scene would be, so that the roster's off-screen moves leave the cast
+  // where it was put; then the story goes on.
+  gam.gamLocation = place;
+  gam.gamMode = 0;
+  scr.screen = ScreenId::kGame;
+  SetUpGame();
+  gam.gamMode = 1;
+  for (int p = 1; p <= players.no_plays; ++p) {
+    // The user looks on without a hand on the controls; everyone else is the computer's.
+    if (p != players.matchPlayer) players.pControl[Row(p)] = 0;
+    if (Team(players.pChar[Row(p)]) != kNoTeam) players.pHealth[Row(p)] = kFighterHealth;
+  }
+  const int speaker = FindCharacter(ruler), addressee = FindCharacter(challenger);
+  if (speaker == 0 || addressee == 0) {
+    std::fprintf(stderr, "war_story: the captains are not in the scene\n");
+    return 1;
+  }
+  // Face to face across the middle of the floor.
+  players.pX[Row(speaker)] = arena.arenaWidth / 2 - 90;
+  players.pX[Row(addressee)] = arena.arenaWidth / 2 + 90;
+  for (int t = 0; t < 3; ++t) GameScreen();
+
+  // Where the challenge's first page would declare it, the war is declared directly; the
+  // challenge keeps running while the sides line up.
+  TriggerPromo(speaker, addressee, 1000);
+  DeclareWar(speaker, addressee);
+  GameScreen();
+  Shot(out, "war_1_declared.png");
+  for (int t = 0; t < kLineUpTicks; ++t) {
+    promo.matchPromo = 1000;
+    promo.promoTim = 1;  // the dialogue's page is still up
+    SplitIntoTeams(addressee, speaker);
+    GameScreen();
+  }
+  Shot(out, "war_2_sides.png");
+  promo.matchPromo = 0;
+  WageWar();
+  const int oldRuler = ToWhole(locations.mapBoss[Row(place)]);
+  int ticks = 0;
+  bool fightShot = false;
+  while (ticks < kMaxFightTicks && locations.mapThreat[Row(place)] > 0 && scr.go == 0 &&
+         scr.screen == ScreenId::kGame) {
+    GameScreen();
+    ++ticks;
+
+    if (!fightShot && ticks >= 120) fightShot = Shot(out, "war_3_fight.png");
+  }
+  for (int t = 0; t < 20 && scr.go == 0; ++t) GameScreen();
+  Shot(out, "war_4_won.png");
+  for (int p = 1; p <= players.no_plays; ++p) {
+    const size_t n = Row(p);
+    std::printf(
+        "war_story: P%d %s, team %d, active %d, dead %d, anim %d, health %.0f, fights P%d\n", p,
+        roster.charName[Row(players.pChar[n])][2].c_str(), Team(players.pChar[n]),
+        players.pActive[n], players.pDead[n], players.pAnim[n], players.pHealth[n],
+        CombatStatus(p));
+  }
+  const int newRuler = ToWhole(locations.mapBoss[Row(place)]);
+  std::printf(
+      "war_story: after %d ticks the ruler of %s is %d (team %d), was %d (team %d); threat %d\n",
+      ticks, locations.mapName[Row(place)].c_str(), newRuler, Team(newRuler), oldRuler,
+      Team(oldRuler), ToWhole(locations.mapThreat[Row(place)]));
+
+  // The journey's map: the district in its new ruler's colour.
+  platform::ClearStage();
+  arena = {};
+  gam.gamOldLocation = place;
+  gam.gamLocation = place;
+  scr.newScreen = ScreenId::kGame;
+  scr.screen = ScreenId::kMap;
+  SetUpMap();
+  scr.gotim = 5;
+  UpdateMap();
+  Shot(out, "war_5_map.png");
+  const platform::Clip* segment = arena.mapSegment[Row(place)];
+  const bool changed = newRuler != oldRuler && locations.mapThreat[Row(place)] < 0;
+  bool coloured = false;
+  if (segment != nullptr) {
+    const int team = Team(newRuler);
+    coloured = team == 2 ? segment->GetColourTransform().redMultiplier == 1 &&
+                               segment->GetColourTransform().greenMultiplier == 0
+               : team == 1 ? segment->GetColourTransform().redMultiplier == 0 &&
+                                 segment->GetColourTransform().greenMultiplier == 1
+                           : segment->GetColourTransform().redMultiplier == 1 &&
+                                 segment->GetColourTransform().greenMultiplier == 1;
+  }
+  std::printf("war_story: district %s, map segment %s\n", changed ? "changed hands" : "kept",
+              coloured ? "in the ruler's colour" : "NOT in the ruler's colour");
+  platform::ClearStage();
+  platform::CloseRenderer();
+  return changed && coloured ? 0 : 1;
+}
