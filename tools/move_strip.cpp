@@ -4,7 +4,7 @@
 // Usage:
 //   move_strip --out FILE.png --move ID [--tick T] [--ticks N] [--skip K] [--after A] [--rolls]
 //              [--seed S] [--mover C] [--victim C] [--gap D] [--cols N] [--px PIXELS]
-//              [--face-down]
+//              [--face-down] [--every E]
 // The move starts at tick T (default 0) and N ticks are drawn (default 30), after K ticks
 // played undrawn (default 0: a long hold's later turn, with the same rolls as from its start).
 // --after A enters the move from the mover's state A (201: from the clinch), which several
@@ -14,7 +14,8 @@
 // (default 2) D units ahead of it (default 60), facing it. Move 200 (the grab) is started as
 // command resolution starts it; the ground grab 400 and the crush attacks (1201-1214) likewise,
 // at a victim lying on its back (with --face-down, on its front). Each cell is labelled with the
-// mover's state and tick before the pass, and a red line marks the floor.
+// mover's state and tick before the pass, and a red line marks the floor. --every E draws only
+// every E-th tick (the key frames of a contact sheet), the move still played tick by tick.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -48,7 +49,7 @@ constexpr int kGapPx = 4;
 struct StripOptions {
   std::string out;
   int move = 0, tick = 0, ticks = 30, skip = 0, after = 0, seed = 1, mover = 1, victim = 2,
-      cols = 8;
+      cols = 8, every = 1;
   bool rolls = false, faceDown = false;
   double gap = 60, px = 2;
 };
@@ -81,6 +82,8 @@ bool Parse(int argc, char** argv, StripOptions* o) {
       o->cols = std::clamp(std::atoi(argv[++i]), 1, 40);
     else if (a == "--px" && value)
       o->px = std::clamp(std::atof(argv[++i]), 0.5, 8.0);
+    else if (a == "--every" && value)
+      o->every = std::clamp(std::atoi(argv[++i]), 1, 200);
     else if (a == "--face-down")
       o->faceDown = true;
     else if (a == "--rolls")
@@ -129,7 +132,7 @@ int main(int argc, char** argv) {
         stderr,
         "usage: move_strip --out FILE.png --move ID [--tick T] [--ticks N] [--skip K] [--after A] "
         "[--rolls] [--seed S] [--mover C] [--victim C] [--gap D] [--cols N] [--px PIXELS] "
-        "[--face-down]\n");
+        "[--face-down] [--every E]\n");
     return 2;
   }
   ResetGameState();
@@ -203,7 +206,7 @@ int main(int argc, char** argv) {
     Settle(1);
     Settle(2);
     DepthSorting();
-    if (k < 0) continue;
+    if (k < 0 || k % o.every != 0) continue;
     platform::DrawFrame();
     const std::string shot = (shots / ("t" + std::to_string(k) + ".png")).string();
     if (!platform::WriteScreenshot(shot)) return 1;

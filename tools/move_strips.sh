@@ -1,0 +1,31 @@
+#!/bin/sh
+# Draws a strip of every move of the carry, powerbomb and suplex sheets, tick by tick, and a
+# contact sheet of each family's key frames, so the lifts can be reviewed again after a pose
+# change. The move ids and their last ticks are read from the sheets themselves.
+# Usage: tools/move_strips.sh [OUT_DIR]   (default build/strips; run from the worktree root)
+set -eu
+out=${1:-build/strips}
+mkdir -p "$out"
+for family in carries powerbombs suplexes; do
+  src=src/combat/standing/sheets_$family.cpp
+  keys=""
+  # Each sheet row `{kNameIds, LAST, ...}` names its id array and the last tick it reaches.
+  grep -o '{k[A-Za-z]*Ids, [0-9]*' "$src" | tr -d '{,' | while read -r name last; do
+    ids=$(awk -v n="$name[]" '$3 == n { on = 1; sub(/.*= \{/, "") }
+      on { s = $0; sub(/\}.*/, "", s); print s; if ($0 ~ /\}/) exit }' "$src" | tr -c '0-9\n' ' ')
+    ticks=$((last + 6))
+    [ "$ticks" -gt 200 ] && ticks=200
+    every=$(((ticks + 7) / 8))
+    for id in $ids; do
+      build/move_strip --move "$id" --ticks "$ticks" --cols 10 --px 1 \
+        --out "$out/move-$id.png" >/dev/null 2>&1
+      build/move_strip --move "$id" --ticks "$ticks" --every "$every" --cols 8 --px 1 \
+        --out "$out/keys-$id.png" >/dev/null 2>&1
+      echo "$id $ticks"
+    done
+  done >"$out/$family.list"
+  for id in $(cut -d' ' -f1 "$out/$family.list"); do keys="$keys $out/keys-$id.png"; done
+  # shellcheck disable=SC2086
+  build/strip_sheet --out "$out/contact-$family.png" --cols 1 $keys >/dev/null
+  echo "$family: $(wc -l <"$out/$family.list") moves, contact sheet $out/contact-$family.png"
+done
