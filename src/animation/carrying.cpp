@@ -385,6 +385,7 @@ void ReleaseProp(int person, bool basket) {
     w.weapFlight[e] *= 1.5;
   }
   for (int q = 1; q <= p.no_plays && q < kPlayerRows; ++q) SetWeapSting(q, prop, q != person);
+  platform::Log("P" + std::to_string(person) + " throws prop " + std::to_string(prop));
   AlertToItem(person, 0, 100 + prop);
 }
 

@@ -294,6 +294,7 @@ void SnatchWeapon(int taker, int fromPerson, int prop) {
   p.pHolding[t] = prop;
   w.weapHolder[e] = taker;
   w.weapWear[e] = 0;
+  platform::Log("P" + std::to_string(taker) + " takes up prop " + std::to_string(prop));
   if (w.weapStacked[e] > 0) w.weapStacked[e] = 0;
   if (PhoneRinging(prop) != 0) AnswerPhone(taker, prop);
   p.pPickUp[t] = 0;

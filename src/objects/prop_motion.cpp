@@ -332,11 +332,13 @@ bool HitPeople(int e, double startX, double startY, double startGround) {
     const bool facing = Facing(p, startX);
     if (upright && startY < feet - 10 && P.pHolding[q] == 0 && facing &&
         Rnd(0, P.pStat[q][kDefence]) > 50) {
+      platform::Log("Thrown prop caught by person " + std::to_string(p));
       Catch(e, p);
       return true;
     }
     ImpactChecks(weaps.weapOldHolder[i], p);
     const int kind = facing && upright ? BlockKind(p) : 0;
+    platform::Log("Thrown prop hit person " + std::to_string(p) + (kind > 0 ? ", blocked" : ""));
     if (kind > 0)
       Block(e, p, contact, kind);
     else
