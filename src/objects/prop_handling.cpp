@@ -238,7 +238,8 @@ void DropWeapon(int person, int risk) {
     w.weapGravity[e] = 0;
     w.weapFlight[e] = ToWhole(RandomUnit() * 5) * -p.pDir[n];
     w.weapTargetAngle[e] = 0;
-    w.weapAnim[e] = w.weapAnimTim[e] = 0;
+    if (e < w.weapAnim.size()) w.weapAnim[e] = 0;  // a dropped prop stops wobbling
+    if (e < w.weapAnimTim.size()) w.weapAnimTim[e] = 0;
     SetStings(held, 0);
     if (p.pAnim[n] != kLetGo && p.pAnim[n] != kThrow) WantBack(person, held);
   }
