@@ -41,7 +41,6 @@ constexpr int kLanded = 1000;  // a drop's timer from its landing on
 constexpr int kKneeling = 96, kLyingBack = 90, kOnAllFours = 92, kRisingToKneel = 95;
 constexpr int kJoltedOnBack = 68, kSprawl = 55, kSlungFall = 72, kFrontFallState = 54;
 constexpr int kDyingBack = 100, kDyingFront = 101, kLandedFront = 102, kLandedOnFront = 69;
-constexpr int kSlamMove = 378;  // a splash landing on a standing person turns into this move
 
 bool InRows(int person) { return person >= 1 && person < kPlayerRows; }
 size_t R(int person) { return PlayerRow(person); }
