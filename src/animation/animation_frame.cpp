@@ -7,7 +7,7 @@
 #include "animation/flight_standin.h"
 #include "animation/knockdowns.h"
 #include "animation/lying.h"
-#include "animation/object_use_standin.h"
+#include "animation/object_use.h"
 #include "animation/seats.h"
 #include "animation/sleep_standin.h"
 #include "animation/standing_walking.h"

@@ -38,7 +38,16 @@ inline constexpr std::array<int, 24> libCelebrate = {3,   -1,  -5,  -8,  -9,  -1
                                                      -19, -22, -24, -30, -31, -32, 138, 139,
                                                      140, 143, 144, 189, 192, 200, 202, 482};
 
+// The gestures of the taunt command, half of its draws each: disappointment and the referee's
+// signals (the latter also a law officer's reaction to a crime).
+inline constexpr std::array<int, 13> libDisappoint = {92,  95, 137, 142, 199, -16, -6,
+                                                      -12, -8, -5,  480, 481, 743};
+inline constexpr std::array<int, 21> libReferee = {-6,  137, -4,  -2,  -3,  142, 147,
+                                                   -8,  186, -10, 190, -12, 195, -13,
+                                                   198, -16, 480, 481, 483, 484, -21};
+
 // Taunt rows other subsystems name.
+inline constexpr int kTauntGuitar = 25;
 inline constexpr int kTauntTypingSeated = 46;
 inline constexpr int kTauntTypingStanding = 47;
 inline constexpr int kTauntNoticeBoard = 50;

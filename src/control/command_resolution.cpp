@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "animation/animation_frame.h"
-#include "animation/gesture_fall_triggers_standin.h"
+#include "animation/knockdowns.h"
 #include "animation/state_predicates.h"
 #include "bodies/condition_standin.h"  // sceneLinks
 #include "bodies/person_tick.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "animation/animation_frame.h"
-#include "animation/gesture_fall_triggers_standin.h"  // TriggerTaunt
+#include "animation/gestures.h"
 #include "animation/state_predicates.h"
 #include "bodies/dressing.h"     // Invisible
 #include "bodies/person_tick.h"  // Facing

@@ -5,6 +5,7 @@
 
 #include "animation/animation_frame.h"
 #include "animation/carrying.h"
+#include "animation/object_use.h"
 #include "animation/state_predicates.h"
 #include "bodies/person_tick.h"
 #include "bodies/player.h"
@@ -27,8 +28,6 @@ namespace {
 
 constexpr int kIdle = 0, kSkating = 8, kWalking = 10, kSettingDown = 33, kPerched = 31,
               kAllFours = 93, kCrawling = 94, kKneeling = 96;
-constexpr int kTakeWorn = 131, kTakeBag = 135, kIntoBag = 136, kOutOfBag = 137,
-              kOffSkateboard = 138;
 constexpr int kWornSlung = 1, kWornBody = 2, kUnderfoot = 7;
 constexpr int kPutDown = -1, kThrowCode = -2;
 constexpr int kIgnite = 18;
@@ -128,11 +127,11 @@ void PropPickUpCommand(int person) {
   if (AttackViable(person) <= 2) {
     const int bag = p.pBag[n];
     if (bag > 0 && w == bag) {
-      ChangeAnim(person, kTakeBag);
+      ChangeAnim(person, kAnimTakeOffBag);
       return;
     }
     if (bag > 0 && w == WeapLuggage(bag)) {
-      ChangeAnim(person, kOutOfBag);
+      ChangeAnim(person, kAnimOutOfBag);
       return;
     }
   }
@@ -239,10 +238,10 @@ void PropDropCommand(int person) {
   if ((p.pControl[n] > 0 || Rnd(0, 1) == 0) && Prop(bag) && PropType(bag) != kPropJetpack &&
       WeapLuggage(bag) == 0 && p.pPickUp[n] == kPutDown && type != kPropPayPhone &&
       type != kPropBackpack && type != kPropJetpack && NobodyToTake(person))
-    state = kIntoBag;
+    state = kAnimIntoBag;
   const int wear = weaps.weapWear[Row(w)];
-  if (wear == kWornSlung || wear == kWornBody) state = kTakeWorn;
-  if (wear == kUnderfoot) state = kOffSkateboard;
+  if (wear == kWornSlung || wear == kWornBody) state = kAnimUnsling;
+  if (wear == kUnderfoot) state = kAnimSkateboard;
   if (state == 0) state = p.pPickUp[n] == kThrowCode ? kAnimThrowProp : kAnimLetGo;
   ChangeAnim(person, state);
   p.pPickUp[n] = 0;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "animation/animation_frame.h"
-#include "animation/gesture_fall_triggers_standin.h"
+#include "animation/gestures.h"
 #include "bodies/health_meter.h"
 #include "bodies/person_tick.h"
 #include "bodies/player.h"

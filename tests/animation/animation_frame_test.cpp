@@ -44,16 +44,16 @@ TEST_F(AnimationFrameTest, ChangeAnimSwitchesStateAndTouchesNothingElse) {
 }
 
 TEST_F(AnimationFrameTest, HigherStateRunsInTheSameTickLowerFromTheNext) {
-  // Standing with a prop too heavy: block 0, then the strain block (140) in the same tick,
-  // whose stand-in lets the prop go and stands the person again.
+  // Standing with a prop too heavy: block 0, then the strain block (140) in the same tick.
   SetTypeColumn(weapTypes.weapLiftLimit, 20, 90);
   Hold(1, 20);
   stepTrace.on = true;
   ManageAnimations(1);
   EXPECT_EQ(Count("ObjectUseStates 1"), 1);
-  EXPECT_EQ(players.pAnim[1], 0);
-  EXPECT_EQ(players.pHolding[1], 0);
+  EXPECT_EQ(players.pAnim[1], 140);
+  EXPECT_EQ(players.pAnimFrame[1], 1143);
   EXPECT_EQ(players.pAnimTim[1], 1);  // the frame's last step counts the new state's tick
+  players.pHolding[1] = weaps.weapHolder[1] = 0;
 
   // An attack that ends in standing (a running attack ends at once for now): block 0 does not
   // run until the next tick.
@@ -117,7 +117,7 @@ TEST_F(AnimationFrameTest, EndedMoveLetsItsVictimGo) {
 
 TEST_F(AnimationFrameTest, LaterStatesStandAgainButTheDeadStayDown) {
   // States whose scripts come later end at once; falls and lying have their own tests.
-  for (int anim : {20, 41, 104, 121, 133}) {
+  for (int anim : {20, 41, 104, 121}) {
     players.pAnim[1] = anim;
     ManageAnimations(1);
     EXPECT_EQ(players.pAnim[1], 0) << anim;
