@@ -410,3 +410,65 @@ TEST_F(ObjectUseTest, AConjuredPropIsNeverThePayPhoneNorTheHeldType) {
 }
 
 }  // namespace
+
+namespace {
+
+class MadePropTest : public ObjectUseTest {
+ protected:
+  // A vending machine, scene item 1, just behind person 1.
+  static void AtVendingMachine() {
+    sceneObjects.no_items = 1;
+    items = {};
+    items.iType[1] = kVendingMachine;
+    items.iX[1] = players.pX[1] + 20;
+    items.iY[1] = items.iGround[1] = players.pGround[1] - 10;
+  }
+};
+
+TEST_F(MadePropTest, AVendingMachineSellsFoodOrDrinkForEnergy) {
+  AtVendingMachine();
+  players.pFuel[1] = 1000;
+  TriggerTaunt(1);
+  ASSERT_EQ(players.pAnim[1], kAnimCoinMachine);
+  EXPECT_EQ(players.pDir[1], 1) << "facing the machine";
+  Tick(1, 10);
+  EXPECT_EQ(players.pFuel[1], 500);
+  EXPECT_EQ(PlayedCount("cash"), 1);
+  ASSERT_EQ(sceneObjects.no_weaps, 1);
+  EXPECT_GE(weaps.weapType[1], kPropFirstFood);
+  EXPECT_LE(weaps.weapType[1], kPropLastSnack);
+  EXPECT_EQ(weaps.weapX[1], items.iX[1]);
+  EXPECT_EQ(weaps.weapHolder[1], 0);
+}
+
+TEST_F(MadePropTest, AlchemyTurnsTheHeldPropAndManifestationTossesANewOne) {
+  // Changing the held prop: it stays in the hand as another type.
+  HoldFirst({kBook});
+  weaps.weapStockID[1] = 1;  // every scene prop keeps a stock slot
+  players.pFuel[1] = 5000;
+  ChangeAnim(1, kAnimAlchemy);
+  Tick(1, 3);
+  EXPECT_EQ(sceneObjects.no_weaps, 1);
+  EXPECT_EQ(players.pHolding[1], 1);
+  EXPECT_NE(weaps.weapType[1], kBook);
+  EXPECT_NE(weaps.weapType[1], kPropPayPhone);
+  EXPECT_EQ(players.pFuel[1], 4900);
+  Tick(1, 2);
+  EXPECT_EQ(players.pAnim[1], 0);
+
+  // Conjuring from kneeling: a new prop leaves the hand and the person kneels again.
+  players.pHolding[1] = 0;
+  weaps.weapHolder[1] = 0;
+  players.pAnim[1] = 96;
+  ChangeAnim(1, kAnimManifest);
+  Tick(1, 3);
+  EXPECT_EQ(sceneObjects.no_weaps, 2);
+  EXPECT_EQ(weaps.weapHolder[2], 0);
+  EXPECT_LT(weaps.weapGravity[2], 0) << "tossed up";
+  EXPECT_EQ(players.pFuel[1], 3900);
+  EXPECT_EQ(players.pLowerFrame[1], 10);
+  Tick(1, 2);
+  EXPECT_EQ(players.pAnim[1], 96);
+}
+
+}  // namespace
