@@ -314,14 +314,14 @@ void Catch(int e, int p) {
 
 // A flying prop meets the people in reach of where it started the tick. Returns true when
 // someone caught it: a prop in a hand hurts nobody else.
-bool HitPeople(int e, double startX, double startY, double startGround) {
+bool HitPeople(int e, double startX, double startY, double startDepth) {
   const std::size_t i = Row(e);
   auto& P = players;
   for (int p = 1; p <= Persons(); ++p) {
     const std::size_t q = Row(p);
     if (!(std::abs(weaps.weapFlight[i]) > 4 && weaps.weapGround[i] - weaps.weapY[i] > 5)) break;
     if (WeapSting(p, e) != 1 || std::abs(P.pX[q] - startX) > 30 ||
-        std::abs(P.pGround[q] - startGround) > 10)
+        std::abs(P.pGround[q] - startDepth) > 10)
       continue;
     const int hitClass = AttackViable(p);
     if (hitClass <= 0) continue;
@@ -383,7 +383,7 @@ void HitBlocks(int e, double startFlight) {
   }
 }
 
-void Fly(int e, double startX, double startY, double startGround) {
+void Fly(int e, double startX, double startY, double startDepth) {
   const std::size_t i = Row(e);
   const double startFlight = weaps.weapFlight[i];
   if (weaps.weapReboundTim[i] > 0) --weaps.weapReboundTim[i];
@@ -392,7 +392,7 @@ void Fly(int e, double startX, double startY, double startGround) {
   const double before = weaps.weapX[i];
   weaps.weapX[i] += weaps.weapFlight[i];
   if (weapTypes.weapBall[Row(Type(e))] > 0) weaps.weapTargetAngle[i] += weaps.weapFlight[i];
-  if (HitPeople(e, startX, startY, startGround) || OutOfPlay(e)) return;
+  if (HitPeople(e, startX, startY, startDepth) || OutOfPlay(e)) return;
   if (blocks.no_blocks > 0 && weaps.weapX[i] != weaps.weapOldX[i]) HitBlocks(e, startFlight);
   if (OutOfPlay(e)) return;
   if (HasHoop()) {
@@ -505,6 +505,11 @@ void MoveWeapon(int prop) {
   weaps.weapZ[i] = weaps.weapGround[i];
   const double startX = std::trunc(weaps.weapX[i]), startY = std::trunc(weaps.weapY[i]);
   const double startGround = std::trunc(weaps.weapGround[i]);
+  // Over a table the floor line is the table top's height; among people the prop stands at the
+  // table's own floor line, so it still meets those sitting or standing at the table.
+  const int table = weaps.weapStacked[i];
+  const double startDepth =
+      SceneItemRow(table) ? std::trunc(items.iGround[Row(table)]) : startGround;
   const bool wobbling = weaps.weapAnim[i] == 1;
   if (Free(prop) && !wobbling && weaps.weapStacked[i] == 0 && weaps.weapY[i] < weaps.weapGround[i])
     LandOnTable(prop, startX, startY, startGround);
@@ -512,7 +517,7 @@ void MoveWeapon(int prop) {
   if (weaps.weapStacked[i] < 0 && Free(prop)) HangOnPhone(prop);
   weaps.weapGround[i] = Round(weaps.weapGround[i]);
   if (Free(prop) && weaps.weapStacked[i] >= 0 && weaps.weapAnim[i] == 0) Gravity(prop);
-  Fly(prop, startX, startY, startGround);
+  Fly(prop, startX, startY, startDepth);
   Pull(prop);
 }
 

@@ -348,6 +348,24 @@ TEST_F(PropMotionTest, ASlowOrLowPropHurtsNobody) {
   }
 }
 
+// Over a table the prop falls toward the table top, but it still flies among the people at the
+// table's own floor line: someone sitting or standing there is hit, not flown through.
+TEST_F(PropMotionTest, APropFlyingOverATableHitsSomeoneAtTheTable) {
+  Table(500, 300);
+  const double top = items.iY[1] - itemTypes.iHeight[kTable] - 10;
+  const double edge = items.iX[1] - itemTypes.iWidth[kTable] + 1;
+  const int e = Prop(kBaseballBat, edge, 300);
+  Person(1, edge + 40, 300, 1);  // back turned: no catch
+  Throw(e, top - 40, -1, 12);
+  SetWeapSting(1, e, 1);
+  for (int t = 0; t < 3; ++t) {
+    ItemCycle();
+    WeaponCycle();
+  }
+  EXPECT_LT(players.pHealth[1], 10000);
+  EXPECT_EQ(WeapSting(1, e), 0);
+}
+
 TEST_F(PropMotionTest, AHeldPropIsBoundToItsLimbAndLetGoFallsFromThere) {
   Person(1, 300, 300, 1);
   platform::Clip* hand = platform::Stage().AddChild(platform::CreateClip("EmptyClip"));
