@@ -190,6 +190,24 @@ TEST_F(TakedownSheetsTest, PressesAndRollUpsEndWithoutAPin) {
   }
 }
 
+// The roll-ups and the sunset flip land the victim with the heavy fall only: no impact sound.
+TEST_F(TakedownSheetsTest, RollUpsLandWithTheHeavyFallOnly) {
+  struct Case {
+    int move, impactTick;
+  };
+  for (const Case c : {Case{345, 20}, Case{347, 11}, Case{348, 8}}) {
+    SetUp();
+    RollsFail();
+    ExecuteMove(1, 2, c.move, c.impactTick);
+    const double health = players.pHealth[2];
+    StandingMoves(1);
+    EXPECT_GE(PlayedCount("hardfall"), 1) << c.move;
+    EXPECT_EQ(PlayedCount("high"), 0) << c.move;
+    EXPECT_EQ(PlayedCount("low"), 0) << c.move;
+    EXPECT_LT(players.pHealth[2], health) << c.move << ": the landing still hurts";
+  }
+}
+
 // A flyer caught out of the air and taken into the Code Breaker is offered no chain into the
 // face lock; one met on its feet may be.
 TEST_F(TakedownSheetsTest, CodeBreakerOffersNoChainToACaughtFlyer) {
