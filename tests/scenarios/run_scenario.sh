@@ -8,6 +8,12 @@
 #   expect_status N         the last run's exit status
 #   expect_log_in_order T...  each text appears in the last run's log, in this order
 #   expect_no_log T         the text appears nowhere in the last run's log
+#   log_in_order T...       whether each text appears in the last run's log, in this order
+#   run_tries "V..." ATTEMPT  for each value V in turn, from the same stores each time, calls the
+#                           scenario's function ATTEMPT V (which runs the game and returns whether
+#                           its log holds what the scenario wants) until one holds; sets $TRY. A
+#                           seeded fight's events move with every change to the fighters, so a
+#                           scenario that needs one tries a few seeds or input timings for it.
 #   ticks_run               the tick count the last run ended at
 #   store_number STORE KEY  a number from the store's file in $STORE_DIR
 #   store_row STORE KEY ROW  entry ROW (0 first) of a table of the store's file, as written
@@ -48,13 +54,36 @@ expect_status() {
   [[ $STATUS == "$1" ]] || fail "exit status $STATUS, wanted $1"
 }
 
-expect_log_in_order() {
+# Prints the text not found and the line searched after; returns 1 then.
+first_missing_in_order() {
   local after=0 text found
   for text in "$@"; do
     found=$(tail -n +"$((after + 1))" "$LOG" | grep -n -F -m 1 -- "$text" | cut -d: -f1)
-    [[ -n $found ]] || fail "\"$text\" not logged after line $after"
+    if [[ -z $found ]]; then
+      echo "\"$text\" not logged after line $after"
+      return 1
+    fi
     after=$((after + found))
   done
+}
+
+log_in_order() { first_missing_in_order "$@" >/dev/null; }
+
+expect_log_in_order() {
+  local missing
+  missing=$(first_missing_in_order "$@") || fail "$missing"
+}
+
+run_tries() {
+  local values=$1 attempt=$2
+  rm -rf "$WORK/stores-before"
+  cp -a "$STORE_DIR" "$WORK/stores-before"
+  for TRY in $values; do
+    rm -rf "$STORE_DIR"
+    cp -a "$WORK/stores-before" "$STORE_DIR"
+    "$attempt" "$TRY" && return 0
+  done
+  return 0
 }
 
 expect_no_log() {

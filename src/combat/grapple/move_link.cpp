@@ -21,6 +21,7 @@
 #include "core/screen_state.h"
 #include "core/whole_number.h"
 #include "objects/smashes_standin.h"
+#include "platform/app.h"
 #include "platform/log.h"
 #include "storylines/relationships.h"
 #include "ui/sound_effects.h"
@@ -129,7 +130,9 @@ void StartChosen(int mover, int victim, int move) {
   p.pReverse[PlayerRow(mover)] = 0;
   ResetStings(mover);
   ResetStings(victim);
-  platform::Log(Who(mover) + " starts anim " + std::to_string(move) + " on " + Who(victim));
+  // The tick lets a scripted run find the move again and picture it.
+  platform::Log(Who(mover) + " starts anim " + std::to_string(move) + " on " + Who(victim) +
+                " at tick " + std::to_string(platform::TickCount()));
 }
 
 }  // namespace

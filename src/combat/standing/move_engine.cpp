@@ -346,6 +346,23 @@ void Apply(const Step& s, int mover, int victim, int who) {
       p.pY[w] += (p.pY[m] - p.pY[w]) * s.a;
       p.pExcusedItems[w] = 1;
       break;
+    case Op::kFaceAgainst:
+      if (victim > 0) p.pDir[m] = -p.pDir[R(victim)];
+      break;
+    case Op::kPainCry:
+      PainSound(who, s.a);
+      break;
+    case Op::kSell:
+      p.pSell[w] = ToWhole(s.a);
+      break;
+    case Op::kAngles:
+      for (int limb = 1; limb <= 13; ++limb) {
+        if ((s.limbs & (1u << limb)) == 0) continue;
+        const size_t l = static_cast<size_t>(limb);
+        p.pLimbA[w][l] =
+            SharpTransitionValues(limb, ToWhole(s.a), p.pLimbOffsetA[w][l], p.pOffsetY[w]).pLimbA;
+      }
+      break;
   }
 }
 

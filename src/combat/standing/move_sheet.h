@@ -79,6 +79,10 @@ enum class Op : std::uint8_t {
   kRareMorph,     // on Rnd(0, 1000) <= 1 the mover goes to a (with a fall sound 0.25), on = 2 to b
   kDropPartner,   // the double team is over: the mover's partner is let go
   kEaseY,         // who's y moves a of the way to the mover's; it passes through items
+  kFaceAgainst,   // mover: faces opposite to the victim's facing
+  kSell,          // who's lying pose pSell = a
+  kAngles,        // who's live angles of the limbs set at once to pose a's (plus their offsets)
+  kPainCry,       // PainSound(who, volume a)
 };
 
 // The partner is the mover's double-team partner (pGrappleAssist), when it has one.
@@ -144,6 +148,10 @@ std::span<const MoveSheet> CarrySheets();
 std::span<const MoveSheet> PowerbombSheets();
 std::span<const MoveSheet> SuplexSheets();  // the rear waist-lock family, DDTs, front suplexes
 std::span<const MoveSheet> HoldSheets();    // the headlock, bulldog, abdominal stretch, bear hug
+// The leaps onto the victim, the Collar Bone Slam and the choke lifts.
+std::span<const MoveSheet> LeapSheets();
+// The backbreaker finish, the tackles and leg takedowns, the presses and the roll-ups.
+std::span<const MoveSheet> TakedownSheets();
 
 // Every sheet of the catalogue.
 std::span<const MoveSheet> MoveSheets();

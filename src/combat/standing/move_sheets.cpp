@@ -9,7 +9,10 @@ const std::vector<MoveSheet>& Catalogue() {
   static const std::vector<MoveSheet> all = [] {
     std::vector<MoveSheet> sheets;
     // The lifts before the suplexes: a suplex that goes on as a lift's finish runs it next pass.
-    for (const auto family : {ThrowSheets, CarrySheets, PowerbombSheets, SuplexSheets, HoldSheets})
+    // The leaps after the holds and suplexes they go on as (next pass), the takedowns last: the
+    // backbreaker finish runs in the pass a lift hands the victim to it.
+    for (const auto family : {ThrowSheets, CarrySheets, PowerbombSheets, SuplexSheets, HoldSheets,
+                              LeapSheets, TakedownSheets})
       for (const MoveSheet& sheet : family()) sheets.push_back(sheet);
     return sheets;
   }();
