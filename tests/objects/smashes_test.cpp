@@ -127,6 +127,7 @@ TEST_F(SmashesTest, PainByItemStateAndLanding) {
     int type, broken, landing;
     bool wantSmash;  // the seed must give the smash
     double pain;     // before the pain option
+    int anim = 90;   // lying
   };
   const Case cases[] = {
       {"through a broken pane", kGlassPane, 1, 0, false, 300},
@@ -134,6 +135,8 @@ TEST_F(SmashesTest, PainByItemStateAndLanding) {
       {"smashing a whole pane", kGlassPane, 0, 0, true, 600},
       {"pressed down on a wrecked table", kTable, 1, -2, false, 50},
       {"pressed down beside a whole table", kTable, 0, -2, false, 0},
+      {"riding into a wrecked table", kTable, 1, 0, false, 0, 6},
+      {"riding into a whole table and smashing it", kTable, 0, 0, true, 200, 6},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -143,7 +146,7 @@ TEST_F(SmashesTest, PainByItemStateAndLanding) {
       SetUp();
       SeedRandom(static_cast<std::uint64_t>(seed));
       Items({{c.type, 600, c.broken}});
-      Person(kBody, 600, kFloor, 90);
+      Person(kBody, 600, kFloor, c.anim);
       SetItemSting(kBody, 1, 0);  // a pressed-down body needs no flag
       if (c.landing != -2) SetItemSting(kBody, 1, 1);
       FindSmashes(kBody, 0, c.landing);
