@@ -11,7 +11,7 @@
 #include "conversations/promo_queue.h"
 #include "core/random.h"
 #include "objects/prop_handling.h"
-#include "objects/prop_use_standin.h"
+#include "objects/prop_use.h"
 #include "platform/log.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "objects/prop_handling.h"
 #include "objects/scene_items.h"
 #include "objects/scene_objects.h"
-#include "objects/smashes_standin.h"
+#include "objects/smashes.h"
 #include "platform/display.h"
 #include "platform/log.h"
 #include "storylines/wars.h"

@@ -303,6 +303,15 @@ void RiskHeadDamage(int person, int risk) {
   }
 }
 
+void Puke(int person, int duration) {
+  if (!ScenePerson(person)) return;
+  const size_t n = Row(person);
+  ChokeVoice(person, 1);
+  players.pPukeTim[n] = duration;
+  players.pHealth[n] /= 2;
+  players.pFuel[n] /= 2;
+}
+
 void RiskInjury(int person, int bodyPart, int risk) {
   if (!ScenePerson(person)) return;
   auto& p = players;

@@ -11,6 +11,8 @@ void ExhaustStats(int person);
 void SleepEffects(int person);
 // A hard blow to the head may cut it open, blind or daze; risk 0 or more.
 void RiskHeadDamage(int person, int risk);
+// Sickness: the choking voice, vomiting for `duration` ticks, health and power energy halved.
+void Puke(int person, int duration);
 // A hard blow may injure a body part (bodyPart 0: the roll picks); risk -1, 0, 1 or 10.
 void RiskInjury(int person, int bodyPart, int risk);
 // 1 while the person could notice anything: awake, not out cold, seeing, steady and alive.

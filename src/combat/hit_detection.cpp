@@ -20,7 +20,7 @@
 #include "core/random.h"
 #include "core/utilities.h"
 #include "core/whole_number.h"
-#include "objects/impact_hurts_standin.h"
+#include "objects/impact_hurts.h"
 #include "objects/prop_handling.h"
 #include "objects/scene_items.h"
 #include "platform/display.h"
@@ -261,7 +261,7 @@ void LandBlow(const Blow& b) {
   AttackMoves(b.striker, b.victim);
   const int seat = p.pSeat[s];
   if (sa == 6 && SceneItemRow(seat)) {
-    SoundAt(b.striker, ItemSound(seat), RndDec(0, 0.5));
+    SoundAt(b.striker, sounds.sItem, RndDec(0, 0.5));
     items.iAnim[static_cast<size_t>(seat)] = 1;
     items.iAnimTim[static_cast<size_t>(seat)] = 0;
     if (Rnd(0, 1) == 0) ChangeAnim(b.striker, 4);

@@ -19,7 +19,7 @@
 #include "core/random.h"
 #include "core/screen_state.h"
 #include "core/whole_number.h"
-#include "objects/impact_hurts_standin.h"  // GetProjectileCode, WeaponTaunt
+#include "objects/projectile_codes_standin.h"
 #include "objects/item_use.h"
 #include "objects/prop_handling.h"
 #include "objects/scene_objects.h"

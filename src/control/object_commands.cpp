@@ -22,7 +22,7 @@
 #include "objects/scene_items.h"
 #include "objects/scene_objects.h"
 #include "objects/scene_props.h"
-#include "objects/stacking_standin.h"
+#include "objects/smashes.h"
 
 namespace {
 

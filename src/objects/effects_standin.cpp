@@ -16,3 +16,4 @@ void PoolCycle() {}
 
 void CreateExplosion(int, double, int, double, double, double) {}
 void CreateSpurt(int, double, double, double, double, double, double) {}
+void CleanPuddles(int, int, int) {}

@@ -449,6 +449,7 @@ void Pull(int e) {
 
 void BurstWeapon(int prop, double x, double y, double z) {
   if (!PropRow(prop)) return;
+  platform::Log("Prop " + std::to_string(prop) + " bursts");
   CreateExplosion(weapTypes.weapExplode[Row(Type(prop))], 1, 1, x, y, z);
   RemoveWeapon(prop);
 }

@@ -18,7 +18,7 @@
 #include "core/random.h"
 #include "core/screen_state.h"
 #include "core/whole_number.h"
-#include "objects/impact_hurts_standin.h"
+#include "objects/impact_hurts.h"
 #include "platform/log.h"
 #include "ui/sound_effects.h"
 

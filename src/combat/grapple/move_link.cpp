@@ -20,7 +20,7 @@
 #include "core/random.h"
 #include "core/screen_state.h"
 #include "core/whole_number.h"
-#include "objects/smashes_standin.h"
+#include "objects/smashes.h"
 #include "platform/app.h"
 #include "platform/log.h"
 #include "storylines/relationships.h"

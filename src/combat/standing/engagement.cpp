@@ -16,7 +16,6 @@
 #include "core/options.h"
 #include "core/random.h"
 #include "core/whole_number.h"
-#include "objects/impact_hurts_standin.h"
 #include "objects/prop_handling.h"
 #include "objects/scene_items.h"
 #include "platform/display.h"

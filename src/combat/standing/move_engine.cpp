@@ -15,7 +15,7 @@
 #include "core/random.h"
 #include "core/screen_state.h"
 #include "core/whole_number.h"
-#include "objects/smashes_standin.h"
+#include "objects/smashes.h"
 #include "platform/log.h"
 #include "ui/sound_effects.h"
 #include "world/platforms.h"

@@ -1,0 +1,3 @@
+#include "objects/projectile_codes_standin.h"
+
+int GetProjectileCode(int) { return 0; }

@@ -1,3 +1,0 @@
-#include "objects/prop_use_standin.h"
-
-void PropEffects(int, int, int) {}

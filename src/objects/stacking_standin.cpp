@@ -1,3 +1,0 @@
-#include "objects/stacking_standin.h"
-
-void StackItem(int, double, double) {}
