@@ -385,7 +385,8 @@ void ExplosionCycle() {
 
 void RemoveExplosions() {
   RemoveEffectClips(explosions.exSprite);
-  std::fill(explosions.exState.begin(), explosions.exState.end(), 0);
+  // No slots until the next scene builds them: nothing may reach for the clips that went.
+  explosions.exState.assign(1, 0);
 }
 
 void FitEffectClip(platform::Clip*& sprite, const char* cls, int logID) {

@@ -55,7 +55,8 @@ void CreateExplosion(int style, double sizeX, double sizeY, double displayX, dou
 void BlameExplosion(int cause);
 // One tick of every playing slot: frames, light, puddles and, on its second tick, the blast.
 void ExplosionCycle();
-// Takes the ring's clips off the display (the scene's end); the slots go idle.
+// Takes the ring's clips off the display (the scene's end); the ring has no slots until the
+// next LoadExplosions, so nothing is made in between.
 void RemoveExplosions();
 
 // Shared by the effect rings: a slot whose clip is of another class than `cls` gets a new clip

@@ -441,11 +441,12 @@ void PoolCycle() {
 
 void RemoveSpurts() {
   RemoveEffectClips(spurts.spurtSprite);
-  std::fill(spurts.spurtState.begin(), spurts.spurtState.end(), 0);
+  // No slots until the next scene builds them: nothing may reach for the clips that went.
+  spurts.spurtState.assign(1, 0);
   std::fill(spurts.spurtParent.begin(), spurts.spurtParent.end(), nullptr);
 }
 
 void RemovePools() {
   RemoveEffectClips(spurts.poolSprite);
-  std::fill(spurts.poolState.begin(), spurts.poolState.end(), 0);
+  spurts.poolState.assign(1, 0);
 }

@@ -81,6 +81,7 @@ void CreatePool(int style, double size, double displayX, double displayY);
 void CleanPuddles(int person, double x, double y);
 void SpurtCycle();
 void PoolCycle();
-// Takes the rings' clips off the display (the scene's end); the slots go idle.
+// Take the rings' clips off the display (the scene's end); the rings have no slots until they
+// are built again, so nothing is made in between.
 void RemoveSpurts();
 void RemovePools();

@@ -242,6 +242,30 @@ TEST_F(ExplosionsTest, TheSeventhExplosionCutsTheOldestShortBeforeItsBlast) {
   EXPECT_EQ(explosions.exCause[Row(first)], 4);
 }
 
+TEST_F(ExplosionsTest, BetweenScenesNothingIsMadeAndTheNextSceneGoesOnFromTheLastSlot) {
+  Explode(kStyleFire);
+  Explode(kStyleWater);
+  const int spurt = spurts.spurtRotor, pool = spurts.poolRotor;
+  RemoveExplosions();
+  RemoveSpurts();
+  RemovePools();
+  EXPECT_EQ(platform::Stage().NumChildren(), 0);
+  CreateExplosion(kStyleFire, 1, 1, kX, kGround, kGround);
+  CreateSpurt(kStyleWater, 0.5, 1, 0, kX, kGround, kGround);
+  CreatePool(kStyleWater, 0.5, kX, kGround);
+  ExplosionCycle();
+  SpurtCycle();
+  PoolCycle();
+  EXPECT_EQ(platform::Stage().NumChildren(), 0);
+  EXPECT_EQ(explosions.exRotor, 2);
+  EXPECT_EQ(spurts.spurtRotor, spurt);
+  EXPECT_EQ(spurts.poolRotor, pool);
+
+  LoadExplosions();
+  Explode(kStyleFire);
+  EXPECT_EQ(explosions.exRotor, 3) << "the cursor is kept from scene to scene";
+}
+
 TEST_F(ExplosionsTest, FireHighAboveTheGroundIsAnAirBurstThatDigsNoCrater) {
   tunnels = {};
   struct Case {
