@@ -20,7 +20,7 @@ inline void MakeSceneProps(std::initializer_list<int> types) {
   for (std::vector<int>* t :
        {&w.weapStockID, &w.weapType, &w.weapLogID, &w.weapDir, &w.weapOldDir, &w.weapFrame,
         &w.weapOldFrame, &w.weapStacked, &w.weapHolder, &w.weapOldHolder, &w.weapWear,
-        &w.weapLuggage, &w.weapBag, &w.weapFire})
+        &w.weapLuggage, &w.weapBag, &w.weapFire, &w.weapAnim, &w.weapAnimTim})
     t->resize(size, 0);
   for (std::vector<double>* t :
        {&w.weapX, &w.weapY, &w.weapOldX, &w.weapOldY, &w.weapGround, &w.weapZ, &w.weapAngle,
