@@ -144,6 +144,40 @@ TEST_F(SpurtsTest, TheRingsWrapAndATinySprayFromALimbTagsNoOlderSpurt) {
   EXPECT_EQ(spurts.spurtParentID[Row(made)], 0);
 }
 
+TEST_F(SpurtsTest, ASpurtFromALimbLeavesInFrontOfTheBodyOrFromTheHipsBehindIt) {
+  struct Case {
+    int limb, dir, facing, style;
+    double depth;  // from the person's floor line
+    int mirror;    // 0: either way
+    int speed;
+  };
+  const Case cases[] = {
+      {3, 0, 1, kStyleBlood, 1, 0, 2},      {3, 1, -1, kStyleWater, 1, -1, 1},
+      {1, -1, 1, kStyleYellow, -10, -1, 1}, {1, 1, 1, kStyleYellow, 1, 1, 1},
+      {3, 0, 1, kStyleSmokeDark, 1, 0, 2},
+  };
+  players.no_plays = 1;
+  players.pGround[1] = 300;
+  for (const Case& c : cases) {
+    platform::Clip* limb = platform::Stage().AddChild(platform::CreateClip("EmptyClip"));
+    limb->x = 320;
+    limb->y = 180;
+    players.pLimb[1][Row(c.limb)] = limb;
+    players.pDir[1] = c.facing;
+    SpurtFromLimb(1, c.limb, c.dir, c.style, 0.5);
+    const auto s = Row(spurts.spurtRotor);
+    EXPECT_DOUBLE_EQ(spurts.spurtZ[s], 300 + c.depth) << c.limb << " " << c.dir;
+    if (c.mirror != 0) {
+      EXPECT_EQ(spurts.spurtDir[s], c.mirror);
+      EXPECT_DOUBLE_EQ(spurts.spurtX[s], 320 + 10 * c.mirror) << "moved to the side it aims";
+    }
+    EXPECT_EQ(spurts.spurtSpeed[s], c.speed);
+    const bool smoke = c.style >= kStyleSmokeLight;
+    EXPECT_EQ(spurts.spurtParentID[s], smoke ? 1 : 0) << "smoke follows the person";
+    EXPECT_EQ(spurts.spurtParent[s], smoke ? nullptr : limb) << "a liquid follows the limb";
+  }
+}
+
 TEST_F(SpurtsTest, APoolLaidBehindTheBackWallLiesOnItsLine) {
   CreatePool(kStyleWater, 0.5, 300, 200);
   EXPECT_DOUBLE_EQ(spurts.poolY[Row(spurts.poolRotor)], 225);
