@@ -2,9 +2,12 @@
 // unheld on the floor at the origin, with every table sized to match.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <initializer_list>
 #include <vector>
 
+#include "bodies/player.h"
 #include "objects/scene_objects.h"
 #include "objects/scene_props.h"
 
@@ -17,7 +20,7 @@ inline void MakeSceneProps(std::initializer_list<int> types) {
   for (std::vector<int>* t :
        {&w.weapStockID, &w.weapType, &w.weapLogID, &w.weapDir, &w.weapOldDir, &w.weapFrame,
         &w.weapOldFrame, &w.weapStacked, &w.weapHolder, &w.weapOldHolder, &w.weapWear,
-        &w.weapLuggage, &w.weapBag, &w.weapFire})
+        &w.weapLuggage, &w.weapBag, &w.weapFire, &w.weapAnim, &w.weapAnimTim})
     t->resize(size, 0);
   for (std::vector<double>* t :
        {&w.weapX, &w.weapY, &w.weapOldX, &w.weapOldY, &w.weapGround, &w.weapZ, &w.weapAngle,
@@ -31,6 +34,16 @@ inline void MakeSceneProps(std::initializer_list<int> types) {
     ++e;
   }
   sceneObjects.no_weaps = static_cast<int>(types.size());
+}
+
+// Scene person p standing still at (x, ground), the scene's persons counted up to it.
+inline void StandScenePerson(int p, double x, double ground) {
+  const auto n = static_cast<std::size_t>(p);
+  players.no_plays = std::max(players.no_plays, p);
+  players.pChar[n] = p;
+  players.pX[n] = x;
+  players.pY[n] = players.pGround[n] = ground;
+  players.pAnim[n] = 0;
 }
 
 }  // namespace hallowmere_test

@@ -18,6 +18,7 @@
 #include "core/screen_state.h"
 #include "core/whole_number.h"
 #include "objects/prop_handling.h"
+#include "objects/spurts.h"
 #include "storylines/relationships.h"
 #include "ui/labels.h"
 #include "ui/sound_effects.h"
@@ -289,6 +290,7 @@ void RiskHeadDamage(int person, int risk) {
     p.pBlood[n] += 1;
     ProduceSound(sounds.sBleed, p.pX[n], p.pGround[n], 0.2 + 0.2 * p.pBlood[n]);
     SpurtFromLimb(person, 3, 0, 5, RandomUnit() * 0.5);
+    SetSpurtSpeed(1);
     p.pBlind[n] = BlindTicks();
     if (p.pAttacker[n] > 0) AlertOthers(p.pAttacker[n], person);
   }

@@ -34,9 +34,6 @@ int LinkAt(const std::vector<int>& table, int row) {
   return table[static_cast<size_t>(row)];
 }
 
-void SpurtFromLimb(int, int, int, int, double) {}
-void ImpactSpurt(int, int) {}
-
 void PlayTransformSound(int person) {
   if (Person(person))
     ProduceSound(sounds.sTransformation, players.pX[Row(person)], players.pGround[Row(person)], 1);

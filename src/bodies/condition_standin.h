@@ -28,8 +28,6 @@ inline SceneObjectLinks sceneLinks;
 // The entry of a link table, 0 for a row outside it (no thing, or one the table never saw).
 int LinkAt(const std::vector<int>& table, int row);
 
-void SpurtFromLimb(int person, int limb, int direction, int style, double size);
-void ImpactSpurt(int person, int limb);
 // Identity change.
 void PlayTransformSound(int person);
 int GetTransformCode(int person);

@@ -14,8 +14,10 @@
 #include "combat/move_lists.h"
 #include "frontend/roster_screens.h"
 #include "frontend/title_screen.h"
+#include "objects/explosions.h"
 #include "objects/item_types.h"
 #include "objects/prop_types.h"
+#include "objects/spurts.h"
 #include "platform/app_files.h"
 #include "platform/art_library.h"
 #include "platform/log.h"
@@ -134,7 +136,7 @@ constexpr int kScreenPictures = 30;  // a set's pictures 1-20 and its switched-o
 void CheckObjectClip(const std::string& name, int frames, const std::vector<std::string>& names,
                      Problems& problems) {
   if (std::find(names.begin(), names.end(), name) == names.end()) {
-    problems.push_back("art/" + name + ": the object tables name this clip class, but it has " +
+    problems.push_back("art/" + name + ": the scene objects name this clip class, but it has " +
                        "no symbol");
     return;
   }
@@ -154,7 +156,19 @@ void CheckObjectClip(const std::string& name, int frames, const std::vector<std:
   }
 }
 
+// The effect rings' clips and the frames they play.
+struct EffectClip {
+  const char* name;
+  int frames;
+};
+constexpr EffectClip kEffectClips[] = {
+    {"HighExplosion", kExplosionFrames}, {"GroundExplosion", kExplosionFrames},
+    {"SplashFX", kExplosionFrames},      {"SpurtFX", kSpurtFrames},
+    {"SmokeFX", kSmokeFrames},           {"PuddleFX", 1}};
+
 void CheckObjectClips(const std::vector<std::string>& names, Problems& problems) {
+  for (const EffectClip& clip : kEffectClips)
+    CheckObjectClip(clip.name, clip.frames, names, problems);
   for (int t = 1; t <= no_itemtypes; ++t)
     CheckObjectClip(kItemTypes[static_cast<std::size_t>(t)].file, kItemFrames, names, problems);
   for (int t = 1; t <= no_weaptypes; ++t)

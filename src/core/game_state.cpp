@@ -28,11 +28,13 @@
 #include "frontend/roster_screens.h"
 #include "frontend/save_screens.h"
 #include "frontend/title_screen.h"
+#include "objects/explosions.h"
 #include "objects/item_types.h"
 #include "objects/prop_types.h"
 #include "objects/scene_items.h"
 #include "objects/scene_objects.h"
 #include "objects/scene_props.h"
+#include "objects/spurts.h"
 #include "objects/stocks.h"
 #include "storylines/story_services_standin.h"
 #include "storylines/teams.h"
@@ -105,6 +107,8 @@ void ResetGameState() {
   mindHandBack = {};
   items = {};
   weaps = {};
+  explosions = {};
+  spurts = {};
   blocks = {};
   animNotes = {};
   rosterScreens = {};

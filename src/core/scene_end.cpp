@@ -15,7 +15,9 @@
 #include "core/screen_table.h"
 #include "core/whole_number.h"
 #include "frontend/editor_state.h"
+#include "objects/explosions.h"
 #include "objects/scene_objects.h"
+#include "objects/spurts.h"
 #include "platform/app.h"
 #include "platform/display.h"
 #include "platform/log.h"
@@ -59,6 +61,9 @@ void RemoveSceneDrawables() {
   LoadTextFields(0);
   RemoveWorld();
   RemoveTunnels();
+  RemoveExplosions();
+  RemoveSpurts();
+  RemovePools();
   // Everything else the scene made hangs from the stage; no pointer into it may outlive it.
   platform::ClearStage();
   drawList = {};

@@ -20,7 +20,7 @@
 #include "core/screen_state.h"
 #include "core/utilities.h"
 #include "core/whole_number.h"
-#include "objects/effects_standin.h"
+#include "objects/explosions.h"
 #include "objects/item_types.h"
 #include "objects/item_use.h"
 #include "objects/prop_motion.h"
@@ -28,6 +28,7 @@
 #include "objects/scene_items.h"
 #include "objects/scene_objects.h"
 #include "objects/scene_props.h"
+#include "objects/spurts.h"
 #include "objects/stocks.h"
 #include "platform/display.h"
 #include "ui/music.h"
@@ -377,6 +378,7 @@ bool Burn(int e, bool held) {
       CreateSpurt(10, RandomUnit() / 2, 0, 0, sx, sy, sz);
     else
       CreateSpurt(Rnd(10, 11), RandomUnit(), 0, 0, sx, sy, sz);
+    SetSpurtParentID(kPropParent + e);
   }
   return true;
 }

@@ -12,11 +12,12 @@
 #include "combat/impacts.h"
 #include "core/random.h"
 #include "core/whole_number.h"
-#include "objects/effects_standin.h"
+#include "objects/explosions.h"
 #include "objects/prop_handling.h"
 #include "objects/prop_types.h"
 #include "objects/scene_objects.h"
 #include "objects/scene_props.h"
+#include "objects/spurts.h"
 #include "platform/display.h"
 #include "ui/sound_effects.h"
 #include "ui/sound_table.h"
@@ -25,7 +26,6 @@
 namespace {
 
 constexpr int kBomb = 28, kGrenade = 63, kSlamMove = 424;
-constexpr int kStyleWater = 3, kStyleBeer = 4, kStyleBlood = 5, kStyleSmoke = 10;
 constexpr int kPowerStat = 2;
 constexpr std::array<int, 6> kBladeTypes = {17, 18, 38, 52, 53, 59};
 
@@ -45,7 +45,7 @@ const SoundName& Listed(const SoundList& list, int i) {
 }
 
 void SmokeAtHead(std::size_t n) {
-  CreateSpurt(kStyleSmoke, RandomUnit(), 0, 0, players.pX[n], HeadHeight(n),
+  CreateSpurt(kStyleSmokeLight, RandomUnit(), 0, 0, players.pX[n], HeadHeight(n),
               players.pGround[n] + Rnd(-1, 1));
 }
 
@@ -107,7 +107,7 @@ void WeaponImpact(int striker, int victim, int contact, double level) {
   if (level == 1) RiskInjury(victim, 0, -1);
   if (BladeProp(type)) BloodAtHead(n);
   if (type == kPropWater) SpurtFromLimb(striker, 10, 0, kStyleWater, RandomUnit() / 2);
-  if (type == kPropBeer) SpurtFromLimb(striker, 10, 0, kStyleBeer, RandomUnit() / 2);
+  if (type == kPropBeer) SpurtFromLimb(striker, 10, 0, kStyleBrown, RandomUnit() / 2);
 
   int chance = type == kBomb || type == kGrenade ? 2 : 10;
   if (Between(anim, 1000, 1300) || anim == kSlamMove) chance *= 3;
@@ -115,6 +115,7 @@ void WeaponImpact(int striker, int victim, int contact, double level) {
   const int explode = weapTypes.weapExplode[t];
   if (sceneObjects.no_explosions > 0 && explode > 0 && Rnd(0, chance) == 0) {
     CreateExplosion(explode, 1, 1, PropX(w), players.pGround[n], 0);
+    BlameExplosion(striker);
     RemoveWeapon(w);
   }
 }

@@ -23,7 +23,7 @@
 #include "core/screen_state.h"
 #include "core/utilities.h"
 #include "core/whole_number.h"
-#include "objects/effects_standin.h"
+#include "objects/explosions.h"
 #include "objects/held_props.h"
 #include "objects/item_types.h"
 #include "objects/prop_handling.h"
@@ -451,6 +451,7 @@ void BurstWeapon(int prop, double x, double y, double z) {
   if (!PropRow(prop)) return;
   platform::Log("Prop " + std::to_string(prop) + " bursts");
   CreateExplosion(weapTypes.weapExplode[Row(Type(prop))], 1, 1, x, y, z);
+  BlameExplosion(weaps.weapOldHolder[Row(prop)]);
   RemoveWeapon(prop);
 }
 

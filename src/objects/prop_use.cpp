@@ -11,11 +11,12 @@
 #include "conversations/promo_queue.h"
 #include "core/random.h"
 #include "core/whole_number.h"
-#include "objects/effects_standin.h"  // CleanPuddles
+#include "objects/explosions.h"
 #include "objects/item_use.h"
 #include "objects/prop_handling.h"
 #include "objects/prop_types.h"
 #include "objects/scene_props.h"
+#include "objects/spurts.h"
 #include "storylines/defeat.h"
 #include "ui/sound_effects.h"
 #include "ui/sound_table.h"
@@ -28,7 +29,6 @@ constexpr int kWaveGesture = 1040, kDrinking = 979, kSmoking = 1023, kReading = 
 constexpr int kStanding = 0, kSeated = 4, kWalking = 10;
 constexpr int kPower = 2, kSpeed = 4;
 constexpr int kReadingPromo = 600;
-constexpr int kStyleSmoke = 10;
 constexpr int kWholeBody = 0;
 
 bool In(int v, int low, int high) { return v >= low && v <= high; }
@@ -198,7 +198,7 @@ void Smoke(const Use& u) {
   Gain(u.n, {-5, 0, 15});
   bool usedUp = false;
   if (Rnd(0, 2) == 0) {
-    SpurtFromLimb(u.person, 3, 0, kStyleSmoke, RandomUnit() / 2);
+    SpurtFromLimb(u.person, 3, 0, kStyleSmokeLight, RandomUnit() / 2);
     if (Rnd(0, 50) == 0) {
       usedUp = true;
       RemoveWeapon(u.prop);
@@ -224,7 +224,7 @@ void Sweep(const Use& u) {
   auto& p = players;
   Gain(u.n, {-1, 0, -1});
   if (p.pAnim[u.n] == kStanding)
-    CleanPuddles(u.person, ToWhole(p.pX[u.n] + p.pDir[u.n] * 60), ToWhole(p.pGround[u.n]));
+    CleanPuddles(u.person, p.pX[u.n] + p.pDir[u.n] * 60, p.pGround[u.n]);
 }
 
 void Lift(const Use& u) {

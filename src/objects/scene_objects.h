@@ -25,12 +25,7 @@ void PreserveSceneObjects();
 void ItemCycle();
 void WeaponCycle();
 
-// The effect rings (still stand-ins: the rings stay empty).
-void LoadExplosions();
-void LoadSpurts();
-void LoadPools();
+// The ring of shots (still a stand-in: the ring stays empty). The explosions, spurts and pools
+// are objects/explosions.h and objects/spurts.h.
 void LoadBullets();
 void BulletCycle();
-void ExplosionCycle();
-void SpurtCycle();
-void PoolCycle();

@@ -17,13 +17,14 @@
 #include "core/random.h"
 #include "core/screen_state.h"
 #include "core/whole_number.h"
-#include "objects/effects_standin.h"
+#include "objects/explosions.h"
 #include "objects/item_types.h"
 #include "objects/item_use.h"
 #include "objects/prop_types.h"
 #include "objects/scene_items.h"
 #include "objects/scene_objects.h"
 #include "objects/scene_props.h"
+#include "objects/spurts.h"
 #include "platform/display.h"
 #include "platform/log.h"
 #include "ui/sound_effects.h"
@@ -37,7 +38,6 @@ constexpr int kRiding = 6, kSkating = 8, kJumping = 20, kLandOnFeet = 29, kStagg
 constexpr int kLandedOnBack = 54, kLandedOnFront = 57;
 constexpr int kPressedDown = -2;
 constexpr int kBomb = 28, kBagOfCoins = 30;
-constexpr int kStyleBlood = 5;
 
 std::size_t Row(int n) { return static_cast<std::size_t>(n); }
 int Items() { return std::min(sceneObjects.no_items, kMostItems); }
@@ -293,6 +293,7 @@ void KnockProps(const Check& c) {
         CreateExplosion(explode, 1, 1, weaps.weapX[e], weaps.weapY[e], items.iGround[Row(table)]);
       else
         CreateExplosion(explode, 1, 1, weaps.weapX[e], weaps.weapGround[e], 0);
+      BlameExplosion(Blamed(c.person));
       platform::Log("P" + std::to_string(Blamed(c.person)) + " bursts prop " +
                     std::to_string(prop));
       RemoveWeapon(prop);
