@@ -4,7 +4,7 @@
 // Usage:
 //   move_strip --out FILE.png --move ID [--tick T] [--ticks N] [--skip K] [--after A] [--rolls]
 //              [--seed S] [--mover C] [--victim C] [--gap D] [--cols N] [--px PIXELS]
-//              [--face-down] [--every E]
+//              [--face-down] [--every E] [--keys K] [--to-end]
 // The move starts at tick T (default 0) and N ticks are drawn (default 30), after K ticks
 // played undrawn (default 0: a long hold's later turn, with the same rolls as from its start).
 // --after A enters the move from the mover's state A (201: from the clinch), which several
@@ -15,7 +15,10 @@
 // command resolution starts it; the ground grab 400 and the crush attacks (1201-1214) likewise,
 // at a victim lying on its back (with --face-down, on its front). Each cell is labelled with the
 // mover's state and tick before the pass, and a red line marks the floor. --every E draws only
-// every E-th tick (the key frames of a contact sheet), the move still played tick by tick.
+// every E-th tick (the key frames of a contact sheet), the move still played tick by tick;
+// --keys K keeps K cells spread evenly from the first drawn tick to the last. --to-end stops
+// drawing a few ticks after the move (and any move it went on as) has ended, so a strip of N
+// ticks of a move that skips ahead or ends early is not padded with people standing about.
 // Every cell shows one frame of the stage: the pair's starting middle, widened (and raised) to
 // hold wherever the two bodies go on any drawn tick, so a move that travels reads to its end.
 #include <SDL.h>
@@ -52,8 +55,8 @@ constexpr int kGapPx = 4;
 struct StripOptions {
   std::string out;
   int move = 0, tick = 0, ticks = 30, skip = 0, after = 0, seed = 1, mover = 1, victim = 2,
-      cols = 8, every = 1;
-  bool rolls = false, faceDown = false;
+      cols = 8, every = 1, keys = 0;
+  bool rolls = false, faceDown = false, toEnd = false;
   double gap = 60, px = 2;
 };
 
@@ -87,6 +90,10 @@ bool Parse(int argc, char** argv, StripOptions* o) {
       o->px = std::clamp(std::atof(argv[++i]), 0.5, 8.0);
     else if (a == "--every" && value)
       o->every = std::clamp(std::atoi(argv[++i]), 1, 200);
+    else if (a == "--keys" && value)
+      o->keys = std::clamp(std::atoi(argv[++i]), 2, 200);
+    else if (a == "--to-end")
+      o->toEnd = true;
     else if (a == "--face-down")
       o->faceDown = true;
     else if (a == "--rolls")
@@ -148,6 +155,15 @@ void GrowToFigures(const SDL_Surface* shot, const SDL_Surface* blank, int floor,
   if (x1 > x0) *box = {x0, y0, x1 - x0, y1 - y0};
 }
 
+// Whether the strip's pair is still in a two-person move: either in a move's state, or moved by
+// the other (a counter swaps the roles).
+bool InTwoPersonMove(int anim1, int anim2) {
+  const auto inMove = [](int anim) {
+    return (anim >= 200 && anim <= 499) || (anim >= 1201 && anim <= 1214) || anim == kMovedByOther;
+  };
+  return inMove(anim1) || inMove(anim2);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -157,7 +173,7 @@ int main(int argc, char** argv) {
         stderr,
         "usage: move_strip --out FILE.png --move ID [--tick T] [--ticks N] [--skip K] [--after A] "
         "[--rolls] [--seed S] [--mover C] [--victim C] [--gap D] [--cols N] [--px PIXELS] "
-        "[--face-down] [--every E]\n");
+        "[--face-down] [--every E] [--keys K] [--to-end]\n");
     return 2;
   }
   ResetGameState();
@@ -233,7 +249,10 @@ int main(int argc, char** argv) {
                 static_cast<int>(kCellW * unitsToPx), static_cast<int>(kCellH * unitsToPx)};
   const int floorPx = static_cast<int>((kGroundY - 1) * unitsToPx);
   SDL_Rect figures{0, 0, 0, 0};
-  for (int k = -o.skip; k < o.ticks; ++k) {
+  constexpr int kAfterEnd = 6;  // ticks still drawn with --to-end once the move is over
+  int ended = 0;
+  for (int k = -o.skip; k < o.ticks && ended <= kAfterEnd; ++k) {
+    if (o.toEnd && (ended > 0 || !InTwoPersonMove(players.pAnim[1], players.pAnim[2]))) ++ended;
     label->SetText(std::to_string(players.pAnim[1]) + " t" + std::to_string(players.pAnimTim[1]) +
                    "  |  " + std::to_string(players.pAnim[2]));
     scr.screen = ScreenId::kGame;
@@ -253,6 +272,20 @@ int main(int argc, char** argv) {
     cells.push_back(s);
   }
   SDL_FreeSurface(blank);
+  if (o.keys > 0 && static_cast<int>(cells.size()) > o.keys) {
+    // Cell i of the K kept is drawn tick round(i x (n - 1) / (K - 1)).
+    std::vector<SDL_Surface*> kept;
+    const int n = static_cast<int>(cells.size());
+    for (int i = 0, next = 0; i < n; ++i) {
+      if (next < o.keys && i == (next * (n - 1) + (o.keys - 1) / 2) / (o.keys - 1)) {
+        kept.push_back(cells[static_cast<size_t>(i)]);
+        ++next;
+      } else {
+        SDL_FreeSurface(cells[static_cast<size_t>(i)]);
+      }
+    }
+    cells = std::move(kept);
+  }
   // The frame of every cell: the smallest cell grown to the bodies of all drawn ticks with a
   // margin, within the stage.
   if (figures.w > 0 && !cells.empty()) {

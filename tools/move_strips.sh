@@ -21,13 +21,14 @@ for family in $families; do
   grep -o '{k[A-Za-z]*Ids, [0-9]*' "$src" | tr -d '{,' | while read -r name last; do
     ids=$(awk -v n="$name[]" '$3 == n { on = 1; sub(/.*= \{/, "") }
       on { s = $0; sub(/\}.*/, "", s); print s; if ($0 ~ /\}/) exit }' "$src" | tr -c '0-9\n' ' ')
+    # A strip runs to a few ticks past the move's end (the sheets that skip ahead end sooner
+    # than their last tick); the key frames are eight spread over the same run.
     ticks=$((last + 6))
     [ "$ticks" -gt 200 ] && ticks=200
-    every=$(((ticks + 7) / 8))
     for id in $ids; do
-      build/move_strip --move "$id" --ticks "$ticks" --cols 10 --px 1 \
+      build/move_strip --move "$id" --ticks "$ticks" --to-end --cols 10 --px 1 \
         --out "$out/move-$id.png" >/dev/null 2>&1
-      build/move_strip --move "$id" --ticks "$ticks" --every "$every" --cols 8 --px 1 \
+      build/move_strip --move "$id" --ticks "$ticks" --to-end --keys 8 --cols 8 --px 1 \
         --out "$out/keys-$id.png" >/dev/null 2>&1
       echo "$id $ticks"
     done
