@@ -292,8 +292,7 @@ constexpr Step kNorthern[] = {
     {15, 15, Op::kBounce, kVictim, 10},
     {16, F, Op::kRelease, kMover, 68, 68},
     {16, F, Op::kPose, kVictim, 176},
-    // Thrown over, it turned on past upside down (pose 529 is a whole turn on from lying): it
-    // lands flat at once, the same way up.
+    // Thrown over, it lands flat at once: eased, it would still be turning when the link ends.
     {16, F, Op::kSharp, kVictim, 0, 0, 0, 0, Limbs({1})},
     {16, F, Op::kStagger, kVictim, 30, 0, 0, 0, 0, kOwnFacing},
     {16, F, Op::kNudgeY, kVictim, -1},
@@ -352,6 +351,9 @@ constexpr Step kBelly[] = {
     {18, 21, Op::kTransition, kVictim, 3},
     {18, 21, Op::kForward, kVictim, 10, 0, 0, 0, 0, kOwnFacing},
     {19, 19, Op::kImpact, kMover, 1, 7, 0},
+    // Both come down on the floor at the impact, not eased onto it after the link ends.
+    {19, 19, Op::kSharp, kMover, 0, 0, 0, 0, Limbs({1})},
+    {19, 19, Op::kSharp, kVictim, 0, 0, 0, 0, Limbs({1})},
     {21, 21, Op::kBounce, kMover, 5},
     {21, 21, Op::kBounce, kVictim, 10},
     {22, F, Op::kStagger, kVictim, 40, 0, 0, 0, 0, kOwnFacing},
@@ -397,16 +399,11 @@ constexpr Step kFisherman[] = {
     {14, 18, Op::kPose, kVictim, 544},
     {14, 18, Op::kTransition, kVictim, 3},
     {14, 18, Op::kVictimX, kVictim, -90},
-    // Thrown over, it turns on past upside down to lie on its back (pose 542 counts on from
-    // upside down), not back through upright.
-    {14, 18, Op::kLimbOffset, kVictim, 360, 0, 0, 0, Limbs({1})},
     {14, 17, Op::kSmashes, kMover, 1, 1},
     {16, 16, Op::kImpact, kMover, 1, 6, 2},
     {17, 17, Op::kBounce, kMover, 5},
     {17, 17, Op::kBounce, kVictim, 10},
     {19, F, Op::kRelease, kMover, 68, 68},
-    // The same way up as lying, a whole turn back, for the fall to take over.
-    {19, F, Op::kSharp, kVictim, 0, 0, 0, 0, Limbs({1})},
     {19, F, Op::kStagger, kVictim, 30, 0, 0, 0, 0, kOwnFacing},
     {19, F, Op::kNudgeY, kVictim, -1},
     {19, F, Op::kBackFall, kVictim},
