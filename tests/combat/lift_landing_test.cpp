@@ -25,6 +25,7 @@ using platform::Clip;
 
 constexpr double kUpright = 35;  // degrees from standing that read as upright
 constexpr double kTurned = 80;   // degrees from standing that read as turned over
+constexpr double kSink = 13;     // design units a hand or foot may show below the floor mid-ease
 constexpr double kLying = 30;  // design units: the highest hips' joint of a body lying on the floor
 
 class LiftLandingTest : public MoveTest {
@@ -54,6 +55,37 @@ class LiftLandingTest : public MoveTest {
   static double Turn(int person) {
     const double a = std::remainder(players.pLimbA[N(person)][kHips], 360.0);
     return a == -180 ? 180 : a;
+  }
+  // How far below its floor line the body's lowest hand or foot end is drawn, design units.
+  static double Sinking(int person, const char** which) {
+    struct End {
+      int limb;
+      const char* what;
+      double x0, y0, x1, y1;  // two far points in the limb's own space
+    };
+    static constexpr End kEnds[] = {{kRightHand, "near hand", 0, 0, 0, 15},
+                                    {kLeftHand, "far hand", 0, 0, 0, 15},
+                                    {kRightShin, "near foot", -4, 51, 13, 51},
+                                    {kLeftShin, "far foot", -4, 51, 13, 51}};
+    const double floor = (cam.camY + players.pY[N(person)]) * cam.camZoom;
+    double deepest = -1e9;
+    for (const End& e : kEnds)
+      for (const auto& [lx, ly] : {std::pair{e.x0, e.y0}, std::pair{e.x1, e.y1}}) {
+        double sx = 0, sy = 0;
+        players.pLimb[N(person)][static_cast<size_t>(e.limb)]->LocalToStage(lx, ly, &sx, &sy);
+        if (sy - floor > deepest) {
+          deepest = sy - floor;
+          *which = e.what;
+        }
+      }
+    return deepest / cam.camZoom;
+  }
+  // Both bodies drawn at their pose of the pass: the fixture's figures start unposed.
+  static void SnapBoth() {
+    for (int person = 1; person <= 2; ++person) {
+      players.pTransition[N(person)] = 1;
+      RenderFrame(person);
+    }
   }
   // How far above its floor line the body's hips joint is drawn, design units.
   static double HipsHeight(int person) {
@@ -99,6 +131,33 @@ TEST_F(LiftLandingTest, ThrownBodiesGoOnOverAndLandOnTheFloor) {
     EXPECT_GT(std::abs(Turn(2)), 90 - kUpright) << c.name << ": the thrown body lands upright";
     if (c.moverFalls) {
       EXPECT_LT(HipsHeight(1), kLying) << c.name << ": the thrower lands above the floor";
+    }
+  }
+}
+
+// While linked, neither body puts a hand or a foot through the floor, in the moves that finish
+// in these families (a continuation into another family is that family's to show). The two
+// shoulder drops whose victims land in the shared fall poses are left to the strips.
+TEST_F(LiftLandingTest, HandsAndFeetStayAboveTheFloor) {
+  for (const int move : {214, 215, 216, 218, 219, 220, 221, 222, 223, 224, 225, 226,
+                         227, 228, 229, 230, 231, 232, 262, 264, 265, 285, 286, 293}) {
+    SetUp();
+    RollsFail();
+    SnapBoth();
+    ExecuteMove(1, 2, move, 0);
+    for (int passes = 0; passes < 200 && players.pGrappler[2] == 1; ++passes) {
+      const int tick = players.pAnimTim[1], state = players.pAnim[1];
+      Tick();
+      RenderFrame(1);
+      RenderFrame(2);
+      if (players.pAnim[1] != state && SheetOf(players.pAnim[1]) != SheetOf(move)) break;
+      for (int person = 1; person <= 2; ++person) {
+        const char* which = "";
+        const double sink = Sinking(person, &which);
+        EXPECT_LT(sink, kSink) << "move " << move << " tick " << tick << ": the "
+                               << (person == 1 ? "mover" : "victim") << "'s " << which << " is "
+                               << sink << " below the floor";
+      }
     }
   }
 }
