@@ -4,7 +4,7 @@
 // Usage:
 //   move_strip --out FILE.png --move ID [--tick T] [--ticks N] [--skip K] [--after A] [--rolls]
 //              [--seed S] [--mover C] [--victim C] [--gap D] [--cols N] [--px PIXELS]
-//              [--face-down] [--every E]
+//              [--face-down] [--every E] [--keys K] [--to-end]
 // The move starts at tick T (default 0) and N ticks are drawn (default 30), after K ticks
 // played undrawn (default 0: a long hold's later turn, with the same rolls as from its start).
 // --after A enters the move from the mover's state A (201: from the clinch), which several
@@ -15,7 +15,12 @@
 // command resolution starts it; the ground grab 400 and the crush attacks (1201-1214) likewise,
 // at a victim lying on its back (with --face-down, on its front). Each cell is labelled with the
 // mover's state and tick before the pass, and a red line marks the floor. --every E draws only
-// every E-th tick (the key frames of a contact sheet), the move still played tick by tick.
+// every E-th tick (the key frames of a contact sheet), the move still played tick by tick;
+// --keys K keeps K cells spread evenly from the first drawn tick to the last. --to-end stops
+// drawing a few ticks after the move (and any move it went on as) has ended, so a strip of N
+// ticks of a move that skips ahead or ends early is not padded with people standing about.
+// Every cell shows one frame of the stage: the pair's starting middle, widened (and raised) to
+// hold wherever the two bodies go on any drawn tick, so a move that travels reads to its end.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -42,15 +47,16 @@ namespace fs = std::filesystem;
 using namespace sheet_kit;
 
 constexpr double kGroundY = 330;  // the pair's floor line on the stage
-constexpr double kCellW = 210;    // design units of one cell, around the pair
+constexpr double kCellW = 210;    // design units of the smallest cell, around the pair
 constexpr double kCellH = 230;
+constexpr double kMargin = 8;  // design units kept clear around the bodies in a cell
 constexpr int kGapPx = 4;
 
 struct StripOptions {
   std::string out;
   int move = 0, tick = 0, ticks = 30, skip = 0, after = 0, seed = 1, mover = 1, victim = 2,
-      cols = 8, every = 1;
-  bool rolls = false, faceDown = false;
+      cols = 8, every = 1, keys = 0;
+  bool rolls = false, faceDown = false, toEnd = false;
   double gap = 60, px = 2;
 };
 
@@ -84,6 +90,10 @@ bool Parse(int argc, char** argv, StripOptions* o) {
       o->px = std::clamp(std::atof(argv[++i]), 0.5, 8.0);
     else if (a == "--every" && value)
       o->every = std::clamp(std::atoi(argv[++i]), 1, 200);
+    else if (a == "--keys" && value)
+      o->keys = std::clamp(std::atoi(argv[++i]), 2, 200);
+    else if (a == "--to-end")
+      o->toEnd = true;
     else if (a == "--face-down")
       o->faceDown = true;
     else if (a == "--rolls")
@@ -123,6 +133,37 @@ void Settle(int person) {
   FacialExpressions(person);
 }
 
+// Widens `box` (pixels; empty while w is 0) to every pixel of `shot` above row `floor` that
+// differs from the empty stage `blank`: where the bodies are drawn.
+void GrowToFigures(const SDL_Surface* shot, const SDL_Surface* blank, int floor, SDL_Rect* box) {
+  if (shot->w != blank->w || shot->h != blank->h || shot->format->format != blank->format->format)
+    return;
+  const int bpp = shot->format->BytesPerPixel;
+  int x0 = box->w > 0 ? box->x : shot->w, y0 = box->w > 0 ? box->y : shot->h;
+  int x1 = box->w > 0 ? box->x + box->w : 0, y1 = box->w > 0 ? box->y + box->h : 0;
+  for (int y = 0; y < std::min(floor, shot->h); ++y) {
+    const auto* a = static_cast<const unsigned char*>(shot->pixels) + y * shot->pitch;
+    const auto* b = static_cast<const unsigned char*>(blank->pixels) + y * blank->pitch;
+    for (int x = 0; x < shot->w; ++x) {
+      if (std::equal(a + x * bpp, a + (x + 1) * bpp, b + x * bpp)) continue;
+      x0 = std::min(x0, x);
+      x1 = std::max(x1, x + 1);
+      y0 = std::min(y0, y);
+      y1 = std::max(y1, y + 1);
+    }
+  }
+  if (x1 > x0) *box = {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Whether the strip's pair is still in a two-person move: either in a move's state, or moved by
+// the other (a counter swaps the roles).
+bool InTwoPersonMove(int anim1, int anim2) {
+  const auto inMove = [](int anim) {
+    return (anim >= 200 && anim <= 499) || (anim >= 1201 && anim <= 1214) || anim == kMovedByOther;
+  };
+  return inMove(anim1) || inMove(anim2);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -132,7 +173,7 @@ int main(int argc, char** argv) {
         stderr,
         "usage: move_strip --out FILE.png --move ID [--tick T] [--ticks N] [--skip K] [--after A] "
         "[--rolls] [--seed S] [--mover C] [--victim C] [--gap D] [--cols N] [--px PIXELS] "
-        "[--face-down] [--every E]\n");
+        "[--face-down] [--every E] [--keys K] [--to-end]\n");
     return 2;
   }
   ResetGameState();
@@ -149,6 +190,14 @@ int main(int argc, char** argv) {
   }
   if (!OpenSheet("move_strip", o.px, 2)) return 1;
   LoadSounds();
+  const fs::path shots = folder.dir / "shots";
+  fs::create_directories(shots);
+  // The empty stage, against which each tick's bodies are found.
+  platform::DrawFrame();
+  const std::string blankShot = (shots / "blank.png").string();
+  if (!platform::WriteScreenshot(blankShot)) return 1;
+  SDL_Surface* blank = IMG_Load(blankShot.c_str());
+  if (!blank) return 1;
   const double x0 = 300 - o.gap / 2;
   Dress(1, o.mover, x0, 1);
   Dress(2, o.victim, x0 + o.gap, -1);
@@ -158,9 +207,9 @@ int main(int argc, char** argv) {
     for (int b = 1; b <= 2; ++b)
       players.pAcknowledge[static_cast<size_t>(a)][static_cast<size_t>(b)] = 2;
   platform::Clip* line = platform::Stage().AddChild(platform::CreateClip("SheetGround"));
-  line->x = 300 - kCellW / 2;
+  line->x = 0;  // across the stage: a cell may be widened anywhere
   line->y = kGroundY;
-  line->scaleX = kCellW / 100;
+  line->scaleX = platform::kStageWidth / 100;
   line->scaleY = 0.5;
   auto labelClip = platform::CreateTextField();
   platform::TextField* label = labelClip.get();
@@ -192,11 +241,18 @@ int main(int argc, char** argv) {
     ExecuteMove(1, 2, o.move, o.tick);
   }
 
-  const fs::path shots = folder.dir / "shots";
-  fs::create_directories(shots);
   std::vector<SDL_Surface*> cells;
   const double unitsToPx = o.px;
-  for (int k = -o.skip; k < o.ticks; ++k) {
+  // The smallest cell: the stage around the pair's starting middle; the label lies inside it.
+  SDL_Rect crop{static_cast<int>((300 - kCellW / 2) * unitsToPx),
+                static_cast<int>((kGroundY + 20 - kCellH) * unitsToPx),
+                static_cast<int>(kCellW * unitsToPx), static_cast<int>(kCellH * unitsToPx)};
+  const int floorPx = static_cast<int>((kGroundY - 1) * unitsToPx);
+  SDL_Rect figures{0, 0, 0, 0};
+  constexpr int kAfterEnd = 6;  // ticks still drawn with --to-end once the move is over
+  int ended = 0;
+  for (int k = -o.skip; k < o.ticks && ended <= kAfterEnd; ++k) {
+    if (o.toEnd && (ended > 0 || !InTwoPersonMove(players.pAnim[1], players.pAnim[2]))) ++ended;
     label->SetText(std::to_string(players.pAnim[1]) + " t" + std::to_string(players.pAnimTim[1]) +
                    "  |  " + std::to_string(players.pAnim[2]));
     scr.screen = ScreenId::kGame;
@@ -212,12 +268,34 @@ int main(int argc, char** argv) {
     if (!platform::WriteScreenshot(shot)) return 1;
     SDL_Surface* s = IMG_Load(shot.c_str());
     if (!s) return 1;
+    GrowToFigures(s, blank, floorPx, &figures);
     cells.push_back(s);
   }
-  // Each cell is the stage around the pair's starting middle.
-  const SDL_Rect crop{static_cast<int>((300 - kCellW / 2) * unitsToPx),
-                      static_cast<int>((kGroundY + 20 - kCellH) * unitsToPx),
-                      static_cast<int>(kCellW * unitsToPx), static_cast<int>(kCellH * unitsToPx)};
+  SDL_FreeSurface(blank);
+  if (o.keys > 0 && static_cast<int>(cells.size()) > o.keys) {
+    // Cell i of the K kept is drawn tick round(i x (n - 1) / (K - 1)).
+    std::vector<SDL_Surface*> kept;
+    const int n = static_cast<int>(cells.size());
+    for (int i = 0, next = 0; i < n; ++i) {
+      if (next < o.keys && i == (next * (n - 1) + (o.keys - 1) / 2) / (o.keys - 1)) {
+        kept.push_back(cells[static_cast<size_t>(i)]);
+        ++next;
+      } else {
+        SDL_FreeSurface(cells[static_cast<size_t>(i)]);
+      }
+    }
+    cells = std::move(kept);
+  }
+  // The frame of every cell: the smallest cell grown to the bodies of all drawn ticks with a
+  // margin, within the stage.
+  if (figures.w > 0 && !cells.empty()) {
+    const int margin = static_cast<int>(kMargin * unitsToPx);
+    const int left = std::max(0, std::min(crop.x, figures.x - margin));
+    const int top = std::max(0, std::min(crop.y, figures.y - margin));
+    const int right =
+        std::min(cells[0]->w, std::max(crop.x + crop.w, figures.x + figures.w + margin));
+    crop = {left, top, right - left, crop.y + crop.h - top};
+  }
   const int count = static_cast<int>(cells.size());
   const int cols = std::min(o.cols, count);
   const int sheetRows = (count + cols - 1) / cols;

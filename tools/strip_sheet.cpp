@@ -2,7 +2,8 @@
 // Usage:
 //   strip_sheet --out SHEET.png [--crop X,Y,W,H] [--cols N] PICTURE.png...
 // Each picture (cropped to the given pixel box, if any) joins the sheet in order, N to a row
-// (default 6), with a thin gap between them.
+// (default 6), with a thin gap between them. Uncropped, every cell is as large as the largest
+// picture, so pictures of different sizes (strips of moves that travel) all show whole.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -62,7 +63,9 @@ int main(int argc, char** argv) {
     shots.push_back(s);
   }
   SDL_Rect cell = o.crop;
-  if (cell.w == 0) cell = {0, 0, shots[0]->w, shots[0]->h};
+  if (cell.w == 0)
+    for (const SDL_Surface* s : shots)
+      cell = {0, 0, std::max(cell.w, s->w), std::max(cell.h, s->h)};
   const int count = static_cast<int>(shots.size());
   const int cols = std::min(o.cols, count);
   const int rows = (count + cols - 1) / cols;

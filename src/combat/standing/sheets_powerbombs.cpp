@@ -321,6 +321,8 @@ constexpr auto BuildPress() {
   r.Add(MemberRow(228, 34, 34, Op::kThrowOut, M, 1, 83));
   r.Pose(35, 38, M, 133, 3, 228);
   r.Pose(35, 38, V, 407, 3, 228);
+  // The forward tumble lands: the hips take the lying turn at once, not back through upright.
+  r.Add(MemberRow(228, 35, 35, Op::kSharp, V, 0, 0, 0, 0, Limbs({1})));
   r.Add(MemberRow(228, 35, 38, Op::kVictimX, V, 130));
   r.Add(MemberRow(228, 35, 38, Op::kLift, V, -10));
   r.Add(MemberRow(228, 35, 35, Op::kThrowOut, M, 1, 80));

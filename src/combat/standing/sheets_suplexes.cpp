@@ -103,6 +103,10 @@ constexpr Step kBackSuplex[] = {
     If(NotAtomicDrop, {18, 22, Op::kTransition, kVictim, 3}),
     If(NotAtomicDrop, {18, 22, Op::kVictimX, kVictim, -35}),
     If(NotAtomicDrop, {19, 19, Op::kImpact, kMover, 1, 6, 2}),
+    // The landing puts both bodies on the floor at once: eased, they would still hang above it
+    // when the link ends.
+    If(NotAtomicDrop, {19, 19, Op::kSharp, kMover, 0, 0, 0, 0, Limbs({1})}),
+    If(NotAtomicDrop, {19, 19, Op::kSharp, kVictim, 0, 0, 0, 0, Limbs({1})}),
     If(NotAtomicDrop, {22, 22, Op::kBounce, kMover, 10}),
     If(NotAtomicDrop, {22, 22, Op::kBounce, kVictim, 10}),
     If(NotAtomicDrop, {22, 22, Op::kLift, kVictim, -20}),
@@ -288,6 +292,8 @@ constexpr Step kNorthern[] = {
     {15, 15, Op::kBounce, kVictim, 10},
     {16, F, Op::kRelease, kMover, 68, 68},
     {16, F, Op::kPose, kVictim, 176},
+    // Thrown over, it lands flat at once: eased, it would still be turning when the link ends.
+    {16, F, Op::kSharp, kVictim, 0, 0, 0, 0, Limbs({1})},
     {16, F, Op::kStagger, kVictim, 30, 0, 0, 0, 0, kOwnFacing},
     {16, F, Op::kNudgeY, kVictim, -1},
     {16, F, Op::kBackFall, kVictim},
@@ -345,6 +351,9 @@ constexpr Step kBelly[] = {
     {18, 21, Op::kTransition, kVictim, 3},
     {18, 21, Op::kForward, kVictim, 10, 0, 0, 0, 0, kOwnFacing},
     {19, 19, Op::kImpact, kMover, 1, 7, 0},
+    // Both come down on the floor at the impact, not eased onto it after the link ends.
+    {19, 19, Op::kSharp, kMover, 0, 0, 0, 0, Limbs({1})},
+    {19, 19, Op::kSharp, kVictim, 0, 0, 0, 0, Limbs({1})},
     {21, 21, Op::kBounce, kMover, 5},
     {21, 21, Op::kBounce, kVictim, 10},
     {22, F, Op::kStagger, kVictim, 40, 0, 0, 0, 0, kOwnFacing},
