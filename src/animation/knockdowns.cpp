@@ -13,6 +13,7 @@
 #include "bodies/step_trace.h"
 #include "combat/down_time.h"
 #include "combat/flight_physics_standin.h"
+#include "combat/grapple/ground_moves.h"
 #include "control/control_queries.h"
 #include "core/game_state.h"
 #include "core/random.h"
@@ -191,6 +192,8 @@ void Jolt(int person) {
   Pose(n, back ? 84 : 85, p.pHurtTim[n]);
   if (t == 1) p.pOffsetY[n] += 10;
   if (t == 2) Bounce(n);
+  // A holder thrown off by a kick-out slides clear of its victim as it lands.
+  if (GroundHold(p.pOldAnim[n])) Glide(n, 2);
   if (t > p.pHurtTim[n]) {
     ChangeAnim(person, back ? 90 : 91);
     p.pStagger[n] = p.pX[n];

@@ -151,6 +151,37 @@ TEST_F(GroundMovesTest, TappedOutVictimStaysHeldThenKicksOut) {
   EXPECT_EQ(players.pGrappling[1], 0);
 }
 
+// A kick-out throws the holder off: it settles clear of its victim's body, whether it kneels on
+// the victim (the Choke Hold), at its head (the Crossface Clutch) or lies across it (the Arm Bar).
+// A holder that lets go by itself stays where it is.
+TEST_F(GroundMovesTest, KickOutThrowsTheHolderClearOfItsVictim) {
+  struct Case {
+    int hold;
+    bool kickOut;
+  };
+  const Case cases[] = {{kChokeHold, true}, {417, true}, {kArmBar, true}, {kChokeHold, false}};
+  for (const Case& c : cases) {
+    SetUp();
+    int rolls = 0;
+    answer() = [&rolls, c](MoveRoll roll, int die) {
+      if (roll != MoveRoll::kKickOut) return die + 100;
+      return ++rolls < 25 || !c.kickOut ? die + 100 : 0;
+    };
+    ExecuteMove(1, 2, c.hold, 0);
+    RunUntil(200, [] { return players.pStretchTim[2] > 30; });
+    if (!c.kickOut) players.pStretchTim[2] = 20000;  // held for ever: the holder lets go
+    RunUntil(200, [&c] { return players.pAnim[1] != c.hold; });
+    ASSERT_EQ(players.pGrappling[1], 0) << c.hold;
+    const double held = players.pX[1];
+    for (int k = 0; k < 10; ++k) Tick();
+    const double apart = std::abs(players.pX[1] - players.pX[2]);
+    if (c.kickOut)
+      EXPECT_GE(apart, 60) << c.hold << ": states " << players.pAnim[1] << ", " << players.pAnim[2];
+    else
+      EXPECT_DOUBLE_EQ(players.pX[1], held) << c.hold;
+  }
+}
+
 TEST_F(GroundMovesTest, MorphTable) {
   struct Case {
     int hold, draw, target, tick;

@@ -637,6 +637,8 @@ void GroundScripts(int person) {
   }
   if (is(kRiseFromHold, kRiseFromHold)) {
     Pose(person, 180, 5);
+    // Thrown off by a kick-out, the holder slides clear of its victim as it rises.
+    if (GroundHold(p.pOldAnim[m])) p.pX[m] += (p.pStagger[m] - p.pX[m]) / 2;
     if (p.pAnimTim[m] >= 3) {
       ChangeAnim(person, kSitting);
       p.pAnimTim[m] = -3;

@@ -699,7 +699,14 @@ void SetupExtras(const HoldRow& row, int mover, int victim, int t) {
         for (const int limb : {kRightThigh, kRightShin, kLeftThigh}) p.pLimbOffsetA[v][limb] += -45;
       break;
     case 417:
-      if (In(t, 4, 10) && from == 267) p.pTransition[m] = 5;
+      // Turned from the standing headlock, which skips the roll-over: both blend more slowly,
+      // and for the first ticks the mover drops to a knee with the victim's head, bringing it
+      // down onto all fours before it is laid flat, so the fall reads.
+      if (In(t, 4, 10) && from == 267) p.pTransition[m] = p.pTransition[v] = 5;
+      if (In(t, 4, 6) && from == 267) {
+        p.pAnimFrame[m] = 180;
+        p.pAnimFrame[v] = 79;
+      }
       break;
     case 418:
       if (t <= 3) p.pX[m] = SmoothTransition(p.pX[m], p.pX[v] - 15 * p.pDir[m], 10);
@@ -774,6 +781,25 @@ void Place(const HoldRow& row, int mover, int victim, int t) {
       p.pLimbOffsetA[v][kLeftThigh] += -120;
       p.pLimbOffsetA[v][kLeftShin] += -20;
     }
+  }
+}
+
+// How far a body reaches from its x toward a side (+1 ahead of its facing, -1 behind) in the
+// state a release leaves it in: lying it spans head to feet, sitting its legs lie ahead.
+double Reach(int person, int side) {
+  switch (players.pAnim[R(person)]) {
+    case 68:
+    case 69:
+    case 90:
+    case 91:
+      return 55;
+    case 93:
+      return 30;
+    case kRiseFromHold:
+    case 96:
+      return side > 0 ? 45 : 15;
+    default:
+      return 15;
   }
 }
 
@@ -948,4 +974,14 @@ void GroundHoldBlock(int mover, int victim) {
   }
   const HoldRow* row = RowOf(id);
   if (row != nullptr) HoldFrame(*row, mover, victim);
+}
+
+void ThrowOff(int mover, int victim) {
+  auto& p = players;
+  const size_t m = R(mover), v = R(victim);
+  const double dx = p.pX[m] - p.pX[v];
+  const int side = dx > 0 ? 1 : (dx < 0 ? -1 : -p.pDir[m]);
+  const int toward = -side * p.pDir[m];  // the victim's side, seen from the mover's facing
+  const double clear = Reach(mover, toward) + Reach(victim, side * p.pDir[v]);
+  p.pStagger[m] = std::fabs(dx) < clear ? p.pX[v] + side * clear : p.pX[m];
 }

@@ -28,6 +28,10 @@ void SetPose(int person, int pose, int transition);
 // --- The holds (412-432), run by one frame from their tables.
 
 bool GroundHold(int move);
+// A victim that kicks out of a ground hold throws the holder off: the holder's stagger point,
+// which its release states glide toward, is set clear of the victim's body (its own x when the
+// two do not overlap), so it does not lie or sit across the victim.
+void ThrowOff(int mover, int victim);
 // One pass of the hold block of the mover's state; the victim of the pass (0 once let go).
 void GroundHoldBlock(int mover, int victim);
 

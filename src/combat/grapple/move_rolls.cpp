@@ -11,6 +11,7 @@
 #include "bodies/player.h"
 #include "characters/character_record.h"
 #include "combat/down_time.h"
+#include "combat/grapple/ground_moves.h"
 #include "combat/grapple/move_kit.h"
 #include "control/alerts.h"
 #include "control/control_state.h"
@@ -30,9 +31,6 @@
 namespace {
 
 constexpr int kInRow = 1;
-constexpr int kChokeHold = 425;
-constexpr int kMountedPunches = 424;
-constexpr int kGroinStomp = 434;
 constexpr int kHammerLock = 318;
 constexpr int kTestOfStrength = 361;
 constexpr int kLyingBack = 90;
@@ -456,6 +454,7 @@ void ReleaseHold(int mover, int, int risk) {
   if (kickOut) {
     PainSound(mover, 0.5);
     LoseBalance(mover);
+    if (GroundHold(held)) ThrowOff(mover, victim);
   }
   p.pHP[v] = 0;
 }
