@@ -22,7 +22,7 @@ enum class Op : std::uint8_t {
   kTurnRound,     // who's facing flips
   kDepth,         // victim drawn at the mover's depth + a
   kLimbZ,         // pLimbZ of the limbs = a
-  kLimbOffset,    // pLimbOffsetA of the limbs += a
+  kLimbOffset,    // pLimbOffsetA of the limbs += a + c x (S - s)
   kLift,          // pOffsetY -= a + b x S + c x s, + (S - s) for d 2, + its excess for d 1
                   // (kBySquares: a x S x S / s; kByScale a x S; kBySizes a x S x s / 100;
                   // kSmallerVictim a x (S - s) for a smaller victim, else nothing)
@@ -79,6 +79,9 @@ enum class Op : std::uint8_t {
   kRareMorph,     // on Rnd(0, 1000) <= 1 the mover goes to a (with a fall sound 0.25), on = 2 to b
   kDropPartner,   // the double team is over: the mover's partner is let go
   kEaseY,         // who's y moves a of the way to the mover's; it passes through items
+  kHoldTurn,      // one draw of int(random x 1000) while linked, not in the preview: 0 or 1 the
+                  // mover goes on as a at tick b, 2 as c at 0, 3 as d at 0 (none when 0); each
+                  // turn with the victim's step sound at 0.5
 };
 
 // The partner is the mover's double-team partner (pGrappleAssist), when it has one.
@@ -144,6 +147,8 @@ std::span<const MoveSheet> CarrySheets();
 std::span<const MoveSheet> PowerbombSheets();
 std::span<const MoveSheet> SuplexSheets();  // the rear waist-lock family, DDTs, front suplexes
 std::span<const MoveSheet> HoldSheets();    // the headlock, bulldog, abdominal stretch, bear hug
+// The holds from behind, the nelson and tiger throws, the underhooks, snapmare and tombstones.
+std::span<const MoveSheet> NelsonSheets();
 
 // Every sheet of the catalogue.
 std::span<const MoveSheet> MoveSheets();

@@ -9,7 +9,8 @@ const std::vector<MoveSheet>& Catalogue() {
   static const std::vector<MoveSheet> all = [] {
     std::vector<MoveSheet> sheets;
     // The lifts before the suplexes: a suplex that goes on as a lift's finish runs it next pass.
-    for (const auto family : {ThrowSheets, CarrySheets, PowerbombSheets, SuplexSheets, HoldSheets})
+    for (const auto family :
+         {ThrowSheets, CarrySheets, PowerbombSheets, SuplexSheets, HoldSheets, NelsonSheets})
       for (const MoveSheet& sheet : family()) sheets.push_back(sheet);
     return sheets;
   }();
