@@ -29,8 +29,10 @@ TEST_F(HoldSheetsTest, HoldsWrenchUntilTheFirstReleaseRoll) {
   struct Case {
     int move, negativeMover, negativeVictim, positiveMover, positiveVictim;
   };
-  for (const Case c : {Case{267, 461, 462, 463, 464}, Case{269, 472, 473, 470, 471},
-                       Case{270, 474, 475, 476, 477}}) {
+  for (const Case c :
+       {Case{267, 461, 462, 463, 464}, Case{269, 472, 473, 470, 471}, Case{270, 474, 475, 476, 477},
+        Case{306, 611, 612, 609, 610}, Case{308, 623, 624, 621, 622}, Case{317, 647, 646, 644, 645},
+        Case{318, 651, 650, 648, 649}}) {
     SetUp();
     int kickOuts = 0;
     answer() = [&kickOuts](MoveRoll roll, int die) {

@@ -92,7 +92,7 @@ void Apply(const Step& s, int mover, int victim, int who) {
         if (s.op == Op::kLimbZ)
           p.pLimbZ[w][static_cast<size_t>(limb)] = s.a;
         else
-          p.pLimbOffsetA[w][static_cast<size_t>(limb)] += s.a;
+          p.pLimbOffsetA[w][static_cast<size_t>(limb)] += s.a + s.c * (S - VictimScale(victim));
       }
       break;
     case Op::kLift: {
@@ -363,6 +363,19 @@ void Apply(const Step& s, int mover, int victim, int who) {
             SharpTransitionValues(limb, ToWhole(s.a), p.pLimbOffsetA[w][l], p.pOffsetY[w]).pLimbA;
       }
       break;
+    case Op::kHoldTurn: {
+      if (victim == 0 || VictimOf(mover) != victim || Preview()) break;
+      const int draw = RollDraw(MoveRoll::kSheetChance, 1000, ToWhole(RandomUnit() * 1000));
+      const int into = draw <= 1   ? ToWhole(s.a)
+                       : draw == 2 ? ToWhole(s.c)
+                       : draw == 3 ? ToWhole(s.d)
+                                   : 0;
+      if (into <= 0) break;
+      StepSound(victim, 0.5);
+      ChangeAnim(mover, into);
+      p.pAnimTim[m] = draw <= 1 ? ToWhole(s.b) : 0;
+      break;
+    }
   }
 }
 

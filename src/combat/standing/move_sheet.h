@@ -22,7 +22,7 @@ enum class Op : std::uint8_t {
   kTurnRound,     // who's facing flips
   kDepth,         // victim drawn at the mover's depth + a
   kLimbZ,         // pLimbZ of the limbs = a
-  kLimbOffset,    // pLimbOffsetA of the limbs += a
+  kLimbOffset,    // pLimbOffsetA of the limbs += a + c x (S - s)
   kLift,          // pOffsetY -= a + b x S + c x s, + (S - s) for d 2, + its excess for d 1
                   // (kBySquares: a x S x S / s; kByScale a x S; kBySizes a x S x s / 100;
                   // kSmallerVictim a x (S - s) for a smaller victim, else nothing)
@@ -83,6 +83,9 @@ enum class Op : std::uint8_t {
   kSell,          // who's lying pose pSell = a
   kAngles,        // who's live angles of the limbs set at once to pose a's (plus their offsets)
   kPainCry,       // PainSound(who, volume a)
+  kHoldTurn,      // one draw of int(random x 1000) while linked, not in the preview: 0 or 1 the
+                  // mover goes on as a at tick b, 2 as c at 0, 3 as d at 0 (none when 0); each
+                  // turn with the victim's step sound at 0.5
 };
 
 // The partner is the mover's double-team partner (pGrappleAssist), when it has one.
@@ -152,6 +155,8 @@ std::span<const MoveSheet> HoldSheets();    // the headlock, bulldog, abdominal 
 std::span<const MoveSheet> LeapSheets();
 // The backbreaker finish, the tackles and leg takedowns, the presses and the roll-ups.
 std::span<const MoveSheet> TakedownSheets();
+// The holds from behind, the nelson and tiger throws, the underhooks, snapmare and tombstones.
+std::span<const MoveSheet> NelsonSheets();
 
 // Every sheet of the catalogue.
 std::span<const MoveSheet> MoveSheets();

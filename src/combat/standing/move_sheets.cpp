@@ -9,10 +9,11 @@ const std::vector<MoveSheet>& Catalogue() {
   static const std::vector<MoveSheet> all = [] {
     std::vector<MoveSheet> sheets;
     // The lifts before the suplexes: a suplex that goes on as a lift's finish runs it next pass.
-    // The leaps after the holds and suplexes they go on as (next pass), the takedowns last: the
-    // backbreaker finish runs in the pass a lift hands the victim to it.
+    // The leaps after the holds and suplexes they go on as (next pass), the takedowns after them:
+    // the backbreaker finish runs in the pass a lift hands the victim to it; the holds from
+    // behind, nelsons and tombstones last.
     for (const auto family : {ThrowSheets, CarrySheets, PowerbombSheets, SuplexSheets, HoldSheets,
-                              LeapSheets, TakedownSheets})
+                              LeapSheets, TakedownSheets, NelsonSheets})
       for (const MoveSheet& sheet : family()) sheets.push_back(sheet);
     return sheets;
   }();
