@@ -17,6 +17,7 @@
 
 #include "bodies/dressing.h"
 #include "bodies/player.h"
+#include "bodies/transformation.h"
 #include "characters/character_record.h"
 #include "characters/roster_queries.h"
 #include "conversations/promo.h"
@@ -238,10 +239,10 @@ int main(int argc, char** argv) {
 
   // The newcomer puts on its costume in the war: it joins and says so.
   watcher = 0;
-  players.pCostume[Row(joiner)] = 2;
-  UpdateCostume(joiner, newcomer, 2, 1);
-  roster.charCostume[Row(newcomer)] = 2;
-  JoinWarByChange(joiner);
+  PlayTransformSound(joiner);
+  players.pTransform[Row(joiner)] = GetTransformCode(newcomer);
+  RunUntil([] { return promo.matchPromo == kPromoJoinEnemy || promo.matchPromo == kPromoJoinAlly; },
+           kMaxTalkTicks);
   const bool announced =
       (promo.matchPromo == kPromoJoinEnemy || promo.matchPromo == kPromoJoinAlly) &&
       promo.promoActor[kSpeaker] == joiner;
