@@ -357,6 +357,56 @@ TEST_F(TransformationTest, AChangeEndsTheWarOfTheLastFighterOfASide) {
   EXPECT_LE(locations.mapThreat[kPlace], 0);
 }
 
+TEST_F(TransformationTest, AChangeSoundsByItsKindAndTheGapInSize) {
+  struct Case {
+    const char* what;
+    int kind, worn;
+    double sizeGap;
+    std::string sound;
+  };
+  const Case cases[] = {
+      {"growing a lot, into the costume", 1, 1, 11, sounds.sGrow},
+      {"growing a lot, out of it", 1, 2, 11, sounds.sGrow},
+      {"much the same size, into the costume", 1, 1, 10, sounds.sTransformation},
+      {"much the same size, out of it", 1, 2, 10, sounds.sCape},
+      {"instant", 2, 1, 0, sounds.sSwing},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    roster.charTransform[kOtherChar] = c.kind;
+    roster.charScale[kOtherChar][2][0] = roster.charScale[kOtherChar][1][0] + c.sizeGap;
+    players.pCostume[Row(other_)] = c.worn;
+    heard.clear();
+    effectSink = [](const SoundName& sound, double) { heard.push_back(sound); };
+    PlayTransformSound(other_);
+    effectSink = nullptr;
+    EXPECT_EQ(heard, std::vector<std::string>{c.sound});
+  }
+}
+
+TEST_F(TransformationTest, AFadeReachesItsDepthWithinTenStepsAndHoldsThere) {
+  const std::size_t n = Row(other_);
+  for (const int start : {kTransformFade, -kTransformFade}) {
+    SCOPED_TRACE(start);
+    players.pTransform[n] = start;
+    double lowest = 1, highest = 0;
+    for (int step = 1; step <= 20; ++step) {
+      ManageTransformations(other_);
+      const double alpha = players.pLimbAlpha[n][1];
+      if (step >= 10) {
+        lowest = std::min(lowest, alpha);
+        highest = std::max(highest, alpha);
+      }
+    }
+    EXPECT_EQ(players.pTransform[n], 0);
+    if (start > 0) {
+      EXPECT_LE(highest, 0.1) << "faded out from the tenth step on";
+    } else {
+      EXPECT_GE(lowest, 1 - 1e-9) << "back in full from the tenth step on";
+    }
+  }
+}
+
 TEST_F(TransformationTest, AFrozenBodyTakesOnTheIcyTint) {
   for (int t = 0; t < 60; ++t) TransformColours(other_, 0, 0.5, 1, 2, 5);
   const ScratchColour live = CostumeTint(kOtherChar, kIdentityLive, 1);
