@@ -311,7 +311,10 @@ int Step(int cyc, int c, int counter) {
     TransformVisibility(cyc, direction < 0 ? 1 : kFadeStep);
     return size == kTransformFadeEnd ? 0 : counter + direction;
   }
-  return counter + direction;  // a size no band holds: it runs on to one that does
+  // A size no band holds (set by a damaged caller) would count on for ever: it ends here.
+  platform::LogError("P" + std::to_string(cyc) + ": transformation counter " +
+                     std::to_string(counter) + " is in no band; stopped");
+  return 0;
 }
 
 // What follows once the identity worn has changed in this step.

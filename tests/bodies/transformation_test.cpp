@@ -407,6 +407,15 @@ TEST_F(TransformationTest, AFadeReachesItsDepthWithinTenStepsAndHoldsThere) {
   }
 }
 
+TEST_F(TransformationTest, ACounterOutsideEveryBandStopsAtOnce) {
+  for (const int bad : {29, -45, 121, 5000}) {
+    players.pTransform[Row(other_)] = bad;
+    ManageTransformations(other_);
+    EXPECT_EQ(players.pTransform[Row(other_)], 0) << bad;
+  }
+  EXPECT_TRUE(Logged("transformation counter 5000 is in no band"));
+}
+
 TEST_F(TransformationTest, AFrozenBodyTakesOnTheIcyTint) {
   for (int t = 0; t < 60; ++t) TransformColours(other_, 0, 0.5, 1, 2, 5);
   const ScratchColour live = CostumeTint(kOtherChar, kIdentityLive, 1);
