@@ -18,13 +18,15 @@ inline void MakeSceneProps(std::initializer_list<int> types) {
   SceneProps& w = weaps;
   w = {};
   for (std::vector<int>* t :
-       {&w.weapStockID, &w.weapType, &w.weapLogID, &w.weapDir, &w.weapOldDir, &w.weapFrame,
-        &w.weapOldFrame, &w.weapStacked, &w.weapHolder, &w.weapOldHolder, &w.weapWear,
-        &w.weapLuggage, &w.weapBag, &w.weapFire, &w.weapAnim, &w.weapAnimTim})
+       {&w.weapStockID, &w.weapType,      &w.weapLogID,      &w.weapDir,        &w.weapOldDir,
+        &w.weapFrame,   &w.weapOldFrame,  &w.weapStacked,    &w.weapHolder,     &w.weapOldHolder,
+        &w.weapWear,    &w.weapLuggage,   &w.weapBag,        &w.weapFire,       &w.weapAnim,
+        &w.weapAnimTim, &w.weapAttractor, &w.weapAttractTim, &w.weapReboundTim, &w.weapRinging,
+        &w.weapShoot})
     t->resize(size, 0);
   for (std::vector<double>* t :
        {&w.weapX, &w.weapY, &w.weapOldX, &w.weapOldY, &w.weapGround, &w.weapZ, &w.weapAngle,
-        &w.weapTargetAngle, &w.weapGravity, &w.weapFlight})
+        &w.weapTargetAngle, &w.weapGravity, &w.weapFlight, &w.weapFilterZ, &w.weapOldAngle})
     t->resize(size, 0);
   w.weapSprite.resize(size, nullptr);
   std::size_t e = 1;

@@ -1,18 +1,23 @@
 // A scripted war over a district, run headless with a fixed seed on the game's own scene and
-// renderer, with screenshots for review: a Hero ruler and a Villain challenger meet, war is
-// declared, the sides line up behind their captains while the bystanders leave the floor, the
-// fight goes on until one side's last fighter is beaten, the district changes hands, and the
-// city map shows its new colour. Usage:
+// renderer, with screenshots for review: a Hero ruler's side and a Villain side meet, the ruler
+// challenges the Villains' captain and war is declared in the two pages of the challenge while
+// the sides line up behind their captains and the bystanders leave the floor; a Villain who walked
+// about as a civilian puts on the costume and announces that it joins; the fight goes on until one
+// side's last fighter is beaten, the district changes hands, and the city map shows its new
+// colour. Usage:
 //   war_story --out DIR [--seed N] [--place LOCATION]
-// Writes DIR/war_1_declared.png, war_2_sides.png, war_3_fight.png, war_4_won.png and
-// war_5_map.png; exits 0 when the district changed hands and its map segment took the winner's
-// colour.
+// Writes DIR/war_1_declared.png, war_2_sides.png, war_3_join.png, war_4_fight.png,
+// war_5_won.png and war_6_map.png; exits 0 when the war was declared by talking, the sides
+// lined up, the newcomer joined, the district changed hands and its map segment took the
+// winner's colour.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "bodies/dressing.h"
 #include "bodies/player.h"
+#include "bodies/transformation.h"
 #include "characters/character_record.h"
 #include "characters/roster_queries.h"
 #include "conversations/promo.h"
@@ -30,6 +35,7 @@
 #include "sheet_kit.h"
 #include "storylines/relationships.h"
 #include "storylines/teams.h"
+#include "storylines/war_promos.h"
 #include "storylines/wars.h"
 #include "world/arena.h"
 #include "world/city_map.h"
@@ -39,7 +45,7 @@
 namespace {
 
 constexpr int kPerSide = 4, kBystanders = 3;
-constexpr int kLineUpTicks = 70;  // the length of the challenge the dialogue would speak
+constexpr int kMaxTalkTicks = 400;  // the challenge's pages, unskipped
 constexpr int kMaxFightTicks = 20000;
 constexpr double kFighterHealth = 700;  // a short war: a few good blows beat anyone
 
@@ -56,6 +62,47 @@ std::vector<int> Pick(int team, int count, const std::vector<int>& taken) {
     if (!used && Team(c) == team && (team == 0 || Powered(c))) found.push_back(c);
   }
   return found;
+}
+
+bool Challenging() {
+  return promo.matchPromo == kPromoChallenge || promo.matchPromo == kPromoChallengeAnswered;
+}
+
+// The one who stays to watch, rather than leave the floor with the other bystanders.
+int watcher = 0;
+
+// Runs the scene until `done`, at most `limit` ticks; whether it came.
+template <class Done>
+bool RunUntil(Done done, int limit) {
+  for (int t = 0; t < limit && scr.go == 0; ++t) {
+    if (done()) return true;
+    if (watcher > 0) {
+      players.pTX[Row(watcher)] = players.pX[Row(watcher)];
+      players.pTY[Row(watcher)] = players.pGround[Row(watcher)];
+    }
+    GameScreen();
+  }
+  return done();
+}
+
+// Every fighter of the war stands or walks behind its captain, everyone else walks off.
+bool SidesLinedUp(int captainA, int captainB) {
+  bool ok = true;
+  for (int p = 1; p <= players.no_plays; ++p) {
+    if (p == captainA || p == captainB || p == watcher || players.pActive[Row(p)] <= 1) continue;
+    const double tx = players.pTX[Row(p)];
+    if (CombatStatus(p) == 0) {
+      if (tx > -200 && tx < arena.arenaWidth + 200) ok = false;
+      continue;
+    }
+    const int lead =
+        Team(players.pChar[Row(p)]) == Team(players.pChar[Row(captainA)]) ? captainA : captainB;
+    const int other = lead == captainA ? captainB : captainA;
+    const double gap =
+        (tx - players.pX[Row(lead)]) * (players.pX[Row(lead)] > players.pX[Row(other)] ? 1 : -1);
+    if (gap < 20 || gap > 100) ok = false;
+  }
+  return ok;
 }
 
 bool Shot(const std::string& dir, const std::string& name) {
@@ -106,6 +153,13 @@ int main(int argc, char** argv) {
   std::vector<int> taken = heroes;
   taken.insert(taken.end(), villains.begin(), villains.end());
   std::vector<int> bystanders = Pick(kNoTeam, kBystanders, taken);
+  taken.insert(taken.end(), bystanders.begin(), bystanders.end());
+  const std::vector<int> reserve = Pick(kVillains, 1, taken);
+  if (reserve.empty()) {
+    std::fprintf(stderr, "war_story: no Villain left to join the war\n");
+    return 1;
+  }
+  const int newcomer = reserve[0];
   for (int c = 1; c <= no_chars; ++c)
     if (ToWhole(roster.charLocation[Row(c)]) == place)
       roster.charLocation[Row(c)] = place == 1 ? 2 : 1;
@@ -118,6 +172,14 @@ int main(int argc, char** argv) {
   for (int c : heroes) bring(c, 2);
   for (int c : villains) bring(c, 2);
   for (int c : bystanders) bring(c, 1);
+  bring(newcomer, 1);
+  // Nobody knows who the newcomer is or has any feeling about it, so it stays out of the war
+  // until it shows itself.
+  for (int c = 1; c <= no_chars; ++c) {
+    roster.charKnowledge[Row(c)][Row(newcomer)] = 0;
+    roster.charRelationship[Row(c)][Row(newcomer)] = 0;
+    roster.charRelationship[Row(newcomer)][Row(c)] = 0;
+  }
   const int ruler = heroes[0], challenger = villains[0];
   locations.mapBoss[Row(place)] = ruler;
   locations.mapOldBoss[Row(place)] = ruler;
@@ -139,31 +201,58 @@ int main(int argc, char** argv) {
     if (p != players.matchPlayer) players.pControl[Row(p)] = 0;
     if (Team(players.pChar[Row(p)]) != kNoTeam) players.pHealth[Row(p)] = kFighterHealth;
   }
-  const int speaker = FindCharacter(ruler), addressee = FindCharacter(challenger);
-  if (speaker == 0 || addressee == 0) {
-    std::fprintf(stderr, "war_story: the captains are not in the scene\n");
+  const int ruling = FindCharacter(ruler), challenging = FindCharacter(challenger);
+  const int joiner = FindCharacter(newcomer);
+  if (ruling == 0 || challenging == 0 || joiner == 0) {
+    std::fprintf(stderr, "war_story: the cast is not in the scene\n");
     return 1;
   }
-  // Face to face across the middle of the floor.
-  players.pX[Row(speaker)] = arena.arenaWidth / 2 - 90;
-  players.pX[Row(addressee)] = arena.arenaWidth / 2 + 90;
-  for (int t = 0; t < 3; ++t) GameScreen();
+  // The two captains face each other across the middle of the floor; the newcomer stands back.
+  players.pX[Row(ruling)] = arena.arenaWidth / 2 - 90;
+  players.pX[Row(challenging)] = arena.arenaWidth / 2 + 90;
+  players.pX[Row(joiner)] = arena.arenaWidth / 2 + 160;
+  watcher = joiner;
+  // The scene was set up as a fight scene, which dresses everyone in costume: the newcomer
+  // walks about as a civilian.
+  players.pCostume[Row(joiner)] = 1;
+  UpdateCostume(joiner, newcomer, 1, 1);
+  roster.charCostume[Row(newcomer)] = 1;
 
-  // Where the challenge's first page would declare it, the war is declared directly; the
-  // challenge keeps running while the sides line up.
-  TriggerPromo(speaker, addressee, 1000);
-  DeclareWar(speaker, addressee);
-  GameScreen();
+  // The ruler sees the challenger and speaks up: the challenge declares the war on the set-up
+  // tick of its first page, and the sides line up while the two speak.
+  for (int t = 0; t < 3; ++t) GameScreen();
+  TriggerPromo(ruling, challenging, kPromoChallenge);
+  const int id = promo.matchPromo;
+  const int defender = promo.promoActor[kSpeaker], attacker = promo.promoActor[kAddressee];
+  std::printf("war_story: promo %d, P%d (%s) defends against P%d (%s)\n", id, defender,
+              roster.charName[Row(players.pChar[Row(defender)])][2].c_str(), attacker,
+              roster.charName[Row(players.pChar[Row(attacker)])][2].c_str());
+  const bool silentBefore = locations.mapThreat[Row(place)] == 0;
+  RunUntil([] { return promo.promoPage == 1 && promo.promoTim > 40; }, kMaxTalkTicks);
+  const bool declared = silentBefore && locations.mapThreat[Row(place)] > 0 && Challenging();
   Shot(out, "war_1_declared.png");
-  for (int t = 0; t < kLineUpTicks; ++t) {
-    promo.matchPromo = 1000;
-    promo.promoTim = 1;  // the dialogue's page is still up
-    SplitIntoTeams(addressee, speaker);
-    GameScreen();
-  }
+  RunUntil([] { return !Challenging() || (promo.promoPage == 2 && promo.promoTim > 90); },
+           kMaxTalkTicks);
+  const bool linedUp = Challenging() && SidesLinedUp(attacker, defender);
   Shot(out, "war_2_sides.png");
-  promo.matchPromo = 0;
-  WageWar();
+  RunUntil([] { return !Challenging(); }, kMaxTalkTicks);
+
+  // The newcomer puts on its costume in the war: it joins and says so.
+  watcher = 0;
+  PlayTransformSound(joiner);
+  players.pTransform[Row(joiner)] = GetTransformCode(newcomer);
+  RunUntil([] { return promo.matchPromo == kPromoJoinEnemy || promo.matchPromo == kPromoJoinAlly; },
+           kMaxTalkTicks);
+  const bool announced =
+      (promo.matchPromo == kPromoJoinEnemy || promo.matchPromo == kPromoJoinAlly) &&
+      promo.promoActor[kSpeaker] == joiner;
+  RunUntil([] { return promo.promoTim > 40; }, kMaxTalkTicks);
+  const bool joined = CombatStatus(joiner) > 0;
+  Shot(out, "war_3_join.png");
+  std::printf("war_story: declared by talking %s, sides lined up %s, newcomer %s and %s\n",
+              declared ? "yes" : "NO", linedUp ? "yes" : "NO", announced ? "spoke" : "was SILENT",
+              joined ? "joined" : "did NOT join");
+
   const int oldRuler = ToWhole(locations.mapBoss[Row(place)]);
   int ticks = 0;
   bool fightShot = false;
@@ -172,10 +261,10 @@ int main(int argc, char** argv) {
     GameScreen();
     ++ticks;
 
-    if (!fightShot && ticks >= 120) fightShot = Shot(out, "war_3_fight.png");
+    if (!fightShot && ticks >= 240) fightShot = Shot(out, "war_4_fight.png");
   }
   for (int t = 0; t < 20 && scr.go == 0; ++t) GameScreen();
-  Shot(out, "war_4_won.png");
+  Shot(out, "war_5_won.png");
   for (int p = 1; p <= players.no_plays; ++p) {
     const size_t n = Row(p);
     std::printf(
@@ -200,7 +289,7 @@ int main(int argc, char** argv) {
   SetUpMap();
   scr.gotim = 5;
   UpdateMap();
-  Shot(out, "war_5_map.png");
+  Shot(out, "war_6_map.png");
   const platform::Clip* segment = arena.mapSegment[Row(place)];
   const bool changed = newRuler != oldRuler && locations.mapThreat[Row(place)] < 0;
   bool coloured = false;
@@ -217,5 +306,5 @@ int main(int argc, char** argv) {
               coloured ? "in the ruler's colour" : "NOT in the ruler's colour");
   platform::ClearStage();
   platform::CloseRenderer();
-  return changed && coloured ? 0 : 1;
+  return declared && linedUp && announced && joined && changed && coloured ? 0 : 1;
 }

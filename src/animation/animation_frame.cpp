@@ -15,6 +15,7 @@
 #include "bodies/condition_standin.h"
 #include "bodies/player.h"
 #include "bodies/step_trace.h"
+#include "bodies/transformation.h"
 #include "combat/standing/move_engine.h"
 #include "combat/strike_scripts.h"
 #include "control/control_state.h"

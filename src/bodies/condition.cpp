@@ -9,6 +9,7 @@
 #include "bodies/overhead_messages.h"
 #include "bodies/player.h"
 #include "bodies/step_trace.h"
+#include "bodies/transformation.h"
 #include "characters/character_record.h"
 #include "combat/down_time.h"
 #include "conversations/promo.h"
@@ -187,7 +188,7 @@ void PowerEnergy(int person, bool super) {
     p.pFuel[n] = 0;
     if (super && p.pTransform[n] == 0) {
       PlayTransformSound(person);
-      p.pTransform[n] = -GetTransformCode(person);
+      p.pTransform[n] = -GetTransformCode(CharOf(person));
     }
   }
 }

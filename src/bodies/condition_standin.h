@@ -1,7 +1,6 @@
 // Stand-ins for what the condition and the write-back ask of other subsystems until those exist:
-// the identity-change step, the scene objects' stock links and fires, a few animation queries,
-// the mission hook and the blood effects. Each does the least that keeps its callers
-// sound.
+// the scene objects' stock links and fires, a few animation queries and the mission hook. Each
+// does the least that keeps its callers sound.
 #pragma once
 
 #include <vector>
@@ -12,9 +11,6 @@
 #include "control/alerts.h"    // the old home of AlertOthers
 #include "control/control_queries.h"
 #include "world/fixtures.h"
-
-// One sub-step of the person's identity change.
-void ManageTransformations(int person);
 
 // The scene's items as the condition and write-back read them, rows 1..count.
 struct SceneObjectLinks {
@@ -28,8 +24,5 @@ inline SceneObjectLinks sceneLinks;
 // The entry of a link table, 0 for a row outside it (no thing, or one the table never saw).
 int LinkAt(const std::vector<int>& table, int row);
 
-// Identity change.
-void PlayTransformSound(int person);
-int GetTransformCode(int person);
 // Missions.
 void CheckMission(int person);

@@ -10,6 +10,7 @@
 #include "bodies/overhead_messages.h"
 #include "bodies/player.h"
 #include "bodies/puppet_renderer.h"
+#include "bodies/transformation.h"
 #include "characters/character_record.h"
 #include "control/person_input.h"
 #include "conversations/promo.h"

@@ -16,17 +16,21 @@
 #include "core/screen_state.h"
 #include "platform/log.h"
 #include "storylines/relationships.h"
+#include "storylines/war_promos.h"
 
 namespace {
 
 constexpr int kMidPage = 50;  // a talk page's consequence runs once its clock reaches this
 constexpr int kPutDown = 45;  // the state in which a person hands its held prop on
 
-// One family of scripts, chosen by the id's range; later content joins a family's tables.
+// One family of scripts, chosen by the id's range; later content joins a family's tables. A
+// family whose promos choose their words as they run has a runner of its own, which says
+// whether it knew the id.
 struct PromoFamily {
   const char* name;
   int first, last;
   std::array<std::span<const PromoScript>, 2> tables;
+  bool (*runner)() = nullptr;
 };
 
 const std::array<PromoFamily, 7>& Families() {
@@ -37,7 +41,7 @@ const std::array<PromoFamily, 7>& Families() {
       {"PhonePromos", 400, 499, {}},
       {"MissionPromos", 500, 599, {}},
       {"TutorialPromos", 600, 699, {}},
-      {"WarPromos", 1000, 1999, {}},
+      {"WarPromos", 1000, 1999, {}, WarPromos},
   }};
   return families;
 }
@@ -162,6 +166,13 @@ void Outcome(const PromoScript& s) {
   ShowPage(reply[Row(page - 1)], "reply");
 }
 
+// The family's own runner, for an id no table holds; false when it has none or knows no id.
+bool RunFamily(int id) {
+  for (const PromoFamily& f : Families())
+    if (id >= f.first && id <= f.last && f.runner != nullptr) return f.runner();
+  return false;
+}
+
 }  // namespace
 
 const PromoScript* FindPromoScript(int id) {
@@ -173,6 +184,16 @@ const PromoScript* FindPromoScript(int id) {
       if (const PromoScript* s = Search(table, id)) return s;
   }
   return nullptr;
+}
+
+std::vector<const PromoScript*> AllPromoScripts() {
+  std::vector<const PromoScript*> all;
+  for (std::span<const PromoScript> table : Added())
+    for (const PromoScript& s : table) all.push_back(&s);
+  for (const PromoFamily& f : Families())
+    for (std::span<const PromoScript> table : f.tables)
+      for (const PromoScript& s : table) all.push_back(&s);
+  return all;
 }
 
 const char* PromoFamilyName(int id) {
@@ -202,6 +223,7 @@ std::string FillPromoLine(const char* line) {
 
 void RunPromoScript() {
   const PromoScript* s = FindPromoScript(promo.matchPromo);
+  if (s == nullptr && RunFamily(promo.matchPromo)) return;
   if (s == nullptr) {
     // Its family has no words for it yet: it ends before anyone waits on it.
     End(std::string("; ")

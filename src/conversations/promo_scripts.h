@@ -1,7 +1,7 @@
 // Promo scripts as tables: each promo is a row of pages (talk), an optional question with its
 // two answers and a reply to each, read by one runner. The families are chosen by the id's
 // range; a family whose words are not written yet has an empty table, and a promo with no row
-// ends at once.
+// ends at once. The war family chooses its lines as it runs (storylines/war_promos.h).
 //
 // Lines may name the roles: {1} the addressee, {2} the speaker, {3} the subject, as the promo
 // calls them; {moment} is the time the time machine recorded.
@@ -9,6 +9,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 #include "conversations/promo.h"
 
@@ -53,6 +54,8 @@ struct PromoScript {
 void RunPromoScript();
 // The script row of a promo id, null when its family has none yet.
 const PromoScript* FindPromoScript(int id);
+// Every script row the runner can find (added tables first), for the data check.
+std::vector<const PromoScript*> AllPromoScripts();
 // The family that runs an id ("PeerPromos", ...), or "" for ids no family holds.
 const char* PromoFamilyName(int id);
 // Adds a table searched before the families (test tables); the table must outlive its use.

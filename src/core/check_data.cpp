@@ -12,6 +12,7 @@
 #include "characters/character_record.h"
 #include "characters/roster_file.h"
 #include "combat/move_lists.h"
+#include "conversations/promo_check.h"
 #include "frontend/roster_screens.h"
 #include "frontend/title_screen.h"
 #include "objects/explosions.h"
@@ -76,6 +77,9 @@ void CheckFrames(const std::string& dataDir, Problems& problems) {
   if (!ReadDataFile(dataDir, "Frames.txt", kMaxFramesFileBytes, &text, problems)) return;
   const FramesRead read = ReadFrames(text, "Frames.txt");
   problems.insert(problems.end(), read.problems.begin(), read.problems.end());
+  // The conversations' gestures are poses of this file.
+  const Problems promos = PromoScriptProblems(read.library);
+  problems.insert(problems.end(), promos.begin(), promos.end());
 }
 
 // The symbols of the art folder, by folder name, in name order.

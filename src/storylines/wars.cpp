@@ -9,6 +9,7 @@
 #include "bodies/player.h"
 #include "bodies/step_trace.h"
 #include "characters/character_record.h"
+#include "characters/roster_queries.h"
 #include "control/perception.h"
 #include "conversations/promo.h"
 #include "conversations/promo_queue.h"
@@ -380,10 +381,25 @@ void LeaveWar(int cyc) {
 
 void ResumeWar() {
   const int ruler = Ruler(), challenger = Threat();
-  if (challenger <= 0 || !IsChar(ruler) || !IsChar(challenger)) return;
+  if (challenger <= 0) return;
   const int tr = TeamOfChar(ruler), tc = TeamOfChar(challenger);
-  teams.teamCaptain[Row(tr)] = ruler;
-  teams.teamRival[Row(tr)] = tc;
-  teams.teamCaptain[Row(tc)] = challenger;
-  teams.teamRival[Row(tc)] = tr;
+  if (IsChar(ruler) && IsChar(challenger)) {
+    teams.teamCaptain[Row(tr)] = ruler;
+    teams.teamRival[Row(tr)] = tc;
+    teams.teamCaptain[Row(tc)] = challenger;
+    teams.teamRival[Row(tc)] = tr;
+  }
+  // The war goes on between the two captains; ties eased since the last visit are renewed.
+  // Without both of them here nobody could fight it or end it, and no new challenge could
+  // come, so it lapses and the ruler keeps the district.
+  const int a = IsChar(ruler) ? FindCharacter(ruler) : 0;
+  const int b = FindCharacter(challenger);
+  if (a > 0 && b > 0 && Present(a) && Present(b) && Alive(a) && Alive(b)) {
+    DeclareWar(a, b);
+    WageWar();
+    return;
+  }
+  locations.mapThreat[Row(gam.gamLocation)] = 0;
+  platform::Log("The war over " + locations.mapName[Row(gam.gamLocation)] +
+                " lapses: its captains are not both here");
 }

@@ -39,5 +39,6 @@ int JoinWar(int cyc);
 // Every war level between the person's character and anyone becomes enmity of the same identity.
 void LeaveWar(int cyc);
 // At scene set-up: a war that resumes here takes its ruler and challenger as the two captains,
-// since the captains are not saved.
+// since the captains are not saved, and goes on between them (the sides at war again, each
+// fighter with a target); with either captain absent or dead it lapses (threat 0).
 void ResumeWar();

@@ -220,12 +220,13 @@ TEST_F(ConditionTest, PowerEnergyFollowsTheTransformationKind) {
 }
 
 TEST_F(ConditionTest, ASuperPersonOutOfEnergyStartsChangingBackOnce) {
-  roster.charTransform[kP] = 3;
+  roster.charTransform[kP] = 3;  // limb by limb, head first on the way back
   players.pCostume[kP] = kSuper;
+  roster.charCostume[kP] = kSuper;
   players.pFuel[kP] = 1;
   MonitorStatus(static_cast<int>(kP));
   EXPECT_EQ(players.pFuel[kP], 0);
-  EXPECT_EQ(players.pTransform[kP], -3);
+  EXPECT_EQ(players.pTransform[kP], -31);
   players.pTransform[kP] = -2;  // under way: not restarted
   MonitorStatus(static_cast<int>(kP));
   EXPECT_EQ(players.pTransform[kP], -2);

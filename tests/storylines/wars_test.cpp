@@ -163,6 +163,33 @@ TEST_F(WarTest, ResumedWarTakesItsCaptainsFromTheDistrict) {
   EXPECT_EQ(JoinWar(2), 3);
 }
 
+// A war left running goes on between its captains, even when the ties of the last visit were
+// eased since; without both captains here nobody could fight or end it.
+TEST_F(WarTest, AResumedWarIsFoughtAgainOrLapsesWithoutItsCaptains) {
+  struct Case {
+    const char* what;
+    int challengerPerson;  // who plays the challenger, 0 nobody here
+    bool dead;
+    int threat;  // afterwards
+  };
+  const Case cases[] = {
+      {"both captains here", 3, false, 20},
+      {"the challenger is elsewhere", 0, false, 0},
+      {"the challenger is dead", 3, true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    Rules(10, 20);
+    if (c.challengerPerson == 0) players.pChar[3] = 23;
+    players.pDead[3] = c.dead ? 1 : 0;
+    ResumeWar();
+    EXPECT_EQ(locations.mapThreat[kPlace], c.threat);
+    EXPECT_EQ(CombatStatus(1) > 0, c.threat > 0);
+    EXPECT_EQ(players.pAgenda[2], c.threat > 0 ? 1 : 0) << "each fighter goes for someone";
+  }
+}
+
 // The challenge's chance number: doubled off screen, settled here and away from the user's
 // side; divided by five for the ruler, the user's person and a fight between the two.
 TEST_F(WarTest, ChallengeOddsAsTheLogShowsThem) {
