@@ -56,6 +56,24 @@ void WriteBackScene() {
   for (int p = 1; p <= players.no_plays && p <= kMaxPlays; ++p) PreservePlayer(p);
 }
 
+// Stand-in until the tunnel stock keeps its far ends: with no place to climb out at, the user
+// climbs out where the scene was.
+void TunnelMove(int n) {
+  ProduceSound(sounds.sFall, 0, 0, 0.25);
+  const std::optional<TunnelEndPlace> end = TunnelStockEnd(n);
+  if (!end) {
+    platform::LogError("Scene end: no tunnel end " + std::to_string(n) + "; nobody moves");
+    return;
+  }
+  const int c = gam.gamChar;
+  if (c < 1 || c > no_chars) return;
+  RelocateChar(c, end->location, end->x, end->y);
+  roster.charAnim[static_cast<size_t>(c)] = kClimbOutOfTunnel;
+  roster.charAnimFrame[static_cast<size_t>(c)] = kClimbOutPose;
+}
+
+}  // namespace
+
 void RemoveSceneDrawables() {
   RemoveMenuBoxes();
   LoadTextFields(0);
@@ -78,24 +96,6 @@ void RemoveSceneDrawables() {
   meter.meterClip = nullptr;
   gameScene.menuArrow = nullptr;
 }
-
-// Stand-in until the tunnel stock keeps its far ends: with no place to climb out at, the user
-// climbs out where the scene was.
-void TunnelMove(int n) {
-  ProduceSound(sounds.sFall, 0, 0, 0.25);
-  const std::optional<TunnelEndPlace> end = TunnelStockEnd(n);
-  if (!end) {
-    platform::LogError("Scene end: no tunnel end " + std::to_string(n) + "; nobody moves");
-    return;
-  }
-  const int c = gam.gamChar;
-  if (c < 1 || c > no_chars) return;
-  RelocateChar(c, end->location, end->x, end->y);
-  roster.charAnim[static_cast<size_t>(c)] = kClimbOutOfTunnel;
-  roster.charAnimFrame[static_cast<size_t>(c)] = kClimbOutPose;
-}
-
-}  // namespace
 
 void DoorMove(int n) {
   if (n < 1 || n > doors.no_doors || n >= static_cast<int>(doors.doorDestination.size())) {

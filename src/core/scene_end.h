@@ -4,6 +4,8 @@
 
 // The whole scene end, in the tick in which go became non-zero.
 void EndScene();
+// Takes everything the scene drew off the stage and forgets every pointer into it.
+void RemoveSceneDrawables();
 
 // The outcome of go alone, after the write-back and the removal: defeat, door and tunnel moves,
 // the next screen (screen, newScreen, screenAgenda), the tick rate, the music and the loops.

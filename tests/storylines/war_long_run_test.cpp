@@ -20,6 +20,7 @@
 #include "core/game_state.h"
 #include "core/options.h"
 #include "core/random.h"
+#include "core/scene_end.h"
 #include "core/screen_state.h"
 #include "core/whole_number.h"
 #include "platform/app_files.h"
@@ -101,7 +102,7 @@ class WarLongRunTest : public hallowmere_test::StoresFolderTest {
     opt.optPopulation = 100;
     scr.screen = ScreenId::kGame;
     scr.go = 0;
-    platform::ClearStage();
+    RemoveSceneDrawables();  // as a scene end does: no pointer into the last scene outlives it
     // Set up as a fight scene would be, so that the roster's off-screen moves leave the cast
     // where it was put; then the story goes on.
     gam.gamMode = 0;
