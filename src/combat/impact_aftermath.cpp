@@ -22,7 +22,7 @@
 #include "core/game_state.h"
 #include "core/random.h"
 #include "core/whole_number.h"
-#include "objects/projectile_codes_standin.h"
+#include "objects/scene_objects_standin.h"
 #include "objects/prop_handling.h"
 #include "objects/scene_items.h"
 #include "objects/smashes.h"

@@ -20,7 +20,7 @@
 #include "core/screen_state.h"
 #include "core/whole_number.h"
 #include "objects/item_use.h"
-#include "objects/projectile_codes_standin.h"
+#include "objects/scene_objects_standin.h"
 #include "objects/prop_handling.h"
 #include "objects/scene_objects.h"
 
