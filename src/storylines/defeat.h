@@ -3,12 +3,7 @@
 // district's war, the words that comment on it, and the end of a war with the change of ruler.
 #pragma once
 
-#include <array>
-
-// The celebration gestures: negative entries are taunt-table rows, positive ones poses.
-inline constexpr std::array<int, 24> libCelebrate = {3,   -1,  -5,  -8,  -9,  -14, -15, -16,
-                                                     -19, -22, -24, -30, -31, -32, 138, 139,
-                                                     140, 143, 144, 189, 192, 200, 202, 482};
+#include "animation/gesture_tables.h"  // libCelebrate, which the winners draw from
 
 // A lying person without health enters the death throes (anim 100 face up, 101 face down); it
 // may awaken powers, else may die, and concedes to its last attacker.
