@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "bodies/pose_library.h"
 #include "combat/move_lists.h"
@@ -25,12 +26,14 @@ std::string ReadText(const std::string& path) {
   return text.str();
 }
 
-// A move a sheet may hand the mover on to: a named id (its script, or the fallback until the
-// catalogue holds it).
+// A move a sheet may hand the mover on to: a named id, which has a script of its own (every
+// standing move is a sheet now, the ground moves code of their own).
 bool KnownMove(int move) {
   if (move >= 200 && move <= 209) return true;
-  if (move >= 210 && move <= 382) return !textMove[static_cast<size_t>(move - 200)].empty();
-  if (move >= 410 && move <= 437) return !textGroundMove[static_cast<size_t>(move - 410)].empty();
+  if (move >= 210 && move <= 382)
+    return !textMove[static_cast<size_t>(move - 200)].empty() && MoveHasScript(move);
+  if (move >= 410 && move <= 437)
+    return !textGroundMove[static_cast<size_t>(move - 410)].empty() && MoveHasScript(move);
   return move >= 400 && move <= 409;
 }
 
@@ -132,6 +135,23 @@ TEST_F(MoveSheetsTest, EverySheetIsSound) {
 // failing, and again with a reversal forced at that tick: both people end in states of their own
 // within a bound, and nobody is left in -1. A hold, which only its release roll ends, is kicked
 // out of at the first release roll.
+// Every named move of both catalogues has a script: no counter, chain or catch into one falls
+// back to letting both people stand.
+TEST_F(MoveSheetsTest, EveryNamedMoveHasAScript) {
+  for (int move = 210; move <= 382; ++move) {
+    const std::string_view name = textMove[static_cast<size_t>(move - 200)];
+    if (!name.empty()) {
+      EXPECT_TRUE(MoveHasScript(move)) << move << " " << name;
+    }
+  }
+  for (int move = 410; move <= 437; ++move) {
+    const std::string_view name = textGroundMove[static_cast<size_t>(move - 410)];
+    if (!name.empty()) {
+      EXPECT_TRUE(MoveHasScript(move)) << move << " " << name;
+    }
+  }
+}
+
 TEST_F(MoveSheetsTest, EveryMoveEndsFromEveryTick) {
   constexpr int kBound = 400;
   for (const MoveSheet& sheet : MoveSheets()) {

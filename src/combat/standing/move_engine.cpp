@@ -124,7 +124,7 @@ void Apply(const Step& s, int mover, int victim, int who) {
       StepSound(who, RndDec(0, s.a));
       break;
     case Op::kSwingSound:
-      ProduceSound(sounds.sSwing, p.pX[w], p.pY[w], s.a);
+      ProduceSound(sounds.sSwing, p.pX[w], p.pY[w], s.b > 0 ? RandomUnit() * s.b : s.a);
       break;
     case Op::kStagger: {
       const int facing = (s.when & kOwnFacing) ? p.pDir[w] : p.pDir[m];
@@ -296,11 +296,13 @@ void Apply(const Step& s, int mover, int victim, int who) {
       if (victim == 0) break;
       const size_t v = R(victim);
       const int facing = (s.when & kOwnFacing) ? p.pDir[v] : p.pDir[m];
-      p.pX[m] = SmoothTransition(p.pX[m], p.pX[v] + s.a * facing, s.b > 0 ? s.b : p.pTransition[m]);
+      const double off = s.a + s.c * VictimScale(victim);
+      p.pX[m] = SmoothTransition(p.pX[m], p.pX[v] + off * facing, s.b > 0 ? s.b : p.pTransition[m]);
       break;
     }
     case Op::kToVictimY:
-      if (victim > 0) p.pY[m] = p.pY[R(victim)];
+      if (victim > 0 && s.a > 0) p.pY[m] += (p.pY[R(victim)] - p.pY[m]) * s.a;
+      if (victim > 0 && s.a <= 0) p.pY[m] = p.pY[R(victim)];
       break;
     case Op::kMid: {
       if (victim == 0) break;
@@ -363,6 +365,25 @@ void Apply(const Step& s, int mover, int victim, int who) {
             SharpTransitionValues(limb, ToWhole(s.a), p.pLimbOffsetA[w][l], p.pOffsetY[w]).pLimbA;
       }
       break;
+    case Op::kMorphInto:
+      if (victim == 0 || VictimOf(mover) != victim || Preview() || Rnd(0, 1000) > 1) break;
+      StepSound(mover, RndDec(0, 0.5));
+      platform::Log(Who(mover) + " turns hold " + std::to_string(p.pAnim[m]) + " into " +
+                    std::to_string(ToWhole(s.a)));
+      p.pAnim[m] = ToWhole(s.a);
+      break;
+    case Op::kFuel:
+      p.pFuel[w] -= s.a;
+      break;
+    case Op::kCycle: {
+      const bool held = victim > 0 && VictimOf(mover) == victim;
+      if (held) ResetStings(victim);
+      const int draw = RollDraw(MoveRoll::kSheetChance, 3, Rnd(0, 2));
+      p.pAnimTim[m] = draw == 1 || draw == 2 ? ToWhole(s.a) : ToWhole(s.b);
+      break;
+    }
+    case Op::kContest:  // run by the pass itself
+      break;
     case Op::kHoldTurn: {
       if (victim == 0 || VictimOf(mover) != victim || Preview()) break;
       const int draw = RollDraw(MoveRoll::kSheetChance, 1000, ToWhole(RandomUnit() * 1000));
@@ -377,6 +398,17 @@ void Apply(const Step& s, int mover, int victim, int who) {
       break;
     }
   }
+}
+
+// The test of strength's swap roll and the value it leaves in hand for the counters after it
+// (above any bound once the link is gone).
+int Contest(const Step& s, int mover, int victim) {
+  auto& p = players;
+  if (victim == 0 || VictimOf(mover) != victim) return 1000;
+  const int d = RollDraw(MoveRoll::kSheetChance, 100, ToWhole(RandomUnit() * 100));
+  if (d > s.a && p.pOldAnim[R(mover)] == 201) return d;
+  const int draw = RiskCounter(mover, victim, ToWhole(s.b), p.pAnim[R(mover)], 0);
+  return draw >= 0 ? draw : d;
 }
 
 // The row's conditions on the people and on where the move came from.
@@ -442,6 +474,10 @@ void RunSheet(const MoveSheet& sheet, int mover, int victim) {
           held && !Preview() &&
           RollDraw(MoveRoll::kSheetChance, die, ToWhole(RandomUnit() * die)) <= ToWhole(s.b);
       if (!open) k += static_cast<size_t>(ToWhole(s.c));
+      continue;
+    }
+    if (s.op == Op::kContest) {
+      if (Contest(s, mover, victim) > s.a) k += static_cast<size_t>(ToWhole(s.c));
       continue;
     }
     Apply(s, mover, victim, who);

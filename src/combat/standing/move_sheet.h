@@ -30,7 +30,7 @@ enum class Op : std::uint8_t {
   kNudgeY,        // y += a
   kMinTick,       // a tick below a becomes a
   kStepSound,     // StepSound(who, volume below a)
-  kSwingSound,    // sSwing at who, volume a
+  kSwingSound,    // sSwing at who, volume a (b > 0: random below b)
   kStagger,       // pStagger = own x + a x the mover's facing (kOwnFacing: its own), + a whole
                   // int(random x 2b - b)
   kBounce,        // landing bounce of height a
@@ -68,8 +68,10 @@ enum class Op : std::uint8_t {
   kLean,          // pSellA = a
   kSharp,         // the limbs snap to who's pose (SharpTransition)
   kOnMoverLevel,  // victim: the mover's platform, and its old place the mover's, as if arrived
-  kToVictim,      // mover x eases to the victim's x + a x facing (kOwnFacing: the victim's), at b
-  kToVictimY,     // mover y = the victim's (a hold follows the victim's drift)
+  kToVictim,      // mover x eases to the victim's x + (a + c x s) x facing (kOwnFacing: the
+                  // victim's), at b
+  kToVictimY,     // mover y = the victim's (a hold follows the victim's drift); a > 0: moves a
+                  // of the way to it
   kMid,           // both ease about their midpoint: mover to mid + a x facing, victim to mid - a
   kTakeFacing,    // mover takes the victim's facing
   kHipsToBase,    // victim's pOffsetY back to its base, dropping this pass's lifts
@@ -86,6 +88,16 @@ enum class Op : std::uint8_t {
   kHoldTurn,      // one draw of int(random x 1000) while linked, not in the preview: 0 or 1 the
                   // mover goes on as a at tick b, 2 as c at 0, 3 as d at 0 (none when 0); each
                   // turn with the victim's step sound at 0.5
+  kMorphInto,     // on Rnd(0, 1000) <= 1 while linked, not in the preview, the mover's state
+                  // becomes a as it stands (no ChangeAnim: its tick and pOldAnim stay), with its
+                  // step sound below 0.5
+  kContest,       // the test of strength's swap: a uniform 0-99 d; on d <= a, or when the mover
+                  // came from anywhere but the clinch, RiskCounter(b, this move, 0); the next c
+                  // rows run only on a value in hand (that roll's draw when it rolled, else d) of
+                  // at most a
+  kFuel,          // who's pFuel -= a
+  kCycle,         // the end of a cycle: the victim's stings reset, and the tick becomes a; on a
+                  // draw of Rnd(0, 2) other than 1 or 2 it becomes b instead (the ending rows)
 };
 
 // The partner is the mover's double-team partner (pGrappleAssist), when it has one.
@@ -157,6 +169,13 @@ std::span<const MoveSheet> LeapSheets();
 std::span<const MoveSheet> TakedownSheets();
 // The holds from behind, the nelson and tiger throws, the underhooks, snapmare and tombstones.
 std::span<const MoveSheet> NelsonSheets();
+// The rear grip, the side slam, the leap from behind, the bent-over lift, the Test Of Strength
+// and the Burning Hammer.
+std::span<const MoveSheet> ReverseSheets();
+// The gutwrench lifts, the Backslide, the neckbreakers and the Falling Clothesline.
+std::span<const MoveSheet> GutwrenchSheets();
+// The jumping, flipping and sweeping moves and the Brontax Smash.
+std::span<const MoveSheet> JumpingSheets();
 
 // Every sheet of the catalogue.
 std::span<const MoveSheet> MoveSheets();
