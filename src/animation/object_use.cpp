@@ -266,17 +266,9 @@ void Attract(int person) {
 }
 
 // A kneeling shooter keeps its knees; a seated one its seat and the seat's depth.
-void ReloadLegs(std::size_t n) {
-  auto& p = players;
-  const int v = p.pSeat[n];
-  const bool motorcycle = SceneItemRow(v) && ItemTypeRow(v) == kMotorcycle;
-  if (v > 0) {
-    p.pLowerFrame[n] = motorcycle ? kMotorcycleLegs : kSeatedLegs;
-    p.pOffsetY[n] += 5;
-    if (SceneItemRow(v)) p.pOverrideZ[n] = items.iGround[Row(v)] + 1;
-    if (motorcycle && p.pScale[n] > 100) p.pOffsetY[n] += p.pScale[n] - 100;
-  }
-  if (FromKneeling(n)) p.pLowerFrame[n] = kKneel;
+void ReloadLegs(int person) {
+  ShooterSeat(person);
+  if (FromKneeling(Row(person))) players.pLowerFrame[Row(person)] = kKneel;
 }
 
 void Reload(int person) {
@@ -288,7 +280,7 @@ void Reload(int person) {
   if (t <= 5 && frame != kReloadA && frame != kReloadB) frame = Rnd(kReloadA, kReloadB);
   if (t == 4 && Held(n) != 0) ProduceSound(sounds.sReload, p.pX[n], p.pGround[n], RndDec(0.25, 1));
   if (t == 6) frame = frame == kReloadA ? kReloadB : kReloadA;
-  ReloadLegs(n);
+  ReloadLegs(person);
   if (t < 10) return;
   if (FromKneeling(n))
     ChangeAnim(person, kKneeling);
@@ -297,6 +289,18 @@ void Reload(int person) {
 }
 
 }  // namespace
+
+void ShooterSeat(int person) {
+  auto& p = players;
+  const std::size_t n = Row(person);
+  const int v = p.pSeat[n];
+  if (v <= 0) return;
+  const bool motorcycle = SceneItemRow(v) && ItemTypeRow(v) == kMotorcycle;
+  p.pLowerFrame[n] = motorcycle ? kMotorcycleLegs : kSeatedLegs;
+  p.pOffsetY[n] += 5;
+  if (SceneItemRow(v)) p.pOverrideZ[n] = items.iGround[Row(v)] + 1;
+  if (motorcycle && p.pScale[n] > 100) p.pOffsetY[n] += p.pScale[n] - 100;
+}
 
 int ConjuredPropType(int heldType) {
   const auto allowed = [heldType](int type) { return type != heldType && type != kPropPayPhone; };

@@ -13,6 +13,10 @@ inline constexpr int kAnimSlingGuitar = 130, kAnimUnsling = 131, kAnimCatchProp 
 // The blocks of states 130 to 144 (the frame runs 140 to 144 after its heavy-prop check).
 void ObjectUseStates(int person);
 
+// A shooter (or one reloading) on a seat item: the seated legs (a motorcycle's on one), the hips
+// lowered and the seat's depth. Nothing without a seat.
+void ShooterSeat(int person);
+
 // The prop type a conjuring or a change by power makes: a random type other than the held one's
 // and the pay phone, drawn again until one qualifies (at most 100 draws, then the lowest such).
 int ConjuredPropType(int heldType);

@@ -12,7 +12,9 @@
 #include "characters/character_record.h"
 #include "combat/grapple/move_kit.h"
 #include "combat/impacts.h"  // InLine
-#include "control/combat_commands_standin.h"
+#include "control/object_commands.h"
+#include "control/power_commands.h"
+#include "control/strike_commands.h"
 #include "conversations/promo.h"
 #include "core/game_state.h"
 #include "core/random.h"

@@ -77,9 +77,16 @@ TEST_F(MindControlTest, HandOffDuringALinkLeavesThePortWithTheHeirOnly) {
     p.pGamepad[v] = k.victimPort;
     p.pControlling[c] = k.victim;
     p.pController[v] = k.controller;
-    // Nothing holds the aim for more than a tick yet: hold it by hand while the link stands.
+    // The aim is put back before every tick while the link stands and broken in the
+    // controller's own animation step (as a blow would break it), so whether the link outlives
+    // the hand-off depends only on whose input step runs first.
     auto holdAim = [&] {
       if (p.pControlling[c] == k.victim) ChangeAnim(k.controller, 1173);
+    };
+    stepTrace.on = true;
+    stepTrace.onStep = [&](const std::string& step, int who) {
+      if (step == "ManageAnimations" && who == k.controller && p.pAnim[c] == 1173)
+        ChangeAnim(k.controller, 0);
     };
     holdAim();
     GetInput(k.victim);
