@@ -9,6 +9,7 @@
 
 #include "characters/costume_rules.h"
 #include "conversations/peer_promo_fixture.h"
+#include "conversations/promo_opportunities.h"
 #include "conversations/promo_scripts_peers.h"
 
 namespace peer_test {
@@ -385,6 +386,50 @@ TEST_F(PeerPromoTest, TheSecretIsToldByTheIdentityTheSpeakerWears) {
   EXPECT_TRUE(Says(shown, "Since we're such good friends, you should know"));
   EXPECT_TRUE(Says(shown, "that my real identity is 'Civil Name2'."));
   EXPECT_EQ(roster.charCostume[2], 2);  // the photo's switch is undone
+}
+
+TEST_F(PeerPromoTest, AShotBetweenTheUserAndATeamMateRisksItsWordsOnTheRightPerson) {
+  struct Risked {
+    int char_, id, chance;
+  };
+  std::vector<Risked> risked;
+  riskPromoWatch = [&](int c, int id, int, int chance) { risked.push_back({c, id, chance}); };
+  // The watch goes with the test, however it ends.
+  struct Unwatch {
+    ~Unwatch() { riskPromoWatch = nullptr; }
+  } unwatch;
+  struct Case {
+    int shooter, victim;
+    bool mates, angry;
+    int speaker;  // who is risked a word, 0 nobody
+  };
+  const Case cases[] = {
+      {1, 2, true, false, 2},   // the user's shot: the one hit
+      {2, 1, true, false, 2},   // a team-mate's shot at the user: the shooter
+      {1, 2, false, false, 0},  // not team-mates
+      {2, 1, true, true, 0},    // a fight already
+      {2, 3, true, false, 0},   // the user is not in it
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.shooter << " hits " << c.victim);
+    SetUp();
+    risked.clear();
+    for (int v = 1; v <= 3; ++v) roster.charTeam[Row(v)] = c.mates ? 1 : v;
+    if (c.angry) players.pAnger[Row(c.shooter)] = c.victim;
+    RiskShotPromos(c.shooter, c.victim);
+    if (c.speaker == 0) {
+      EXPECT_TRUE(risked.empty());
+      continue;
+    }
+    ASSERT_EQ(risked.size(), 1u);
+    EXPECT_EQ(risked[0].char_, c.speaker);
+    EXPECT_EQ(risked[0].chance, 1);
+    if (c.shooter == 1) {
+      EXPECT_EQ(risked[0].id, 150);
+    } else {
+      EXPECT_TRUE(risked[0].id == 155 || risked[0].id == 156) << risked[0].id;
+    }
+  }
 }
 
 }  // namespace peer_test
