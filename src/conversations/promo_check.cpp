@@ -1,7 +1,10 @@
 #include "conversations/promo_check.h"
 
+#include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <span>
+#include <string_view>
 
 #include "animation/gesture_tables.h"
 #include "conversations/promo.h"
@@ -13,6 +16,54 @@ namespace {
 using Problems = std::vector<std::string>;
 
 bool Said(const char* text) { return text != nullptr && *text != '\0'; }
+
+// The peer and law-officer promos the game queues and starts, each with its talk pages and
+// whether it asks: a row lost or cut short would leave people silent where they should talk.
+struct ListedPromo {
+  int id;
+  int talkPages;
+  bool asks;
+};
+constexpr ListedPromo kListed[] = {
+    {101, 1, false}, {102, 1, false}, {103, 1, true},  {104, 1, false}, {105, 1, false},
+    {106, 1, false}, {107, 1, false}, {108, 1, true},  {109, 1, false}, {110, 1, false},
+    {111, 1, false}, {112, 1, false}, {113, 1, false}, {114, 1, false}, {115, 1, false},
+    {117, 1, true},  {118, 1, false}, {119, 1, false}, {120, 1, false}, {121, 1, false},
+    {122, 1, false}, {123, 1, false}, {124, 1, false}, {125, 1, false}, {126, 1, false},
+    {127, 2, true},  {128, 2, true},  {131, 1, true},  {132, 1, true},  {133, 1, true},
+    {134, 1, true},  {137, 2, true},  {139, 2, true},  {142, 1, true},  {143, 1, true},
+    {144, 1, true},  {145, 1, false}, {146, 1, true},  {147, 1, false}, {148, 1, false},
+    {149, 1, false}, {150, 1, false}, {151, 2, true},  {152, 1, true},  {153, 2, false},
+    {154, 1, false}, {155, 1, false}, {156, 1, false}, {301, 1, false}, {305, 1, true},
+};
+
+// The names a line may fill in (promo_scripts.h).
+constexpr std::array<std::string_view, 15> kFillKeys = {
+    "{1}",     "{2}",       "{3}",  "{moment}", "{prop}", "{props}",    "{a prop}", "{verb}",
+    "{place}", "{mapname}", "{he}", "{He}",     "{him}",  "{civilian}", "{super}"};
+
+// A name in braces that no fill knows would show as it stands.
+std::string UnknownFill(const char* text) {
+  if (text == nullptr) return "";
+  const std::string_view line = text;
+  for (std::size_t at = line.find('{'); at != std::string_view::npos; at = line.find('{', at + 1)) {
+    const std::size_t end = line.find('}', at);
+    if (end == std::string_view::npos) return std::string(line.substr(at));
+    const std::string_view key = line.substr(at, end - at + 1);
+    bool known = false;
+    for (std::string_view k : kFillKeys) known = known || k == key;
+    if (!known) return std::string(key);
+  }
+  return "";
+}
+
+void CheckFills(const std::string& where, std::initializer_list<const char*> lines,
+                Problems& problems) {
+  for (const char* line : lines) {
+    const std::string unknown = UnknownFill(line);
+    if (!unknown.empty()) problems.push_back(where + " names " + unknown + ", which nothing fills");
+  }
+}
 
 // A pose the file holds and that differs from the neutral pose in some limb.
 bool Authored(const PoseLibrary& library, int pose) {
@@ -43,6 +94,12 @@ void CheckPages(const PoseLibrary& library, int id, const char* part,
     const std::string where =
         "promos: " + std::to_string(id) + " " + part + " page " + std::to_string(k + 1);
     if (!Said(page.lineA) && !Said(page.lineB)) problems.push_back(where + " has no words");
+    CheckFills(where, {page.lineA, page.lineB}, problems);
+    for (const PromoLines& v : page.variants) {
+      if (!Said(v.lineA) && !Said(v.lineB))
+        problems.push_back(where + " has a variant without words");
+      CheckFills(where, {v.lineA, v.lineB}, problems);
+    }
     if (page.role != kSpeaker && page.role != kAddressee)
       problems.push_back(where + " is spoken by role " + std::to_string(page.role));
     if (page.gesture != 0) {
@@ -67,6 +124,25 @@ Problems PromoScriptProblems(const PoseLibrary& library) {
       problems.push_back(where + " asks a question without two answers");
     if (!asks && (!s->yes.empty() || !s->no.empty()))
       problems.push_back(where + " has replies to a question it never asks");
+    CheckFills(where + " question", {s->optionA, s->optionB}, problems);
+    for (const PromoLines& v : s->answers) {
+      if (!Said(v.lineA) || !Said(v.lineB))
+        problems.push_back(where + " has a question variant without two answers");
+      CheckFills(where + " question", {v.lineA, v.lineB}, problems);
+    }
+  }
+  for (const ListedPromo& listed : kListed) {
+    const std::string where = "promos: " + std::to_string(listed.id);
+    const PromoScript* s = FindPromoScript(listed.id);
+    if (s == nullptr) {
+      problems.push_back(where + " has no script in " + PromoFamilyName(listed.id));
+      continue;
+    }
+    if (static_cast<int>(s->talk.size()) != listed.talkPages)
+      problems.push_back(where + " talks " + std::to_string(s->talk.size()) + " pages, not " +
+                         std::to_string(listed.talkPages));
+    if ((s->optionA != nullptr) != listed.asks)
+      problems.push_back(where + (listed.asks ? " asks nothing" : " asks a question"));
   }
   for (int gesture : libGesture) {
     const std::string problem = GestureProblem(library, gesture);

@@ -368,6 +368,20 @@ int PublicUrination(int person) {
   return toilet ? 0 : 1;
 }
 
+void RiskShotPromos(int shooter, int victim) {
+  const int user = players.matchPlayer;
+  const auto person = [](int p) { return p >= 1 && p <= players.no_plays; };
+  if (!person(shooter) || !person(victim) || shooter == victim || !person(user)) return;
+  if (shooter != user && victim != user) return;
+  if (TeamMates(shooter, victim) == 0) return;
+  if (players.pAnger[Row(shooter)] == victim || players.pAnger[Row(victim)] == shooter) return;
+  if (shooter == user) {
+    RiskPromo(CharacterOfPerson(victim), 150, 0, 1);
+  } else {
+    RiskPromo(CharacterOfPerson(shooter), Rnd(155, 156), 0, 1);
+  }
+}
+
 void FindPromos(int cyc, int v) {
   if (gam.gamMode <= 0) return;
   if (cyc < 1 || cyc > players.no_plays || v < 1 || v > players.no_plays || cyc == v) return;

@@ -6,3 +6,7 @@
 void FindPromos(int cyc, int v);
 // 1 while the person's bodily urge is within 10 ticks of its end away from a toilet.
 int PublicUrination(int person);
+// A shot from scene person `shooter` has hit `victim`: between the user and a team-mate (neither
+// angry at the other) the one hit by the user's shot may ask him to watch his aim (150), and a
+// team-mate who hit the user may tell him to keep out of the way or say sorry (155, 156).
+void RiskShotPromos(int shooter, int victim);

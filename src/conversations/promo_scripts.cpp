@@ -2,26 +2,47 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstddef>
 #include <string>
 #include <vector>
 
 #include "animation/animation_frame.h"
 #include "bodies/condition.h"
+#include "bodies/dressing.h"
+#include "bodies/health_meter.h"
 #include "bodies/player.h"
+#include "characters/character_record.h"
+#include "characters/costume_rules.h"
+#include "characters/roster_queries.h"
 #include "control/alerts.h"
 #include "conversations/portraits.h"
+#include "conversations/promo_scripts_law.h"
+#include "conversations/promo_scripts_peers.h"
 #include "conversations/time_machine_promos.h"
 #include "core/game_state.h"
 #include "core/screen_state.h"
+#include "core/whole_number.h"
+#include "objects/prop_handling.h"
+#include "objects/prop_types.h"
+#include "objects/scene_items.h"
+#include "objects/scene_props.h"
+#include "objects/stocks.h"
 #include "platform/log.h"
 #include "storylines/relationships.h"
 #include "storylines/war_promos.h"
+#include "ui/formatting.h"
+#include "ui/labels.h"
+#include "world/locations.h"
 
 namespace {
 
 constexpr int kMidPage = 50;  // a talk page's consequence runs once its clock reaches this
 constexpr int kPutDown = 45;  // the state in which a person hands its held prop on
+constexpr int kStand = 0, kWalk = 10, kSeated = 4, kGetOff = 5, kRiding = 6, kSeatAsleep = 7,
+              kAsleep = 104, kGetUp = 105;                 // AnimIds the acts read and set
+constexpr int kFetchItemAgenda = 3, kFetchPropAgenda = 4;  // AgendaCode
+constexpr int kEatPose = -41, kDrinkPose = 979;            // a prop type's use gesture
 
 // One family of scripts, chosen by the id's range; later content joins a family's tables. A
 // family whose promos choose their words as they run has a runner of its own, which says
@@ -35,9 +56,9 @@ struct PromoFamily {
 
 const std::array<PromoFamily, 7>& Families() {
   static const std::array<PromoFamily, 7> families = {{
-      {"PeerPromos", 100, 199, {TimeMachinePromoScripts(), {}}},
+      {"PeerPromos", 100, 199, {TimeMachinePromoScripts(), PeerPromoScripts()}},
       {"CivilianPromos", 200, 299, {}},
-      {"StaffPromos", 300, 399, {}},
+      {"StaffPromos", 300, 399, {LawPromoScripts(), {}}},
       {"PhonePromos", 400, 499, {}},
       {"MissionPromos", 500, 599, {}},
       {"TutorialPromos", 600, 699, {}},
@@ -68,8 +89,99 @@ void End(const char* how) {
 
 bool InScene(int person) { return person >= 1 && person <= players.no_plays; }
 
+int RoleChar(int role) { return role >= 1 && role <= 3 ? promo.promoChar[Row(role)] : 0; }
+int RolePerson(int role) {
+  const int p = role >= 1 && role <= 3 ? promo.promoActor[Row(role)] : 0;
+  return InScene(p) ? p : 0;
+}
+
+// The speaker's argument: a character, 1000 plus a prop or item stock slot, or a location.
+int Argument() {
+  const int s = promo.promoChar[kSpeaker];
+  return s >= 1 && s <= no_chars ? ToWhole(roster.charPromoVariable[Row(s)]) : 0;
+}
+// The stock slot the argument names, 0 when it names none.
+int ArgumentSlot() { return std::max(0, Argument() - 1000); }
+
+// The prop type of the argument's stock slot, 0 when it names no prop.
+int ArgumentPropType() {
+  const int w = ArgumentSlot();
+  if (w < 1 || w > weaponStock.weapStock || Row(w) >= weaponStock.stock_weapType.size()) return 0;
+  const int type = ToWhole(weaponStock.stock_weapType[Row(w)]);
+  return type >= 1 && type <= no_weaptypes ? type : 0;
+}
+
+std::string Lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+std::string PropName() {
+  const int type = ArgumentPropType();
+  return type > 0 ? Lower(weapTypes.weapName[Row(type)]) : "thing";
+}
+
+void Hate(int a, int b) {
+  const int ca = RoleChar(a), cb = RoleChar(b);
+  if (ca <= 0 || cb <= 0) return;
+  if (GetRelationship(ca, cb, ToWhole(roster.charCostume[Row(cb)])) > kGrudge)
+    ChangeRelationship(ca, cb, kGrudge);
+}
+
+// A computer speaker sets off for a scene prop (100 + its number) or item.
+void Fetch(int agenda, int code) {
+  const int s = RolePerson(kSpeaker);
+  if (s == 0 || players.pControl[Row(s)] != 0) return;
+  if (agenda == kFetchPropAgenda && players.pHolding[Row(s)] != 0) return;
+  if (agenda == kFetchItemAgenda && players.pCarrying[Row(s)] != 0) return;
+  players.pAgenda[Row(s)] = agenda;
+  players.pPickUp[Row(s)] = code;
+}
+
+// The addressee's prop leaves his hand: put down standing or walking, else let fall.
+void HandOver(int person) {
+  if (person == 0 || players.pHolding[Row(person)] <= 0) return;
+  const int anim = players.pAnim[Row(person)];
+  if (anim == kStand || anim == kWalk) {
+    ChangeAnim(person, kPutDown);
+  } else {
+    DropWeapon(person, 1000);
+  }
+}
+
+void LetGoItem(int person) {
+  if (person == 0) return;
+  const int carried = players.pCarrying[Row(person)];
+  if (carried <= 0) return;
+  ChangeAnim(person, kStand);
+  if (Row(carried) < items.iCarrier.size()) items.iCarrier[Row(carried)] = 0;
+  players.pCarrying[Row(person)] = 0;
+}
+
+void GetUpFrom(int person, int from) {
+  if (person == 0) return;
+  const int anim = players.pAnim[Row(person)];
+  if ((from & kLeaveBed) != 0 && anim == kAsleep) ChangeAnim(person, kGetUp);
+  if ((from & kLeaveSeat) != 0 && (anim == kSeated || anim == kRiding || anim == kSeatAsleep))
+    ChangeAnim(person, kGetOff);
+  if ((from & kLeaveSeatAsleep) != 0 && anim == kSeatAsleep) ChangeAnim(person, kGetOff);
+}
+
+// Role b wears role a's clothes in the identity each wears.
+void CopyClothes(int a, int b) {
+  const int ca = RoleChar(a), cb = RoleChar(b);
+  if (ca <= 0 || cb <= 0) return;
+  const int pa = RolePerson(a), pb = RolePerson(b);
+  const int za = pa > 0 ? players.pCostume[Row(pa)] : ToWhole(roster.charCostume[Row(ca)]);
+  const int zb = pb > 0 ? players.pCostume[Row(pb)] : ToWhole(roster.charCostume[Row(cb)]);
+  CopyCostume(ca, za, cb, zb, 0);
+  ConsistentSkin(cb, zb);
+  if (pb > 0) UpdateCostume(pb, cb, zb, 1);
+}
+
 void Consequence(const PromoConsequence& c) {
   const int addressee = promo.promoActor[kAddressee], speaker = promo.promoActor[kSpeaker];
+  const int pa = RolePerson(c.a), pb = RolePerson(c.b);
   switch (c.kind) {
     case PromoEffect::kNone:
       return;
@@ -99,9 +211,115 @@ void Consequence(const PromoConsequence& c) {
       if (InScene(giver) && players.pHolding[Row(giver)] > 0) ChangeAnim(giver, kPutDown);
       break;
     }
+    case PromoEffect::kRelate:
+      ChangeRelationship(RoleChar(c.a), RoleChar(c.b), c.value);
+      break;
+    case PromoEffect::kHate:
+      Hate(c.a, c.b);
+      break;
+    case PromoEffect::kOwnFeeling:
+      if (RoleChar(c.a) > 0 && RoleChar(c.b) > 0)
+        roster.charRelationship[Row(RoleChar(c.a))][Row(RoleChar(c.b))] = c.value;
+      break;
+    case PromoEffect::kAngerAt:
+      // Orders to someone who is not here lapse; an order at someone not here calms.
+      if (pa > 0) players.pAnger[Row(pa)] = pb;
+      return;  // written every tick: kept out of the log
+    case PromoEffect::kAlert:
+      if (pa > 0) AlertPlayer(pa, pb);
+      break;
+    case PromoEffect::kFetchProp: {
+      const int w = ArgumentSlot() > 0 ? FindWeapon(ArgumentSlot()) : 0;
+      // A value asks for the prop itself: with it gone from the scene no order is given.
+      if (w > 0 || c.value == 0) Fetch(kFetchPropAgenda, 100 + w);
+      return;
+    }
+    case PromoEffect::kFetchHeld:
+      if (InScene(addressee) && players.pHolding[Row(addressee)] > 0)
+        Fetch(kFetchPropAgenda, 100 + players.pHolding[Row(addressee)]);
+      return;
+    case PromoEffect::kFetchItem:
+      if (ArgumentSlot() > 0) Fetch(kFetchItemAgenda, FindItem(ArgumentSlot()));
+      return;
+    case PromoEffect::kHandOver:
+      HandOver(InScene(addressee) ? addressee : 0);
+      break;
+    case PromoEffect::kLetGoItem:
+      LetGoItem(InScene(addressee) ? addressee : 0);
+      break;
+    case PromoEffect::kGetUp:
+      GetUpFrom(InScene(addressee) ? addressee : 0, c.value);
+      return;
+    case PromoEffect::kHeal:
+      if (InScene(addressee)) {
+        players.pHealth[Row(addressee)] = 10000;
+        players.pInjured[Row(addressee)] = 0;
+        ColourHealthMeter();
+      }
+      break;
+    case PromoEffect::kCopyCostume:
+      CopyClothes(c.a, c.b);
+      break;
+    case PromoEffect::kJoinTeam:
+      JoinTeam(RoleChar(c.a), c.value);
+      break;
+    case PromoEffect::kLearnIdentity:
+      if (RoleChar(c.a) > 0 && RoleChar(c.b) > 0)
+        roster.charKnowledge[Row(RoleChar(c.a))][Row(RoleChar(c.b))] = 1;
+      break;
   }
   platform::Log(Tag() + " consequence " + std::to_string(static_cast<int>(c.kind)) + " " +
                 std::to_string(c.value));
+}
+
+// A page's acts: the once-only ones when `once`, then those of every tick.
+void Acts(std::span<const PromoConsequence> acts, bool once) {
+  if (once)
+    for (const PromoConsequence& c : acts)
+      if (c.when == PromoTiming::kOnce) Consequence(c);
+  for (const PromoConsequence& c : acts)
+    if (c.when == PromoTiming::kEveryTick) Consequence(c);
+}
+
+bool Holds(PromoIf when) {
+  const int s = promo.promoChar[kSpeaker], a = promo.promoChar[kAddressee];
+  const int sp = RolePerson(kSpeaker), ap = RolePerson(kAddressee);
+  auto feeling = [&] {
+    if (s <= 0 || a <= 0) return 0;
+    const int worn = ap > 0 ? players.pCostume[Row(ap)] : ToWhole(roster.charCostume[Row(a)]);
+    return GetRelationship(s, a, worn);
+  };
+  switch (when) {
+    case PromoIf::kAddresseeHero:
+      return promo.promoTeam[kAddressee] == 1;
+    case PromoIf::kAddresseeVillain:
+      return promo.promoTeam[kAddressee] == 2;
+    case PromoIf::kAddresseeNone:
+      return promo.promoTeam[kAddressee] == 0;
+    case PromoIf::kSpeakerHero:
+      return promo.promoTeam[kSpeaker] == 1;
+    case PromoIf::kSpeakerVillain:
+      return promo.promoTeam[kSpeaker] == 2;
+    case PromoIf::kSpeakerFond:
+      return feeling() > 0;
+    case PromoIf::kSpeakerLoves:
+      return feeling() >= kLover;
+    case PromoIf::kSpeakerInCostume:
+      return sp > 0 ? players.pCostume[Row(sp)] == 2
+                    : s > 0 && ToWhole(roster.charCostume[Row(s)]) == 2;
+  }
+  return false;
+}
+
+// The two lines as the variants that hold leave them.
+std::pair<const char*, const char*> Chosen(const char* a, const char* b,
+                                           std::span<const PromoLines> variants) {
+  for (const PromoLines& v : variants) {
+    if (!Holds(v.when)) continue;
+    if (v.lineA != nullptr) a = v.lineA;
+    if (v.lineB != nullptr) b = v.lineB;
+  }
+  return {a, b};
 }
 
 // The page's speaker talks toward the other role; with no speaker in the scene the addressee
@@ -112,8 +330,26 @@ void Speak(const PromoPage& page) {
   const int other = who == promo.promoActor[kAddressee] ? promo.promoActor[kSpeaker]
                                                         : promo.promoActor[kAddressee];
   MakeSpeech(who, other, page.eyes, page.gesture);
-  promo.promoLineA = FillPromoLine(page.lineA);
-  promo.promoLineB = FillPromoLine(page.lineB);
+  const auto [a, b] = Chosen(page.lineA, page.lineB, page.variants);
+  promo.promoLineA = FillPromoLine(a);
+  promo.promoLineB = FillPromoLine(b);
+}
+
+// The speaker's head in the identity he does not wear, his own left as it was.
+void PhotoOtherIdentity() {
+  const int s = promo.promoChar[kSpeaker];
+  if (s <= 0) return;
+  double& worn = roster.charCostume[Row(s)];
+  const double kept = worn;
+  worn = ToWhole(kept) == 2 ? 1 : 2;
+  DisplayPhoto(s);
+  worn = kept;
+}
+
+// The promo ends by its own rows, its closing acts first.
+void Close(const PromoScript& s, const char* how) {
+  Acts(s.closing, true);
+  End(how);
 }
 
 void ShowPage(const PromoPage& page, const char* kind) {
@@ -131,22 +367,34 @@ void Talk(const PromoScript& s) {
     const int foc = promo.promoActor[Row(first)];
     promo.promoFoc = foc > 0 ? foc : promo.promoActor[kAddressee];
     if (promo.promoTim == 0 && s.photoRole > 0) DisplayPhoto(promo.promoChar[Row(s.photoRole)]);
+    if (promo.promoTim == 0 && s.photoOtherIdentity) PhotoOtherIdentity();
   }
   if (promo.promoTim <= 0) return;
   if (page > static_cast<int>(s.talk.size())) {
     if (s.optionA != nullptr) {
       NextStage(kStageQuestion);
     } else {
-      End("");
+      Close(s, "");
     }
     return;
   }
   const PromoPage& p = s.talk[Row(page - 1)];
   ShowPage(p, "page");
-  if (promo.promoTim >= kMidPage && promo.promoReact < page) {
+  const int moment = p.moment == PromoMoment::kFirstLine ? 1 : kMidPage;
+  const bool once = promo.promoTim >= moment && promo.promoReact < page;
+  if (once) {
     promo.promoReact = page;
     Consequence(p.effect);
   }
+  Acts(p.acts, once);
+}
+
+// The question: what the first answer sets off at once, and on every tick until the outcome.
+void Question(const PromoScript& s) {
+  if (promo.negVerdict <= 0) return;
+  const bool once = promo.promoReact == 0;
+  if (once) promo.promoReact = 1;
+  Acts(s.onAnswer, once);
 }
 
 void Outcome(const PromoScript& s) {
@@ -154,16 +402,21 @@ void Outcome(const PromoScript& s) {
   const bool yes = promo.negVerdict > 0;
   const std::span<const PromoPage> reply = yes ? s.yes : s.no;
   const int page = std::max(1, promo.promoPage);
-  if (promo.promoReact < page) {
-    promo.promoReact = page;
+  const bool shown = page <= static_cast<int>(reply.size());
+  const PromoPage* p = shown ? &reply[Row(page - 1)] : nullptr;
+  const int moment = p != nullptr && p->moment == PromoMoment::kMidPage ? kMidPage : 1;
+  const bool once = promo.promoTim >= moment && promo.promoReact < page;
+  if (once) {
     if (page == 1) Consequence(yes ? s.onYes : s.onNo);
-    if (page <= static_cast<int>(reply.size())) Consequence(reply[Row(page - 1)].effect);
+    promo.promoReact = page;
+    if (p != nullptr) Consequence(p->effect);
   }
-  if (page > static_cast<int>(reply.size())) {
-    End(yes ? " on the first answer" : " on the second answer");
+  if (!shown) {
+    Close(s, yes ? " on the first answer" : " on the second answer");
     return;
   }
-  ShowPage(reply[Row(page - 1)], "reply");
+  ShowPage(*p, "reply");
+  Acts(p->acts, once);
 }
 
 // The family's own runner, for an id no table holds; false when it has none or knows no id.
@@ -207,11 +460,38 @@ void ClearAddedPromoScripts() { Added().clear(); }
 
 std::string FillPromoLine(const char* line) {
   std::string out = line != nullptr ? line : "";
-  const std::array<std::pair<const char*, std::string>, 4> fills = {{
+  if (out.find('{') == std::string::npos) return out;
+  const int subject = promo.promoChar[kSubject];
+  const std::size_t gender =
+      subject >= 1 && subject <= no_chars && ToWhole(roster.charGender[Row(subject)]) == 1 ? 1 : 0;
+  const int speaker = promo.promoChar[kSpeaker];
+  auto speakerName = [&](std::size_t coz) {
+    return speaker >= 1 && speaker <= no_chars ? roster.charName[Row(speaker)][coz] : std::string();
+  };
+  const int type = ArgumentPropType();
+  const int use = type > 0 ? weapTypes.weapTaunt[Row(type)] : 0;
+  const int here = gam.gamLocation;
+  const std::string map =
+      here >= 0 && Row(here) < locations.mapName.size() ? Lower(locations.mapName[Row(here)]) : "";
+  const std::string prop = PropName();
+  const std::array<std::pair<const char*, std::string>, 15> fills = {{
       {"{1}", promo.promoName[kAddressee]},
       {"{2}", promo.promoName[kSpeaker]},
       {"{3}", promo.promoName[kSubject]},
       {"{moment}", gam.gamTimeLog + " on " + gam.gamDateLog + " " + gam.gamYearLog},
+      {"{prop}", prop},
+      {"{props}", Pluralize(prop)},
+      {"{a prop}", DescribeA(prop)},
+      {"{verb}", use == kEatPose     ? "eat"
+                 : use == kDrinkPose ? "drink"
+                                     : "take"},
+      {"{place}", out.find("{place}") != std::string::npos ? DescribeLocation(here) : ""},
+      {"{mapname}", map},
+      {"{he}", Lower(std::string(He[gender]))},
+      {"{He}", std::string(He[gender])},
+      {"{him}", Lower(std::string(Him[gender]))},
+      {"{civilian}", speakerName(1)},
+      {"{super}", speakerName(2)},
   }};
   for (const auto& [key, text] : fills) {
     for (std::size_t at = out.find(key); at != std::string::npos;
@@ -233,9 +513,11 @@ void RunPromoScript() {
     return;
   }
   if (s->optionA != nullptr) {
-    promo.optionA = s->optionA;
-    promo.optionB = s->optionB != nullptr ? s->optionB : "";
+    const auto [a, b] = Chosen(s->optionA, s->optionB != nullptr ? s->optionB : "", s->answers);
+    promo.optionA = FillPromoLine(a);
+    promo.optionB = FillPromoLine(b);
   }
   if (promo.negStage == kStageTalk) Talk(*s);
+  if (promo.negStage == kStageQuestion) Question(*s);
   if (promo.negStage == kStageOutcome) Outcome(*s);
 }

@@ -4,7 +4,11 @@
 // ends at once. The war family chooses its lines as it runs (storylines/war_promos.h).
 //
 // Lines may name the roles: {1} the addressee, {2} the speaker, {3} the subject, as the promo
-// calls them; {moment} is the time the time machine recorded.
+// calls them; {moment} is the time the time machine recorded. A promo about a prop names it from
+// its argument: {prop} (lower case, "thing" when it names none), {props} its plural, {a prop}
+// with "a", "an" or "some", {verb} "eat", "drink" or "take" by its use; {place} is the location
+// as a sentence says it, {mapname} its table name in lower case; {he} and {him} are the
+// subject's words, {He} capitalised; {civilian} and {super} the speaker's two names.
 #pragma once
 
 #include <span>
@@ -22,12 +26,61 @@ enum class PromoEffect {
   kEndScene,      // go = value
   kGiveProp,      // the speaker's held prop goes to the addressee's hand
   kTakeProp,      // the addressee's held prop goes to the speaker's hand
+  // Acts between two roles a and b (kAddressee, kSpeaker, kSubject):
+  kRelate,         // ChangeRelationship(a, b, value)
+  kHate,           // a comes to hate b (-11) unless a already does, or worse
+  kOwnFeeling,     // a's own stored level toward b becomes value (one way only)
+  kAngerAt,        // a's person goes for b's (b 0, or b not in the scene: a calms down)
+  kAlert,          // AlertPlayer(a, b): a computer a turns on b (b absent: on nobody)
+  kFetchProp,      // a computer speaker with empty hands goes for the argument's prop (value 1:
+                   // only while it is in the scene)
+  kFetchHeld,      // a computer speaker with empty hands goes for the addressee's held prop
+  kFetchItem,      // a computer speaker carrying nothing goes for the argument's item
+  kHandOver,       // the addressee puts his prop down standing or walking, else drops it
+  kLetGoItem,      // the addressee lets go of the item he carries
+  kGetUp,          // the addressee leaves his place; value: the kLeave... flags
+  kHeal,           // the addressee's health is whole and his injury gone
+  kCopyCostume,    // b dresses in a's worn costume (clothes only) and is redrawn
+  kJoinTeam,       // a's character joins team value
+  kLearnIdentity,  // a's character learns b's secret identity
 };
+
+// kGetUp: from which places the addressee gets up.
+inline constexpr int kLeaveBed = 1;         // lying asleep (104) gets up (105)
+inline constexpr int kLeaveSeat = 2;        // seated, riding or asleep in a seat (4, 6, 7) gets off
+inline constexpr int kLeaveSeatAsleep = 4;  // asleep in a seat (7) gets off
+
+// Once at the page's moment, or on every tick of the page while its lines show.
+enum class PromoTiming { kOnce, kEveryTick };
 
 struct PromoConsequence {
   PromoEffect kind = PromoEffect::kNone;
   int value = 0;
   int detail = 0;
+  int a = kSpeaker, b = kAddressee;
+  PromoTiming when = PromoTiming::kOnce;
+};
+
+// The moment of a page's once-only acts: mid-page on a talk page, the first line on a reply,
+// unless the page names the other.
+enum class PromoMoment { kUsual, kMidPage, kFirstLine };
+
+// A line variant for a page (or, on a script, for its two answers), taken when its condition
+// holds; a null line keeps the one before. Every variant that holds applies, in order.
+enum class PromoIf {
+  kAddresseeHero,  // the addressee's team at the start
+  kAddresseeVillain,
+  kAddresseeNone,
+  kSpeakerHero,  // the speaker's team at the start
+  kSpeakerVillain,
+  kSpeakerFond,       // the speaker likes the addressee (above 0)
+  kSpeakerLoves,      // the speaker loves the addressee (11 or more)
+  kSpeakerInCostume,  // the speaker wears his super identity
+};
+struct PromoLines {
+  PromoIf when = PromoIf::kSpeakerFond;
+  const char* lineA = nullptr;
+  const char* lineB = nullptr;
 };
 
 struct PromoPage {
@@ -37,6 +90,9 @@ struct PromoPage {
   const char* lineA = "";
   const char* lineB = "";
   PromoConsequence effect{};  // once: mid-page on a talk page, from the first line on a reply
+  std::span<const PromoConsequence> acts{};  // more acts, once at the moment or every tick
+  PromoMoment moment = PromoMoment::kUsual;
+  std::span<const PromoLines> variants{};
 };
 
 struct PromoScript {
@@ -48,6 +104,12 @@ struct PromoScript {
   std::span<const PromoPage> no{};   // the reply to the second
   PromoConsequence onYes{}, onNo{};  // as the outcome begins, before its reply
   int photoRole = 0;                 // the role whose head shows top right, 0 none
+  std::span<const PromoLines> answers{};  // variants of the two answers
+  // In the question, once the first answer is chosen: kOnce acts at that tick, kEveryTick ones
+  // on every tick until the outcome.
+  std::span<const PromoConsequence> onAnswer{};
+  std::span<const PromoConsequence> closing{};  // on the tick the promo ends by its own rows
+  bool photoOtherIdentity = false;              // the photo shows the speaker as he is not dressed
 };
 
 // Runs this tick of the running promo's script (the engine's dispatch step).
@@ -63,3 +125,28 @@ void AddPromoScripts(std::span<const PromoScript> table);
 void ClearAddedPromoScripts();
 // A line with its role names and the recorded moment filled in.
 std::string FillPromoLine(const char* line);
+
+// Builders for script rows.
+namespace promo_rows {
+inline constexpr int kEyesKept = 0, kEyesAngry = 1, kEyesNeutral = 2, kEyesHappy = 3;
+// Role a changes its relationship with role b to `code` (both ways).
+constexpr PromoConsequence Relate(int code, int a = kSpeaker, int b = kAddressee) {
+  return {PromoEffect::kRelate, code, 0, a, b};
+}
+constexpr PromoConsequence Hate(int a = kSpeaker, int b = kAddressee) {
+  return {PromoEffect::kHate, 0, 0, a, b};
+}
+// Role a goes for role b; b 0 calms a down.
+constexpr PromoConsequence AngerAt(int a = kSpeaker, int b = kAddressee) {
+  return {PromoEffect::kAngerAt, 0, 0, a, b};
+}
+constexpr PromoConsequence Calm() { return AngerAt(kSpeaker, 0); }
+constexpr PromoConsequence Act(PromoEffect kind, int value = 0, int a = kSpeaker,
+                               int b = kAddressee) {
+  return {kind, value, 0, a, b};
+}
+constexpr PromoConsequence EveryTick(PromoConsequence c) {
+  c.when = PromoTiming::kEveryTick;
+  return c;
+}
+}  // namespace promo_rows

@@ -62,4 +62,28 @@ TEST_F(PromoCheckTest, EachKindOfFaultInAScriptIsReported) {
   EXPECT_TRUE(Reported("177 says nothing before it ends"));
 }
 
+constexpr PromoLines kMute[] = {{PromoIf::kSpeakerFond, "", ""}};
+constexpr PromoLines kHalfAnswer[] = {{PromoIf::kAddresseeHero, "Yes.", nullptr}};
+constexpr PromoPage kTypo[] = {{.lineA = "Give me that {porp}!"}};
+constexpr PromoPage kMuteVariant[] = {{.lineA = "Hello.", .variants = kMute}};
+constexpr PromoPage kTwoPages[] = {{.lineA = "Hello."}, {.lineA = "Again."}};
+constexpr PromoPage kLine[] = {{.lineA = "Hello."}};
+
+TEST_F(PromoCheckTest, EachKindOfFaultInAPeerRowIsReported) {
+  static constexpr PromoScript kBad[] = {
+      {.id = 171, .talk = kTypo},
+      {.id = 172, .talk = kMuteVariant},
+      {.id = 173, .talk = kLine, .optionA = "Yes.", .optionB = "No.", .answers = kHalfAnswer},
+      {.id = 101, .talk = kTwoPages},  // shadows the game's own row
+      {.id = 305, .talk = kLine},
+  };
+  EXPECT_FALSE(Reported("promos: 101"));
+  AddPromoScripts(kBad);
+  EXPECT_TRUE(Reported("171 talk page 1 names {porp}, which nothing fills"));
+  EXPECT_TRUE(Reported("172 talk page 1 has a variant without words"));
+  EXPECT_TRUE(Reported("173 has a question variant without two answers"));
+  EXPECT_TRUE(Reported("promos: 101 talks 2 pages, not 1"));
+  EXPECT_TRUE(Reported("promos: 305 asks nothing"));
+}
+
 }  // namespace
