@@ -19,7 +19,7 @@ void EndAttack(int person) {
 void OtherAttackAnims(int person) {
   if (!ValidPersonRow(person, "OtherAttackAnims")) return;
   const int a = AnimOf(person);
-  if ((a >= 1101 && a <= 1119) || (a >= 1170 && a <= 1195)) EndAttack(person);
+  if (a >= 1170 && a <= 1195) EndAttack(person);
 }
 
 void FlyingAnims(int person) {

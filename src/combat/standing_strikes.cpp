@@ -7,6 +7,7 @@
 #include "bodies/step_trace.h"
 #include "combat/impacts.h"
 #include "combat/other_attacks_standin.h"
+#include "combat/running_attacks.h"
 #include "combat/strike_catalogue.h"
 #include "combat/strike_choice.h"
 #include "combat/strike_scripts.h"
@@ -140,9 +141,12 @@ void RunStandingStrike(int person, const StandingStrike& s) {
 void AttackAnims(int person) {
   TraceStep("AttackAnims", person);
   if (!ValidPersonRow(person, "AttackAnims")) return;
-  const StandingStrike* strike = FindStandingStrike(players.pAnim[PlayerRow(person)]);
+  const int anim = players.pAnim[PlayerRow(person)];
+  const StandingStrike* strike = FindStandingStrike(anim);
   if (strike != nullptr)
     RunStandingStrike(person, *strike);
+  else if (IsRunningAttack(anim))
+    RunningAttackAnims(person);
   else
     OtherAttackAnims(person);
 }
