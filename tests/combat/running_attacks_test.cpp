@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bodies/player.h"
+#include "combat/impacts.h"
 #include "strike_test_support.h"
 
 namespace hallowmere_test {
@@ -246,6 +247,43 @@ TEST_F(RunningAttackTest, RunUpCarriesTheLungeFurther) {
   FrameTick();
   EXPECT_DOUBLE_EQ(players.pStagger[1], 100 + 75 + 80) << "plus the Speed stat";
   EXPECT_DOUBLE_EQ(players.pX[1], 100 + (255.0 - 100) / 16) << "gliding from the wind-up";
+}
+
+// With the real hit scan: the heel lands while the kick shows its turn (672), so a victim facing
+// the kicker may catch it and turn it into the Hurricanranna (281), one time in ten.
+TEST_F(RunningAttackTest, HeelKickCaughtFacingBecomesTheHurricanrannaSometimes) {
+  impactScan = nullptr;
+  auto& p = players;
+  int lands = 0, leaps = 0;
+  for (int seed = 1; seed <= 200; ++seed) {
+    SeedRandom(static_cast<std::uint64_t>(seed));
+    for (int c = 1; c <= 2; ++c) {
+      p.pAnim[c] = 0;
+      p.pHP[c] = 500;
+      p.pHealth[c] = 10000;
+      p.pActive[c] = 1;
+      p.pGrappling[c] = p.pGrappler[c] = 0;
+    }
+    p.pX[1] = 100;
+    p.pX[2] = 150;
+    p.pDir[1] = 1;
+    p.pDir[2] = -1;
+    p.pFoc[2] = 1;
+    Start(1, 1108);
+    p.pTX[1] = p.pX[2];
+    for (int i = 0; i < 40 && p.pAnim[1] == 1108; ++i) {
+      const int armed = p.pSting[1], t = p.pAnimTim[1];
+      Tick(1);
+      if (armed == 1 && p.pSting[1] == 0) {
+        ++lands;
+        EXPECT_EQ(t, 103) << "seed " << seed;
+      }
+    }
+    leaps += p.pAnim[1] == 281;
+  }
+  EXPECT_EQ(lands, 200);
+  EXPECT_GT(leaps, 5);
+  EXPECT_LT(leaps, 40);
 }
 
 }  // namespace
