@@ -13,7 +13,8 @@
 // seeded by S (default 1). The mover is character C (default 1) facing right, the victim
 // (default 2) D units ahead of it (default 60), facing it. Move 200 (the grab) is started as
 // command resolution starts it; the ground grab 400 and the crush attacks (1201-1214) likewise,
-// at a victim lying on its back (with --face-down, on its front). Each cell is labelled with the
+// at a victim lying on its back (with --face-down, on its front); a strike (1001-1199) at the
+// victim standing, released at once. Each cell is labelled with the
 // mover's state and tick before the pass, and a red line marks the floor. --every E draws only
 // every E-th tick (the key frames of a contact sheet), the move still played tick by tick;
 // --keys K keeps K cells spread evenly from the first drawn tick to the last. --to-end stops
@@ -102,7 +103,8 @@ bool Parse(int argc, char** argv, StripOptions* o) {
       return false;
   }
   return !o->out.empty() &&
-         ((o->move >= 200 && o->move <= 499) || (o->move >= 1201 && o->move <= 1214));
+         ((o->move >= 200 && o->move <= 499) || (o->move >= 1001 && o->move <= 1199) ||
+          (o->move >= 1201 && o->move <= 1214));
 }
 
 int FailEveryRoll(MoveRoll, int die) { return die + 1000; }
@@ -236,6 +238,13 @@ int main(int argc, char** argv) {
     players.pAnimTim[1] = o.tick;
     players.pTX[1] = players.pX[2];
     players.pControl[1] = 0;
+  } else if (o.move > 1000 && o.move < 1200) {
+    // A strike at the victim standing ahead, thrown by a human who let go of attack, so the
+    // wind-up is released as soon as the strike allows.
+    ChangeAnim(1, o.move);
+    players.pAnimTim[1] = o.tick;
+    players.pTX[1] = players.pX[2];
+    players.pControl[1] = 1;
   } else {
     if (o.after != 0) ChangeAnim(1, o.after);
     ExecuteMove(1, 2, o.move, o.tick);

@@ -3,28 +3,13 @@
 #include "animation/animation_frame.h"
 #include "bodies/player.h"
 #include "bodies/step_trace.h"
-#include "combat/strike_scripts.h"
-
-namespace {
-
-int AnimOf(int person) { return players.pAnim[static_cast<size_t>(person)]; }
-
-void EndAttack(int person) {
-  players.pSting[static_cast<size_t>(person)] = 0;
-  ChangeAnim(person, 0);
-}
-
-}  // namespace
-
-void OtherAttackAnims(int person) {
-  if (!ValidPersonRow(person, "OtherAttackAnims")) return;
-  const int a = AnimOf(person);
-  if (a >= 1101 && a <= 1119) EndAttack(person);
-}
 
 void FlyingAnims(int person) {
   TraceStep("FlyingAnims", person);
   if (!ValidPersonRow(person, "FlyingAnims")) return;
-  const int a = AnimOf(person);
-  if (a >= 1300 && a <= 1320) EndAttack(person);
+  const int a = players.pAnim[static_cast<size_t>(person)];
+  if (a >= 1300 && a <= 1320) {
+    players.pSting[static_cast<size_t>(person)] = 0;
+    ChangeAnim(person, 0);
+  }
 }

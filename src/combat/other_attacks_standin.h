@@ -1,7 +1,5 @@
-// Stand-ins for the strikes that have no script yet (running and big attacks, power aims, guns,
-// prop swings and flying attacks): a strike of a known number ends at once and leaves the
-// person standing, so nobody is stuck in it.
+// Stand-in for the flying attacks until they have scripts: FlyingAnims (combat/strike_scripts.h)
+// ends a flying attack at once and leaves the person standing, so nobody is stuck in it.
 #pragma once
 
-// One tick of a strike above 1000 and below 1200 that is not a standing strike.
-void OtherAttackAnims(int person);
+#include "combat/strike_scripts.h"

@@ -6,8 +6,8 @@
 #include "bodies/pose_library.h"
 #include "bodies/step_trace.h"
 #include "combat/impacts.h"
-#include "combat/other_attacks_standin.h"
 #include "combat/power_attacks.h"
+#include "combat/running_attacks.h"
 #include "combat/strike_catalogue.h"
 #include "combat/strike_choice.h"
 #include "combat/strike_scripts.h"
@@ -145,8 +145,8 @@ void AttackAnims(int person) {
   const StandingStrike* strike = FindStandingStrike(anim);
   if (strike != nullptr)
     RunStandingStrike(person, *strike);
+  else if (IsRunningAttack(anim))
+    RunningAttackAnims(person);
   else if (anim >= kFirstPowerAttack && anim <= kLastPowerAttack)
     PowerAttackAnims(person);
-  else
-    OtherAttackAnims(person);
 }

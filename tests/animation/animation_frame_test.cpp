@@ -55,16 +55,18 @@ TEST_F(AnimationFrameTest, HigherStateRunsInTheSameTickLowerFromTheNext) {
   EXPECT_EQ(players.pAnimTim[1], 1);  // the frame's last step counts the new state's tick
   players.pHolding[1] = weaps.weapHolder[1] = 0;
 
-  // An attack that ends in standing (a running attack ends at once for now): block 0 does not
-  // run until the next tick.
-  players.pAnim[1] = 1105;
+  // An attack on its last tick ends in standing (the Double Axe-Handle, in its end pose 245):
+  // block 0 does not run until the next tick.
+  players.pAnim[1] = 1102;
+  players.pAnimTim[1] = 109;
   players.pAnimFrame[1] = 24;
+  players.pStagger[1] = players.pX[1];
   stepTrace.steps.clear();
   ManageAnimations(1);
   EXPECT_EQ(Count("AttackAnims 1"), 1);
   EXPECT_EQ(players.pAnim[1], 0);
   EXPECT_EQ(players.pAnimTim[1], 1);
-  EXPECT_EQ(players.pAnimFrame[1], 24);
+  EXPECT_EQ(players.pAnimFrame[1], 245);
   ManageAnimations(1);
   EXPECT_EQ(players.pAnimFrame[1], 1);
 }
@@ -73,19 +75,20 @@ TEST_F(AnimationFrameTest, CataloguesRunByRange) {
   struct Case {
     int anim;
     const char* step;
+    bool ends;  // the state is over after this one tick
   };
-  const Case cases[] = {{217, "StandingMoves 1"},
-                        {450, "GroundMoves 1"},
-                        {1110, "AttackAnims 1"},
-                        {1215, "CrushAnims 1"},  // no such crush: it ends
-                        {1310, "FlyingAnims 1"}};
+  const Case cases[] = {{217, "StandingMoves 1", true},
+                        {450, "GroundMoves 1", true},
+                        {1110, "AttackAnims 1", false},  // winds up
+                        {1215, "CrushAnims 1", true},    // no such crush: it ends
+                        {1310, "FlyingAnims 1", true}};
   stepTrace.on = true;
   for (const Case& k : cases) {
     stepTrace.steps.clear();
     players.pAnim[1] = k.anim;
     ManageAnimations(1);
     EXPECT_EQ(Count(k.step), 1) << k.anim;
-    EXPECT_EQ(players.pAnim[1], 0) << k.anim;
+    EXPECT_EQ(players.pAnim[1], k.ends ? 0 : k.anim) << k.anim;
   }
 }
 

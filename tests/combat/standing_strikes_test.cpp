@@ -206,10 +206,7 @@ TEST_F(StandingStrikeTest, DrawnLimbGivesTheImpactHeight) {
   EXPECT_EQ(scans()[0].height, 212);
 }
 
-TEST_F(StandingStrikeTest, OtherAttacksEndAtOnceAndUnknownIdsAreLeftAlone) {
-  Start(1, 1105);
-  Tick(1);
-  EXPECT_EQ(players.pAnim[1], 0);
+TEST_F(StandingStrikeTest, UnknownIdsAreLeftAlone) {
   ChangeAnim(1, 1150);  // no strike has this number
   Tick(1);
   EXPECT_EQ(players.pAnim[1], 1150);
