@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -292,6 +293,40 @@ TEST_F(FlightTest, LeapRisesSevenTicksFallsSixAndSlidesTwentyOnLanding) {
   EXPECT_EQ(p.pAnim[1], 0);
   EXPECT_EQ(p.pX[1] - landedAt, 20);
   EXPECT_EQ(p.pAnimFrame[1], 134);
+}
+
+TEST_F(FlightTest, HoldingRunCarriesASuperLeapHigherForEnergy) {
+  struct Case {
+    const char* what;
+    int costume, control, run;
+    double gap;
+    bool boosted;
+  };
+  const Case cases[] = {
+      {"a super leaper holding run", 2, 1, 1, 0, true},
+      {"a super leaper not holding it", 2, 1, 0, 0, false},
+      {"a civilian flier leaping", 1, 1, 1, 0, false},
+      {"a computer leaper far from its target", 2, 0, 0, 150, true},
+      {"a computer leaper near it", 2, 0, 0, 100, false},
+  };
+  for (const Case& c : cases) {
+    Flier(1, c.costume == 2 ? 1 : 3);
+    auto& p = players;
+    p.pCostume[1] = c.costume;
+    p.pAnim[1] = 21;
+    p.pControl[1] = c.control;
+    p.pRun[1] = c.run;
+    p.pFuel[1] = 3;
+    double top = 0;
+    for (int i = 0; i < 30 && p.pAnim[1] == 21; ++i) {
+      p.pTX[1] = p.pX[1] + c.gap;
+      Step();
+      top = std::max(top, Height());
+    }
+    // Rising at 19, 17, ... 1 (99 units) instead of 18, 15, ... 3 (63); energy stops at empty.
+    EXPECT_EQ(top, c.boosted ? 99 : 63) << c.what;
+    EXPECT_EQ(p.pFuel[1], c.boosted ? 0 : 3) << c.what;
+  }
 }
 
 TEST_F(FlightTest, StrikeCommandHighUpStartsTheFlyingAttack) {
