@@ -435,6 +435,8 @@ std::vector<PropFrames> PropLooks() {
   {
     PropLook p = Small("Jetpack", JetpackDraw(), -12, 14, 9);
     p.extra = OnBack(JetpackDraw(), kDark);
+    // The thrust shows, like a gun's fire, while the pack's shot counter runs.
+    p.subs = {{"GunFire", "JetFlame", 1, -22, -10}};
     add(p, "FlameSmall");
   }
   {
@@ -497,6 +499,7 @@ int main(int argc, char** argv) {
     out.push_back(Symbol("BicycleFork", Box{-10, -80, 50, 4}, {&b}));
   }
   out.push_back(MuzzleSymbol());
+  out.push_back(JetFlameSymbol());
   for (SymbolArt& b : BeamSymbols()) out.push_back(std::move(b));
   bool ok = true;
   for (const SymbolArt& art : out) ok = limbart::WriteSymbol(artDir, art) && ok;

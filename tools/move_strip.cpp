@@ -4,7 +4,7 @@
 // Usage:
 //   move_strip --out FILE.png --move ID [--tick T] [--ticks N] [--skip K] [--after A] [--rolls]
 //              [--seed S] [--mover C] [--victim C] [--gap D] [--cols N] [--px PIXELS]
-//              [--face-down] [--every E] [--keys K] [--to-end]
+//              [--face-down] [--every E] [--keys K] [--to-end] [--flight KIND]
 // The move starts at tick T (default 0) and N ticks are drawn (default 30), after K ticks
 // played undrawn (default 0: a long hold's later turn, with the same rolls as from its start).
 // --after A enters the move from the mover's state A (201: from the clinch), which several
@@ -14,8 +14,10 @@
 // (default 2) D units ahead of it (default 60), facing it. Move 200 (the grab) is started as
 // command resolution starts it; the ground grab 400 and the crush attacks (1201-1214) likewise,
 // at a victim lying on its back (with --face-down, on its front); a strike (1001-1199) at the
-// victim standing, released at once. Each cell is labelled with the
-// mover's state and tick before the pass, and a red line marks the floor. --every E draws only
+// victim standing, released at once. Flying (20) and the leap (21) are the mover's alone, in its
+// super identity, of flight kind KIND (default 3 and 1), toward a point D beyond the victim. Each
+// cell is labelled with the mover's state and tick before the pass, and a red line marks the
+// floor. --every E draws only
 // every E-th tick (the key frames of a contact sheet), the move still played tick by tick;
 // --keys K keeps K cells spread evenly from the first drawn tick to the last. --to-end stops
 // drawing a few ticks after the move (and any move it went on as) has ended, so a strip of N
@@ -35,6 +37,7 @@
 
 #include "animation/animation_frame.h"
 #include "animation/knockdowns.h"
+#include "characters/character_record.h"
 #include "combat/grapple/move_kit.h"
 #include "combat/standing/move_engine.h"
 #include "core/game_state.h"
@@ -56,7 +59,7 @@ constexpr int kGapPx = 4;
 struct StripOptions {
   std::string out;
   int move = 0, tick = 0, ticks = 30, skip = 0, after = 0, seed = 1, mover = 1, victim = 2,
-      cols = 8, every = 1, keys = 0;
+      cols = 8, every = 1, keys = 0, flight = 0;
   bool rolls = false, faceDown = false, toEnd = false;
   double gap = 60, px = 2;
 };
@@ -97,6 +100,8 @@ bool Parse(int argc, char** argv, StripOptions* o) {
       o->toEnd = true;
     else if (a == "--face-down")
       o->faceDown = true;
+    else if (a == "--flight" && value)
+      o->flight = std::clamp(std::atoi(argv[++i]), 1, 4);
     else if (a == "--rolls")
       o->rolls = true;
     else
@@ -104,7 +109,7 @@ bool Parse(int argc, char** argv, StripOptions* o) {
   }
   return !o->out.empty() &&
          ((o->move >= 200 && o->move <= 499) || (o->move >= 1001 && o->move <= 1199) ||
-          (o->move >= 1201 && o->move <= 1214));
+          (o->move >= 1201 && o->move <= 1214) || o->move == 20 || o->move == 21);
 }
 
 int FailEveryRoll(MoveRoll, int die) { return die + 1000; }
@@ -123,10 +128,11 @@ void Dress(int person, int c, double x, int dir) {
 
 // What the scene's person tick does around the animation pass that a strip needs: the floor
 // line follows the feet, the depth override is taken, and the body is drawn.
-void Settle(int person) {
+// A body in a move stands on the line of its feet; a flier or leaper keeps its own ground line.
+void Settle(int person, bool ownGround) {
   auto& p = players;
   const auto n = static_cast<size_t>(person);
-  p.pGround[n] = p.pY[n];
+  if (!ownGround) p.pGround[n] = p.pY[n];
   p.pZ[n] = p.pOverrideZ[n] > 0 ? p.pOverrideZ[n] : p.pGround[n];
   p.pOverrideZ[n] = 0;
   p.pFilterZ[n] = p.pZ[n];
@@ -175,7 +181,7 @@ int main(int argc, char** argv) {
         stderr,
         "usage: move_strip --out FILE.png --move ID [--tick T] [--ticks N] [--skip K] [--after A] "
         "[--rolls] [--seed S] [--mover C] [--victim C] [--gap D] [--cols N] [--px PIXELS] "
-        "[--face-down] [--every E] [--keys K] [--to-end]\n");
+        "[--face-down] [--every E] [--keys K] [--to-end] [--flight KIND]\n");
     return 2;
   }
   ResetGameState();
@@ -245,11 +251,25 @@ int main(int argc, char** argv) {
     players.pAnimTim[1] = o.tick;
     players.pTX[1] = players.pX[2];
     players.pControl[1] = 1;
+  } else if (o.move == 20 || o.move == 21) {
+    // Flying or leaping alone, in the super identity, toward a point `gap` beyond the victim:
+    // a computer flier thrusts until it is there, then drops.
+    players.pCostume[1] = 2;
+    roster.charFlight[static_cast<size_t>(CharacterOfPerson(1))] = o.flight > 0   ? o.flight
+                                                                   : o.move == 20 ? 3
+                                                                                  : 1;
+    ChangeAnim(1, o.move);
+    players.pAnimTim[1] = o.tick;
+    players.pAccel[1] = 0.5;
+    players.pControl[1] = 0;
+    players.pTX[1] = players.pX[2] + o.gap;
+    players.pTY[1] = players.pGround[1];
   } else {
     if (o.after != 0) ChangeAnim(1, o.after);
     ExecuteMove(1, 2, o.move, o.tick);
   }
 
+  const bool alone = o.move == 20 || o.move == 21;
   std::vector<SDL_Surface*> cells;
   const double unitsToPx = o.px;
   // The smallest cell: the stage around the pair's starting middle; the label lies inside it.
@@ -268,8 +288,8 @@ int main(int argc, char** argv) {
     ManageAnimations(1);
     ManageAnimations(2);
     scr.screen = ScreenId::kTitles;
-    Settle(1);
-    Settle(2);
+    Settle(1, alone);
+    Settle(2, false);
     DepthSorting();
     if (k < 0 || k % o.every != 0) continue;
     platform::DrawFrame();

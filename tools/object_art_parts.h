@@ -219,6 +219,21 @@ inline SymbolArt MuzzleSymbol() {
   return Symbol("MuzzleFlash", box, {&p});
 }
 
+// The jetpack's thrust: two tongues of flame roaring down +y from the nozzles of the pack worn
+// on the back (7 apart at its front and side views), hot white at the root.
+inline SymbolArt JetFlameSymbol() {
+  Pic p;
+  for (double x : {-3.5, 3.5}) {
+    p.Fill(Poly({S(x - 3.2, 0), S(x - 4.4, 8), S(x - 2.2, 17), S(x, 26), S(x + 2.2, 17),
+                 S(x + 4.4, 8), S(x + 3.2, 0)}),
+           kFireOut, 1.6);
+    p.Fill(Poly({S(x - 2, 1), S(x - 2.6, 8), S(x, 18), S(x + 2.6, 8), S(x + 2, 1)}), kFireMid, 0);
+    p.Fill(Ellipse(x, 4, 1.4, 3.6), kFireCore, 0);
+  }
+  const Box box{-10, -4, 10, 30};
+  return Symbol("JetFlame", box, {&p});
+}
+
 // The laser blade: a glow and a white core, growing down +y from the hilt (the game scales
 // their height from 0 to 1). The glow is light grey so the prop's colour tints it.
 inline std::vector<SymbolArt> BeamSymbols() {

@@ -4,7 +4,7 @@
 
 #include "animation/carrying.h"
 #include "animation/climbing.h"
-#include "animation/flight_standin.h"
+#include "animation/flight.h"
 #include "animation/knockdowns.h"
 #include "animation/lying.h"
 #include "animation/object_use.h"
