@@ -2,7 +2,6 @@
 
 #include "animation/animation_frame.h"
 #include "bodies/player.h"
-#include "bodies/step_trace.h"
 #include "combat/strike_scripts.h"
 
 namespace {
@@ -20,11 +19,4 @@ void OtherAttackAnims(int person) {
   if (!ValidPersonRow(person, "OtherAttackAnims")) return;
   const int a = AnimOf(person);
   if ((a >= 1101 && a <= 1119) || (a >= 1170 && a <= 1195)) EndAttack(person);
-}
-
-void FlyingAnims(int person) {
-  TraceStep("FlyingAnims", person);
-  if (!ValidPersonRow(person, "FlyingAnims")) return;
-  const int a = AnimOf(person);
-  if (a >= 1300 && a <= 1320) EndAttack(person);
 }

@@ -1,5 +1,5 @@
 // Stand-ins for the strikes that have no script yet (running and big attacks, power aims, guns,
-// prop swings and flying attacks): a strike of a known number ends at once and leaves the
+// prop swings): a strike of a known number ends at once and leaves the
 // person standing, so nobody is stuck in it.
 #pragma once
 

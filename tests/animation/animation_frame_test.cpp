@@ -77,8 +77,8 @@ TEST_F(AnimationFrameTest, CataloguesRunByRange) {
   const Case cases[] = {{217, "StandingMoves 1"},
                         {450, "GroundMoves 1"},
                         {1110, "AttackAnims 1"},
-                        {1215, "CrushAnims 1"},  // no such crush: it ends
-                        {1310, "FlyingAnims 1"}};
+                        {1215, "CrushAnims 1"},    // no such crush: it ends
+                        {1330, "FlyingAnims 1"}};  // no such flying attack: it ends
   stepTrace.on = true;
   for (const Case& k : cases) {
     stepTrace.steps.clear();
