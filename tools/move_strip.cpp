@@ -257,6 +257,7 @@ int main(int argc, char** argv) {
       players.pAnimFrame[2] = players.pSell[2] = 54;
       players.pAnimTim[2] = 2;
       players.pDT[2] = 1000;
+      players.pStagger[2] = players.pX[2];  // lies where it is
       for (int limb = 1; limb <= 13; ++limb) SharpTransition(2, limb, 54);
     }
     players.pY[1] = kGroundY - 60;  // on a table's top, its floor line below
