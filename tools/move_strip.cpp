@@ -4,7 +4,7 @@
 // Usage:
 //   move_strip --out FILE.png --move ID [--tick T] [--ticks N] [--skip K] [--after A] [--rolls]
 //              [--seed S] [--mover C] [--victim C] [--gap D] [--cols N] [--px PIXELS]
-//              [--face-down] [--every E] [--keys K] [--to-end] [--flight KIND]
+//              [--face-down] [--upright] [--every E] [--keys K] [--to-end] [--flight KIND]
 // The move starts at tick T (default 0) and N ticks are drawn (default 30), after K ticks
 // played undrawn (default 0: a long hold's later turn, with the same rolls as from its start).
 // --after A enters the move from the mover's state A (201: from the clinch), which several
@@ -14,9 +14,12 @@
 // (default 2) D units ahead of it (default 60), facing it. Move 200 (the grab) is started as
 // command resolution starts it; the ground grab 400 and the crush attacks (1201-1214) likewise,
 // at a victim lying on its back (with --face-down, on its front); a strike (1001-1199) at the
-// victim standing, released at once. Flying (20) and the leap (21) are the mover's alone, in its
-// super identity, of flight kind KIND (default 3 and 1), toward a point D beyond the victim. Each
-// cell is labelled with the mover's state and tick before the pass, and a red line marks the
+// victim standing, released at once. A flying attack (1301-1320) is launched as from a table 60
+// high through the aim 1300, at a victim lying on its back when the attack is a body drop
+// (upright with --upright), and nobody catches unless --rolls; a thrown state (80-83) flies the
+// mover toward a point past the victim. Flying (20) and the leap (21) are the mover's alone, in
+// its super identity, of flight kind KIND (default 3 and 1), toward a point D beyond the victim.
+// Each cell is labelled with the mover's state and tick before the pass, and a red line marks the
 // floor. --every E draws only
 // every E-th tick (the key frames of a contact sheet), the move still played tick by tick;
 // --keys K keeps K cells spread evenly from the first drawn tick to the last. --to-end stops
@@ -38,12 +41,14 @@
 #include "animation/animation_frame.h"
 #include "animation/knockdowns.h"
 #include "characters/character_record.h"
+#include "combat/flying_attacks.h"
 #include "combat/grapple/move_kit.h"
 #include "combat/standing/move_engine.h"
 #include "core/game_state.h"
 #include "core/random.h"
 #include "sheet_kit.h"
 #include "ui/sound_table.h"
+#include "world/blocks.h"
 
 namespace {
 
@@ -62,6 +67,7 @@ struct StripOptions {
       cols = 8, every = 1, keys = 0, flight = 0;
   bool rolls = false, faceDown = false, toEnd = false;
   double gap = 60, px = 2;
+  bool upright = false;
 };
 
 bool Parse(int argc, char** argv, StripOptions* o) {
@@ -98,6 +104,8 @@ bool Parse(int argc, char** argv, StripOptions* o) {
       o->keys = std::clamp(std::atoi(argv[++i]), 2, 200);
     else if (a == "--to-end")
       o->toEnd = true;
+    else if (a == "--upright")
+      o->upright = true;
     else if (a == "--face-down")
       o->faceDown = true;
     else if (a == "--flight" && value)
@@ -109,10 +117,20 @@ bool Parse(int argc, char** argv, StripOptions* o) {
   }
   return !o->out.empty() &&
          ((o->move >= 200 && o->move <= 499) || (o->move >= 1001 && o->move <= 1199) ||
-          (o->move >= 1201 && o->move <= 1214) || o->move == 20 || o->move == 21);
+          (o->move >= 1201 && o->move <= 1214) ||
+          (o->move >= kFirstFlyingAttack && o->move <= kLastFlyingAttack) ||
+          (o->move >= 80 && o->move <= 83) || o->move == 20 || o->move == 21);
 }
 
 int FailEveryRoll(MoveRoll, int die) { return die + 1000; }
+int NeverCatch(int die) { return die + 1000; }
+
+// The flying attacks that strike standing people; the rest are body drops.
+bool UprightFlyingAttack(int id) {
+  for (const int up : {1302, 1303, 1313, 1317, 1318, 1319, 1320})
+    if (id == up) return true;
+  return false;
+}
 
 void Dress(int person, int c, double x, int dir) {
   const auto n = static_cast<size_t>(person);
@@ -132,7 +150,7 @@ void Dress(int person, int c, double x, int dir) {
 void Settle(int person, bool ownGround) {
   auto& p = players;
   const auto n = static_cast<size_t>(person);
-  if (!ownGround) p.pGround[n] = p.pY[n];
+  if (!ownGround && !OffGround(person)) p.pGround[n] = p.pY[n];
   p.pZ[n] = p.pOverrideZ[n] > 0 ? p.pOverrideZ[n] : p.pGround[n];
   p.pOverrideZ[n] = 0;
   p.pFilterZ[n] = p.pZ[n];
@@ -167,7 +185,9 @@ void GrowToFigures(const SDL_Surface* shot, const SDL_Surface* blank, int floor,
 // the other (a counter swaps the roles).
 bool InTwoPersonMove(int anim1, int anim2) {
   const auto inMove = [](int anim) {
-    return (anim >= 200 && anim <= 499) || (anim >= 1201 && anim <= 1214) || anim == kMovedByOther;
+    return (anim >= 200 && anim <= 499) || (anim >= 1201 && anim <= 1214) ||
+           (anim >= 1300 && anim <= kLastFlyingAttack) || (anim >= 80 && anim <= 83) ||
+           anim == kMovedByOther;
   };
   return inMove(anim1) || inMove(anim2);
 }
@@ -181,7 +201,7 @@ int main(int argc, char** argv) {
         stderr,
         "usage: move_strip --out FILE.png --move ID [--tick T] [--ticks N] [--skip K] [--after A] "
         "[--rolls] [--seed S] [--mover C] [--victim C] [--gap D] [--cols N] [--px PIXELS] "
-        "[--face-down] [--every E] [--keys K] [--to-end] [--flight KIND]\n");
+        "[--face-down] [--upright] [--every E] [--keys K] [--to-end] [--flight KIND]\n");
     return 2;
   }
   ResetGameState();
@@ -232,6 +252,26 @@ int main(int argc, char** argv) {
     ChangeAnim(1, 200);
     players.pAnimTim[1] = o.tick;
     players.pTX[1] = players.pX[2];
+  } else if (o.move >= 80 && o.move <= 83) {
+    ChangeAnim(1, o.move);
+    players.pLandX[1] = x0 + o.gap + 100;
+    players.pLandY[1] = kGroundY;
+  } else if (o.move > 1300) {
+    const size_t c = static_cast<size_t>(o.mover);
+    roster.charAttack[c][5] = roster.charCrush[c][5] = o.move;
+    if (!o.upright && !UprightFlyingAttack(o.move)) {
+      ChangeAnim(2, 90);
+      players.pAnimFrame[2] = players.pSell[2] = 54;
+      players.pAnimTim[2] = 2;
+      players.pDT[2] = 1000;
+      players.pStagger[2] = players.pX[2];  // lies where it is
+      for (int limb = 1; limb <= 13; ++limb) SharpTransition(2, limb, 54);
+    }
+    players.pY[1] = kGroundY - 60;  // on a table's top, its floor line below
+    players.pControl[1] = 0;
+    ChangeAnim(1, 1300);
+    players.pOldAnim[1] = 21;  // launches at once, as from a leap
+    if (!o.rolls) catchDraw = NeverCatch;
   } else if (o.move == 400 || o.move > 1200) {
     // The victim lies ahead of the mover, its head toward it.
     ChangeAnim(2, o.faceDown ? 91 : 90);
@@ -342,6 +382,7 @@ int main(int argc, char** argv) {
   const bool ok = IMG_SavePNG(sheet, o.out.c_str()) == 0;
   SDL_FreeSurface(sheet);
   moveRollDraw = nullptr;
+  catchDraw = nullptr;
   if (!ok) {
     std::fprintf(stderr, "move_strip: cannot write %s\n", o.out.c_str());
     return 1;

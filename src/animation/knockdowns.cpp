@@ -12,7 +12,7 @@
 #include "bodies/pose_library.h"
 #include "bodies/step_trace.h"
 #include "combat/down_time.h"
-#include "combat/flight_physics_standin.h"
+#include "combat/flight_physics.h"
 #include "combat/grapple/ground_moves.h"
 #include "control/control_queries.h"
 #include "core/game_state.h"
@@ -30,7 +30,7 @@ namespace {
 
 constexpr int kReputation = 1;  // pStat columns
 constexpr int kSlungBody = 433;
-constexpr int kLanded = 1000;  // the thrown states' tick once FlightPhysics touches down
+constexpr int kLanded = kFlightLanded;
 constexpr int kCageLocation = 7;
 constexpr double kCageLine = 502;  // depth of that location's front cage line
 constexpr int kSwungWeapon = 1;    // weapHold
@@ -437,8 +437,7 @@ void Thrown(int person) {
   const FlightPoses& f = kFlights[p.pAnim[n] - 80];
   if (p.pAnimTim[n] < 1) p.pAnimTim[n] = 1;
   if (Tick(n) == 1) Launch(person);
-  // Once down the body no longer flies: a landed tick would be set back to 1000 for good.
-  if (Tick(n) < kLanded) FlightPhysics(person);
+  FlightPhysics(person);  // once down, the body slides on at its halved speed
   // A flight that never touches down would leave the body in the air for good.
   if (Tick(n) >= kLanded - 1 && Tick(n) < kLanded) {
     platform::LogError("Thrown: person " + std::to_string(person) + " never landed");

@@ -47,15 +47,6 @@ std::string Num(double v) {
   return text;
 }
 
-// The world height of a limb as last drawn; a figure never drawn stands upright, scaled.
-double LimbHeight(int person, int limb) {
-  const auto& p = players;
-  const platform::Clip* clip = p.pLimb[PlayerRow(person)][static_cast<size_t>(limb)];
-  if (clip != nullptr) return ZoomedY(clip->y);
-  const double above = limb == kHead ? 150 : 115;
-  return p.pY[PlayerRow(person)] - above * p.pScale[PlayerRow(person)] / 100;
-}
-
 // Entry i of a variant list; a list not loaded (or too short) plays nothing.
 const SoundName& Variant(const SoundList& list, int i) {
   static const SoundName none;
@@ -318,6 +309,15 @@ void Spit(const Blow& b) {
 }
 
 }  // namespace
+
+// The world height of a limb as last drawn; a figure never drawn stands upright, scaled.
+double LimbHeight(int person, int limb) {
+  const auto& p = players;
+  const platform::Clip* clip = p.pLimb[PlayerRow(person)][static_cast<size_t>(limb)];
+  if (clip != nullptr) return ZoomedY(clip->y);
+  const double above = limb == kHead ? 150 : 115;
+  return p.pY[PlayerRow(person)] - above * p.pScale[PlayerRow(person)] / 100;
+}
 
 bool InLine(int a, int b, int tolerance) {
   if (!InRows(a) || !InRows(b)) return false;

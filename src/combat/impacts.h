@@ -10,6 +10,9 @@
 // from a platform down to the floor, nor between two cells when either is more than half locked.
 bool InLine(int a, int b, int tolerance);
 
+// The scene height of a limb as last drawn; a figure never drawn stands upright, scaled.
+double LimbHeight(int person, int limb);
+
 // The melee hit scan of one tick of a strike's hit window (only while the striker's pSting is
 // 1): the blow of `striker` toward `direction` (1 ahead, -1 behind) reaching `reach` percent of
 // its scale at world height `height`, of pain level `painLevel` (above 10 a percentage, 0 a

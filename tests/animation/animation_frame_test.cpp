@@ -81,7 +81,7 @@ TEST_F(AnimationFrameTest, CataloguesRunByRange) {
                         {450, "GroundMoves 1", true},
                         {1110, "AttackAnims 1", false},  // winds up
                         {1215, "CrushAnims 1", true},    // no such crush: it ends
-                        {1310, "FlyingAnims 1", true}};
+                        {1330, "FlyingAnims 1", true}};  // no such flying attack: it ends
   stepTrace.on = true;
   for (const Case& k : cases) {
     stepTrace.steps.clear();
