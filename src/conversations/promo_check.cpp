@@ -1,6 +1,5 @@
 #include "conversations/promo_check.h"
 
-#include <array>
 #include <cstddef>
 #include <initializer_list>
 #include <span>
@@ -37,11 +36,6 @@ constexpr ListedPromo kListed[] = {
     {154, 1, false}, {155, 1, false}, {156, 1, false}, {301, 1, false}, {305, 1, true},
 };
 
-// The names a line may fill in (promo_scripts.h).
-constexpr std::array<std::string_view, 15> kFillKeys = {
-    "{1}",     "{2}",       "{3}",  "{moment}", "{prop}", "{props}",    "{a prop}", "{verb}",
-    "{place}", "{mapname}", "{he}", "{He}",     "{him}",  "{civilian}", "{super}"};
-
 // A name in braces that no fill knows would show as it stands.
 std::string UnknownFill(const char* text) {
   if (text == nullptr) return "";
@@ -50,9 +44,7 @@ std::string UnknownFill(const char* text) {
     const std::size_t end = line.find('}', at);
     if (end == std::string_view::npos) return std::string(line.substr(at));
     const std::string_view key = line.substr(at, end - at + 1);
-    bool known = false;
-    for (std::string_view k : kFillKeys) known = known || k == key;
-    if (!known) return std::string(key);
+    if (!IsPromoFill(key)) return std::string(key);
   }
   return "";
 }

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "animation/animation_frame.h"
@@ -43,6 +44,11 @@ constexpr int kStand = 0, kWalk = 10, kSeated = 4, kGetOff = 5, kRiding = 6, kSe
               kAsleep = 104, kGetUp = 105;                 // AnimIds the acts read and set
 constexpr int kFetchItemAgenda = 3, kFetchPropAgenda = 4;  // AgendaCode
 constexpr int kEatPose = -41, kDrinkPose = 979;            // a prop type's use gesture
+
+// The names a line may fill in, as promo_scripts.h tells them.
+constexpr std::array<std::string_view, 15> kFillKeys = {
+    "{1}",     "{2}",       "{3}",  "{moment}", "{prop}", "{props}",    "{a prop}", "{verb}",
+    "{place}", "{mapname}", "{he}", "{He}",     "{him}",  "{civilian}", "{super}"};
 
 // One family of scripts, chosen by the id's range; later content joins a family's tables. A
 // family whose promos choose their words as they run has a runner of its own, which says
@@ -179,7 +185,8 @@ void CopyClothes(int a, int b) {
   if (pb > 0) UpdateCostume(pb, cb, zb, 1);
 }
 
-void Consequence(const PromoConsequence& c) {
+// A consequence; those of every tick are not logged.
+void Consequence(const PromoConsequence& c, bool logged = true) {
   const int addressee = promo.promoActor[kAddressee], speaker = promo.promoActor[kSpeaker];
   const int pa = RolePerson(c.a), pb = RolePerson(c.b);
   switch (c.kind) {
@@ -224,7 +231,7 @@ void Consequence(const PromoConsequence& c) {
     case PromoEffect::kAngerAt:
       // Orders to someone who is not here lapse; an order at someone not here calms.
       if (pa > 0) players.pAnger[Row(pa)] = pb;
-      return;  // written every tick: kept out of the log
+      break;
     case PromoEffect::kAlert:
       if (pa > 0) AlertPlayer(pa, pb);
       break;
@@ -232,15 +239,15 @@ void Consequence(const PromoConsequence& c) {
       const int w = ArgumentSlot() > 0 ? FindWeapon(ArgumentSlot()) : 0;
       // A value asks for the prop itself: with it gone from the scene no order is given.
       if (w > 0 || c.value == 0) Fetch(kFetchPropAgenda, 100 + w);
-      return;
+      break;
     }
     case PromoEffect::kFetchHeld:
       if (InScene(addressee) && players.pHolding[Row(addressee)] > 0)
         Fetch(kFetchPropAgenda, 100 + players.pHolding[Row(addressee)]);
-      return;
+      break;
     case PromoEffect::kFetchItem:
       if (ArgumentSlot() > 0) Fetch(kFetchItemAgenda, FindItem(ArgumentSlot()));
-      return;
+      break;
     case PromoEffect::kHandOver:
       HandOver(InScene(addressee) ? addressee : 0);
       break;
@@ -249,7 +256,7 @@ void Consequence(const PromoConsequence& c) {
       break;
     case PromoEffect::kGetUp:
       GetUpFrom(InScene(addressee) ? addressee : 0, c.value);
-      return;
+      break;
     case PromoEffect::kHeal:
       if (InScene(addressee)) {
         players.pHealth[Row(addressee)] = 10000;
@@ -268,8 +275,9 @@ void Consequence(const PromoConsequence& c) {
         roster.charKnowledge[Row(RoleChar(c.a))][Row(RoleChar(c.b))] = 1;
       break;
   }
-  platform::Log(Tag() + " consequence " + std::to_string(static_cast<int>(c.kind)) + " " +
-                std::to_string(c.value));
+  if (logged)
+    platform::Log(Tag() + " consequence " + std::to_string(static_cast<int>(c.kind)) + " " +
+                  std::to_string(c.value));
 }
 
 // A page's acts: the once-only ones when `once`, then those of every tick.
@@ -278,7 +286,7 @@ void Acts(std::span<const PromoConsequence> acts, bool once) {
     for (const PromoConsequence& c : acts)
       if (c.when == PromoTiming::kOnce) Consequence(c);
   for (const PromoConsequence& c : acts)
-    if (c.when == PromoTiming::kEveryTick) Consequence(c);
+    if (c.when == PromoTiming::kEveryTick) Consequence(c, false);
 }
 
 bool Holds(PromoIf when) {
@@ -458,6 +466,10 @@ const char* PromoFamilyName(int id) {
 void AddPromoScripts(std::span<const PromoScript> table) { Added().push_back(table); }
 void ClearAddedPromoScripts() { Added().clear(); }
 
+bool IsPromoFill(std::string_view key) {
+  return std::find(kFillKeys.begin(), kFillKeys.end(), key) != kFillKeys.end();
+}
+
 std::string FillPromoLine(const char* line) {
   std::string out = line != nullptr ? line : "";
   if (out.find('{') == std::string::npos) return out;
@@ -474,29 +486,32 @@ std::string FillPromoLine(const char* line) {
   const std::string map =
       here >= 0 && Row(here) < locations.mapName.size() ? Lower(locations.mapName[Row(here)]) : "";
   const std::string prop = PropName();
-  const std::array<std::pair<const char*, std::string>, 15> fills = {{
-      {"{1}", promo.promoName[kAddressee]},
-      {"{2}", promo.promoName[kSpeaker]},
-      {"{3}", promo.promoName[kSubject]},
-      {"{moment}", gam.gamTimeLog + " on " + gam.gamDateLog + " " + gam.gamYearLog},
-      {"{prop}", prop},
-      {"{props}", Pluralize(prop)},
-      {"{a prop}", DescribeA(prop)},
-      {"{verb}", use == kEatPose     ? "eat"
-                 : use == kDrinkPose ? "drink"
-                                     : "take"},
-      {"{place}", out.find("{place}") != std::string::npos ? DescribeLocation(here) : ""},
-      {"{mapname}", map},
-      {"{he}", Lower(std::string(He[gender]))},
-      {"{He}", std::string(He[gender])},
-      {"{him}", Lower(std::string(Him[gender]))},
-      {"{civilian}", speakerName(1)},
-      {"{super}", speakerName(2)},
-  }};
-  for (const auto& [key, text] : fills) {
+  // In the order of kFillKeys.
+  const std::array<std::string, kFillKeys.size()> texts = {
+      promo.promoName[kAddressee],
+      promo.promoName[kSpeaker],
+      promo.promoName[kSubject],
+      gam.gamTimeLog + " on " + gam.gamDateLog + " " + gam.gamYearLog,
+      prop,
+      Pluralize(prop),
+      DescribeA(prop),
+      use == kEatPose     ? "eat"
+      : use == kDrinkPose ? "drink"
+                          : "take",
+      out.find("{place}") != std::string::npos ? DescribeLocation(here) : "",
+      map,
+      Lower(std::string(He[gender])),
+      std::string(He[gender]),
+      Lower(std::string(Him[gender])),
+      speakerName(1),
+      speakerName(2),
+  };
+  for (std::size_t k = 0; k < kFillKeys.size(); ++k) {
+    const std::string key(kFillKeys[k]);
+    const std::string& text = texts[k];
     for (std::size_t at = out.find(key); at != std::string::npos;
          at = out.find(key, at + text.size()))
-      out.replace(at, std::string(key).size(), text);
+      out.replace(at, key.size(), text);
   }
   return out;
 }

@@ -13,6 +13,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "conversations/promo.h"
@@ -125,6 +126,8 @@ void AddPromoScripts(std::span<const PromoScript> table);
 void ClearAddedPromoScripts();
 // A line with its role names and the recorded moment filled in.
 std::string FillPromoLine(const char* line);
+// True for a name in braces that FillPromoLine fills ("{prop}").
+bool IsPromoFill(std::string_view key);
 
 // Builders for script rows.
 namespace promo_rows {
