@@ -120,7 +120,7 @@ TEST_F(AnimationFrameTest, EndedMoveLetsItsVictimGo) {
 
 TEST_F(AnimationFrameTest, LaterStatesStandAgainButTheDeadStayDown) {
   // States whose scripts come later end at once; falls and lying have their own tests.
-  for (int anim : {41, 104, 121}) {
+  for (int anim : {41, 121}) {
     players.pAnim[1] = anim;
     ManageAnimations(1);
     EXPECT_EQ(players.pAnim[1], 0) << anim;

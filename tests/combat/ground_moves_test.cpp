@@ -28,6 +28,8 @@ class GroundMovesTest : public MoveTest {
           roster.charGroundMove[N(c)][N(end)][N(s)] = end == 1 ? 410 : 411;
     players.pFoc[1] = 2;
     players.pFoc[2] = 1;
+    // No toilet need begins by chance: its draw every sub-step would move the seeded choices.
+    opt.optFX = 1;
   }
   // Person 2 lies on its back 60 ahead of person 1, its head toward it (facing away).
   static void LayDown() {

@@ -1,3 +1,0 @@
-#include "bodies/body_effects_standin.h"
-
-void BodilyFunctions(int) {}
