@@ -19,7 +19,7 @@
 #include "core/screen_state.h"
 #include "core/whole_number.h"
 #include "objects/item_use.h"
-#include "objects/scene_objects_standin.h"
+#include "objects/shot_requests.h"
 #include "platform/display.h"
 #include "storylines/teams.h"
 #include "storylines/wars.h"

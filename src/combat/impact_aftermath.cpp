@@ -1,5 +1,6 @@
 // What every hit does to its victim, the parry roll, the strikes that become moves on contact,
 // and the costume material of a striking limb.
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -22,9 +23,9 @@
 #include "core/game_state.h"
 #include "core/random.h"
 #include "core/whole_number.h"
-#include "objects/scene_objects_standin.h"
 #include "objects/prop_handling.h"
 #include "objects/scene_items.h"
+#include "objects/shot_requests.h"
 #include "objects/smashes.h"
 #include "platform/log.h"
 #include "storylines/relationships.h"
@@ -233,9 +234,11 @@ void ImpactChecks(int hitter, int victim) {
       c >= 0 && c <= no_chars ? ToWhole(roster.charTrigger[static_cast<size_t>(c)]) : 0;
   const int code = GetProjectileCode(power);
   const int request = p.pLaserRequest[n];
+  // The five more ticks stay in the request's own band: a flame past its band's top would fire
+  // nothing for a tick or turn into the next band's shot.
   if (code > 0 && request > 0 && request < 1000 && request >= code && request <= code + 3 &&
       p.pCostume[n] == 2)
-    p.pLaserRequest[n] += 5;
+    p.pLaserRequest[n] = std::min(request + 5, (request - 1) / 10 * 10 + 9);
   if (p.pFreezeFrame[n] != 0) {
     SoundAt(victim, sounds.sIce, 1);
     p.pFreezeFrame[n] = 0;

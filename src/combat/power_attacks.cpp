@@ -19,7 +19,7 @@
 #include "core/whole_number.h"
 #include "objects/prop_handling.h"
 #include "objects/prop_types.h"
-#include "objects/scene_objects_standin.h"
+#include "objects/shot_requests.h"
 #include "objects/scene_props.h"
 #include "platform/display.h"
 #include "platform/log.h"

@@ -20,9 +20,9 @@
 #include "core/screen_state.h"
 #include "core/whole_number.h"
 #include "objects/item_use.h"
-#include "objects/scene_objects_standin.h"
 #include "objects/prop_handling.h"
 #include "objects/scene_objects.h"
+#include "objects/shot_requests.h"
 
 namespace {
 

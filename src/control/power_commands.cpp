@@ -16,7 +16,7 @@
 #include "core/random.h"
 #include "core/whole_number.h"
 #include "objects/prop_handling.h"
-#include "objects/scene_objects_standin.h"
+#include "objects/shot_requests.h"
 #include "objects/scene_props.h"
 #include "ui/sound_effects.h"
 #include "ui/sound_table.h"

@@ -26,6 +26,7 @@
 #include "core/screens.h"
 #include "core/whole_number.h"
 #include "objects/explosions.h"
+#include "objects/projectiles.h"
 #include "objects/scene_objects.h"
 #include "objects/spurts.h"
 #include "platform/app.h"

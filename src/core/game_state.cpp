@@ -30,6 +30,7 @@
 #include "frontend/title_screen.h"
 #include "objects/explosions.h"
 #include "objects/item_types.h"
+#include "objects/projectiles.h"
 #include "objects/prop_types.h"
 #include "objects/scene_items.h"
 #include "objects/scene_objects.h"
@@ -109,6 +110,7 @@ void ResetGameState() {
   weaps = {};
   explosions = {};
   spurts = {};
+  bullets = {};
   blocks = {};
   animNotes = {};
   rosterScreens = {};

@@ -16,6 +16,7 @@
 #include "core/whole_number.h"
 #include "frontend/editor_state.h"
 #include "objects/explosions.h"
+#include "objects/projectiles.h"
 #include "objects/scene_objects.h"
 #include "objects/spurts.h"
 #include "platform/app.h"
@@ -80,6 +81,7 @@ void RemoveSceneDrawables() {
   RemoveWorld();
   RemoveTunnels();
   RemoveExplosions();
+  RemoveBullets();
   RemoveSpurts();
   RemovePools();
   // Everything else the scene made hangs from the stage; no pointer into it may outlive it.

@@ -25,7 +25,5 @@ void PreserveSceneObjects();
 void ItemCycle();
 void WeaponCycle();
 
-// The ring of shots (still a stand-in: the ring stays empty). The explosions, spurts and pools
-// are objects/explosions.h and objects/spurts.h.
-void LoadBullets();
-void BulletCycle();
+// The ring of shots is objects/projectiles.h (LoadBullets, BulletCycle); the explosions, spurts
+// and pools are objects/explosions.h and objects/spurts.h.

@@ -7,7 +7,7 @@
 #include "animation/seats.h"
 #include "bodies/pose_library.h"
 #include "objects/item_types.h"
-#include "objects/scene_objects_standin.h"
+#include "objects/shot_requests.h"
 #include "objects/scene_props.h"
 #include "strike_test_support.h"
 

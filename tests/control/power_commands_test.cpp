@@ -11,7 +11,7 @@
 #include "control/command_resolution.h"
 #include "control/control_test_support.h"
 #include "control/person_input.h"
-#include "objects/scene_objects_standin.h"
+#include "objects/shot_requests.h"
 #include "objects/scene_props.h"
 #include "ui/sound_effects.h"
 #include "ui/sound_table.h"

@@ -104,6 +104,9 @@ class PromoStoryRunTest : public hallowmere_test::GameTest {
     roster.charX[kHolder] = 1100;
     roster.charY[kUser] = roster.charY[kHolder] = 320;
     roster.charPromo[kHolder] = kOffer;  // stored positive: for the super identity he wears
+    // No shot power: the fight the scene opens with must not hold the holder back by the
+    // power's aim and fire.
+    roster.charTrigger[kHolder] = 0;
     roster.charPromoVariable[kHolder] = 0;
     scr.screen = ScreenId::kGame;
     platform::Stage().RemoveAllChildren();  // nothing of the run before
