@@ -554,9 +554,12 @@ void SwingScan(int person, const PropSwing& s, int t) {
     const double ahead = s.reach + share;
     FindGroundImpacts(person, p.pX[n] + ahead * p.pDir[n], ahead, s.pain, 1);
   }
-  if (p.pSting[n] <= 0)
-    platform::Log(Who(person) + " lands swing " + std::to_string(s.id) + " at tick " +
-                  std::to_string(t));
+  if (p.pSting[n] > 0) return;
+  const int prop = HeldProp(n);
+  const std::string with =
+      prop > 0 ? " with " + weapTypes.weapName[static_cast<size_t>(PropType(prop))] : "";
+  platform::Log(Who(person) + " lands swing " + std::to_string(s.id) + with + " at tick " +
+                std::to_string(t));
 }
 
 void SwingSounds(int person, const PropSwing& s, int t) {
