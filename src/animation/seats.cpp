@@ -102,7 +102,7 @@ void VehicleSound(int person, int type, bool always) {
     if (always || Rnd(0, 15) == 0) ProduceSound(sounds.sWheels, p.pX[n], p.pY[n], RndDec(0, 0.5));
   } else if (type == kBicycle) {
     if ((always || Rnd(0, 9) == 0) && sounds.sPedal.size() > 2)
-      ProduceSound(sounds.sPedal[Row(Rnd(1, 2))], p.pX[n], p.pY[n], RndDec(0, 1));
+      ProduceSound(SoundVariant(sounds.sPedal, Rnd(1, 2)), p.pX[n], p.pY[n], RndDec(0, 1));
   } else if (always || Rnd(0, 9) == 0) {
     ProduceSound(sounds.sEngine, p.pX[n], p.pY[n], RndDec(0, 1));
   }
@@ -351,7 +351,7 @@ void SkateState(int person) {
   if (t == 21) p.pAnimTim[n] = Rnd(0, 5) == 0 ? -1 : 7;
   if (t == 0) ProduceSound(sounds.sWheels, p.pX[n], p.pY[n], RndDec(0, 0.5));
   if (t >= 8 && Rnd(0, 6) == 0 && sounds.sPedal.size() > 2)
-    ProduceSound(sounds.sPedal[Row(Rnd(1, 2))], p.pX[n], p.pY[n], RndDec(0, 0.5));
+    ProduceSound(SoundVariant(sounds.sPedal, Rnd(1, 2)), p.pX[n], p.pY[n], RndDec(0, 0.5));
   MoveToward(person, xSpeed, ySpeed, false);
   // The hit scan runs before a stop at the target, so an arriving skater's blow still lands.
   if (t == 0) ResetStings(person);

@@ -46,11 +46,6 @@ bool InRows(int person) { return person >= 1 && person < kPlayerRows; }
 size_t R(int person) { return PlayerRow(person); }
 size_t L(int limb) { return static_cast<size_t>(limb); }
 
-const SoundName& Variant(const SoundList& list, int i) {
-  static const SoundName none;
-  return i >= 0 && static_cast<size_t>(i) < list.size() ? list[static_cast<size_t>(i)] : none;
-}
-
 void Pose(int person, int pose, int transition) {
   players.pAnimFrame[R(person)] = pose;
   players.pTransition[R(person)] = transition;
@@ -119,7 +114,7 @@ void FindGroundImpacts(int striker, double impactX, double, double painLevel, do
   const bool loud = pain > 200;
   PainSound(pick, loud ? 0.75 : 0.5);
   const int band = (loud ? 3 : 1) + Rnd(0, 1);
-  ProduceSound(Variant(sounds.sLowImpact, band), p.pX[n], p.pY[n], p.pStat[s][2] / 100);
+  ProduceSound(SoundVariant(sounds.sLowImpact, band), p.pX[n], p.pY[n], p.pStat[s][2] / 100);
   p.pHealth[n] -= pain;
   platform::Log("Ground impact of " + std::to_string(ToWhole(pain)) + " on P" +
                 std::to_string(pick));

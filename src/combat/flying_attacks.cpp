@@ -58,11 +58,6 @@ size_t R(int person) { return PlayerRow(person); }
 size_t L(int limb) { return static_cast<size_t>(limb); }
 bool InRows(int person) { return person >= 1 && person < kPlayerRows; }
 
-const SoundName& Variant(const SoundList& list, int i) {
-  static const SoundName none;
-  return i >= 0 && static_cast<size_t>(i) < list.size() ? list[static_cast<size_t>(i)] : none;
-}
-
 void SoundAt(int person, const SoundName& sound, double volume) {
   ProduceSound(sound, players.pX[R(person)], players.pY[R(person)], volume);
 }
@@ -740,7 +735,7 @@ void Catch(int flyer, int v) {
   auto& p = players;
   const size_t s = R(flyer), n = R(v);
   PainSound(v, 1);
-  SoundAt(v, Variant(sounds.sLowImpact, 1 + Rnd(0, 1)), 1);
+  SoundAt(v, SoundVariant(sounds.sLowImpact, 1 + Rnd(0, 1)), 1);
   CounterStatEffects(flyer, v);
   ImpactChecks(flyer, v);
   p.pY[s] = p.pY[n];
@@ -760,7 +755,7 @@ void Strike(int flyer, int v, double pain, int style, int weapon, double flyerX,
   auto& p = players;
   const size_t s = R(flyer), n = R(v);
   PainSound(v, 1);
-  SoundAt(v, Variant(sounds.sHighImpact, 3 + Rnd(0, 1)), 1);
+  SoundAt(v, SoundVariant(sounds.sHighImpact, 3 + Rnd(0, 1)), 1);
   if (style == kBodyDrop) pain = ToWhole(pain / 2);
   p.pHealth[n] -= pain;
   p.pHP[n] = 0;
@@ -786,7 +781,7 @@ void Crush(int flyer, int v, double pain, int weapon) {
   auto& p = players;
   const size_t s = R(flyer), n = R(v);
   PainSound(v, 1);
-  SoundAt(v, Variant(sounds.sLowImpact, 3 + Rnd(0, 1)), 1);
+  SoundAt(v, SoundVariant(sounds.sLowImpact, 3 + Rnd(0, 1)), 1);
   SoundAt(flyer, sounds.sHardFall, 1);
   p.pHealth[n] -= pain;
   RiskInjury(v, 0, 1);

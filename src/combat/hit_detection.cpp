@@ -47,12 +47,6 @@ std::string Num(double v) {
   return text;
 }
 
-// Entry i of a variant list; a list not loaded (or too short) plays nothing.
-const SoundName& Variant(const SoundList& list, int i) {
-  static const SoundName none;
-  return i >= 0 && static_cast<size_t>(i) < list.size() ? list[static_cast<size_t>(i)] : none;
-}
-
 void SoundAt(int person, const SoundName& sound, double volume) {
   ProduceSound(sound, players.pX[PlayerRow(person)], players.pY[PlayerRow(person)], volume);
 }
@@ -135,10 +129,10 @@ void BlockedBlow(const Blow& b, int block, double& pain) {
     if (HeldInHand(b.victim)) {
       const int type = PropType(p.pHolding[n]);
       SoundAt(b.victim,
-              type == kLaserSword ? Variant(sounds.sLaserImpact, Rnd(1, 2)) : WeaponSound(type),
+              type == kLaserSword ? SoundVariant(sounds.sLaserImpact, Rnd(1, 2)) : WeaponSound(type),
               0.5);
     }
-    SoundAt(b.victim, Variant(sounds.sLowImpact, pain <= 100 ? Rnd(1, 2) : Rnd(3, 4)), power / 90);
+    SoundAt(b.victim, SoundVariant(sounds.sLowImpact, pain <= 100 ? Rnd(1, 2) : Rnd(3, 4)), power / 90);
   }
   p.pHealth[n] -= pain;
   p.pHP[n] -= pain / 2;
@@ -160,19 +154,19 @@ void CleanBlow(const Blow& b, double pain) {
   const int sa = p.pAnim[s];
   const double volume = power / 90;
   if (sa == 1112) {
-    SoundAt(b.victim, Variant(sounds.sLowImpact, 5), volume);
+    SoundAt(b.victim, SoundVariant(sounds.sLowImpact, 5), volume);
   } else {
     const SoundList& list =
         b.contact == 1 || b.contact == 2 ? sounds.sHighImpact : sounds.sLowImpact;
     if (pain >= 500) {
       PainSound(b.victim, 1);
-      SoundAt(b.victim, Variant(list, 5), volume);
+      SoundAt(b.victim, SoundVariant(list, 5), volume);
     } else if (pain >= 200) {
       PainSound(b.victim, 0.75);
-      SoundAt(b.victim, Variant(list, Rnd(3, 4)), volume);
+      SoundAt(b.victim, SoundVariant(list, Rnd(3, 4)), volume);
     } else {
       PainSound(b.victim, 0.5);
-      SoundAt(b.victim, Variant(list, Rnd(1, 2)), volume);
+      SoundAt(b.victim, SoundVariant(list, Rnd(1, 2)), volume);
     }
   }
   if (b.contact == 1) {
@@ -205,7 +199,7 @@ void CleanBlow(const Blow& b, double pain) {
   if (push < 10) push = 10;
   const double edge = power - defence;
   if (p.pAnim[n] == 60 && edge > 0 && Rnd(0, 100 - edge) <= 2) {
-    SoundAt(b.victim, Variant(sounds.sHighImpact, 5), 1);
+    SoundAt(b.victim, SoundVariant(sounds.sHighImpact, 5), 1);
     p.pHP[n] = 0;
     push *= 10;
   }
@@ -264,7 +258,7 @@ void Grab(const Blow& b) {
   auto& p = players;
   const size_t s = PlayerRow(b.striker), n = PlayerRow(b.victim);
   PainSound(b.victim, 0.5);
-  SoundAt(b.victim, Variant(sounds.sLowImpact, ToWhole(RndOr(1, 2))), 0.5);
+  SoundAt(b.victim, SoundVariant(sounds.sLowImpact, ToWhole(RndOr(1, 2))), 0.5);
   if (p.pHP[n] < 100) p.pHP[n] = 100;
   p.pGrappling[s] = b.victim;
   p.pGrappler[n] = b.striker;
@@ -396,7 +390,7 @@ void DoubleImpact(int striker, int victim) {
   platform::Log("Chance of double impact = " + std::to_string(chance));
   if (Rnd(0, chance) > 10) return;
   PainSound(striker, 0.5);
-  SoundAt(striker, Variant(sounds.sHighImpact, ToWhole(RndOr(1, 2))), 0.5);
+  SoundAt(striker, SoundVariant(sounds.sHighImpact, ToWhole(RndOr(1, 2))), 0.5);
   p.pHealth[s] -= p.pStat[n][2];
   p.pHP[s] = 0;
   p.pHP[n] = 0;

@@ -282,8 +282,7 @@ void RiskParry(int striker, int victim) {
     if (sa == 1020) ExecuteMove(victim, striker, 420, 4);
   }
   if (p.pAnim[s] != -1) return;
-  SoundAt(victim, sounds.sLowImpact.size() > 5 ? sounds.sLowImpact[5] : SoundName{},
-          p.pStat[s][2] / 90);
+  SoundAt(victim, SoundVariant(sounds.sLowImpact, 5), p.pStat[s][2] / 90);
   if (victimPose != 653 && p.pAnim[n] != 420 && HeldInHand(striker)) ParriedProp(striker, victim);
   CounterStatEffects(striker, victim);
 }

@@ -55,7 +55,7 @@ struct Impact {
 };
 
 void Ricochet(double x, double y) {
-  ProduceSound(sounds.sRicochet[Row(Rnd(1, 2))], x, y, RndDec(0.5, 1));
+  ProduceSound(SoundVariant(sounds.sRicochet, Rnd(1, 2)), x, y, RndDec(0.5, 1));
 }
 
 // People at the impact point; a later one replaces an earlier one and is met where the earlier
@@ -183,7 +183,7 @@ void ImpactSound(int s, const Impact& at) {
       break;
     case kShotLaser:
     case kShotLightning:
-      ProduceSound(sounds.sLaserImpact[Row(Rnd(1, 2))], at.x, at.y, 1);
+      ProduceSound(SoundVariant(sounds.sLaserImpact, Rnd(1, 2)), at.x, at.y, 1);
       break;
     case kShotFlame: {
       ProduceSound(sounds.sExpire, at.x, at.y, 1);
@@ -268,7 +268,7 @@ void HitPerson(int s, int v, const Impact& at) {
     if (block == kBlockParry) {
       const int type = HeldType(v);
       const SoundName sound =
-          type == kLaserSword ? sounds.sLaserImpact[Row(Rnd(1, 2))] : WeaponSound(type);
+          type == kLaserSword ? SoundVariant(sounds.sLaserImpact, Rnd(1, 2)) : WeaponSound(type);
       ProduceSound(sound, at.x, at.y, RndDec(0.5, 1));
     }
     if (block == kBlockAvoided) return;
@@ -282,12 +282,12 @@ void HitPerson(int s, int v, const Impact& at) {
 
   if (kind == kShotBullet) {
     ProduceSound(sounds.sStab, at.x, at.y, 1);
-    const SoundName& thud = sounds.sLowImpact[Row(Rnd(1, 2))];
+    const SoundName& thud = SoundVariant(sounds.sLowImpact, Rnd(1, 2));
     ProduceSound(thud, at.x, at.y, RandomUnit());
   }
   if (kind == kShotLaser || kind == kShotWeb || kind == kShotLightning)
-    ProduceSound(sounds.sHighImpact[Row(Rnd(1, 5))], at.x, at.y, 1);
-  if (kind == kShotFlame) ProduceSound(sounds.sHighImpact[Row(Rnd(1, 5))], at.x, at.y, 0.5);
+    ProduceSound(SoundVariant(sounds.sHighImpact, Rnd(1, 5)), at.x, at.y, 1);
+  if (kind == kShotFlame) ProduceSound(SoundVariant(sounds.sHighImpact, Rnd(1, 5)), at.x, at.y, 0.5);
   PainSound(v, 1);
 
   const int power = B.bulletPower[i];

@@ -97,12 +97,6 @@ void SoundAtPerson(std::size_t n, const SoundName& sound, double volume) {
   ProduceSound(sound, players.pX[n], players.pY[n], volume);
 }
 
-const SoundName& Variant(const SoundList& list, int i) {
-  static const SoundName none;
-  return i >= 1 && static_cast<std::size_t>(i) < list.size() ? list[static_cast<std::size_t>(i)]
-                                                             : none;
-}
-
 // The mouthful and the swallow: the first on the fourth tick and now and then, the second from
 // the eighth tick on.
 void MouthSounds(const Use& u, const SoundName& mouthful) {
@@ -245,7 +239,7 @@ void Type(const Use& u) {
   else
     EndGesture(u.n);
   if (Rnd(0, 6) == 0 && p.pTaunt[u.n] >= 5)
-    SoundAtPerson(u.n, Variant(sounds.sTyping, Rnd(1, 3)), RndDec(0.1, 1));
+    SoundAtPerson(u.n, SoundVariant(sounds.sTyping, Rnd(1, 3)), RndDec(0.1, 1));
   if (Rnd(0, 100) <= 1) StartReadingPromo(u.person);
 }
 
@@ -259,7 +253,7 @@ void PropEffects(int person, int pose, int prop) {
   const bool held = u.type > 0;
   if (pose == kWaveGesture) players.pFuel[n] += 1;
   if (u.type == kGuitar && (pose == 494 || pose == 495) && Rnd(0, 6) == 0)
-    SoundAtPerson(n, Variant(sounds.sGuitar, Rnd(1, 3)), 0.5 + RandomUnit() / 2);
+    SoundAtPerson(n, SoundVariant(sounds.sGuitar, Rnd(1, 3)), 0.5 + RandomUnit() / 2);
   if (held && (pose == 1070 || pose == 1071)) Eat(u);
   if (held && pose == kDrinking) Drink(u);
   if (u.type == kPropCigarette && pose == kSmoking) Smoke(u);

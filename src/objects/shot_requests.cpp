@@ -176,7 +176,7 @@ void ApplyPointPower(int caster, int v, int power) {
       break;
     case kForcePushPower: {
       const double volume = RandomUnit();
-      ProduceSound(sounds.sLowImpact[5], P.pX[n], P.pY[n], volume);
+      ProduceSound(SoundVariant(sounds.sLowImpact, 5), P.pX[n], P.pY[n], volume);
       ProduceSound(sounds.sSwing, P.pX[n], P.pY[n], 1);
       ChangeAnim(v, 0);
       P.pHP[n] = 0;

@@ -24,12 +24,6 @@ bool ScenePerson(int person) {
   return person >= 1 && Row(person) < players.pX.size() && Row(person) < players.pDead.size();
 }
 
-// A variant of a list, or none when the list has no such entry.
-SoundName Variant(const SoundList& list, int n) {
-  if (n < 1 || Row(n) >= list.size()) return {};
-  return list[Row(n)];
-}
-
 bool Female(int person) {
   const int c = players.pChar[Row(person)];
   const bool female = c >= 0 && Row(c) < roster.charGender.size() && roster.charGender[Row(c)] == 1;
@@ -91,7 +85,7 @@ void ProduceSound(const SoundName& sound, double x, double y, double volume) {
 
 void PainSound(int person, double volume) {
   const int n = 1 + Rnd(0, 4);
-  Voice(person, Variant(sounds.sPain, n), Variant(sounds.sFemPain, n), volume);
+  Voice(person, SoundVariant(sounds.sPain, n), SoundVariant(sounds.sFemPain, n), volume);
 }
 
 void ChokeVoice(int person, double volume) {
@@ -103,11 +97,11 @@ void ReliefVoice(int person, double volume) {
 }
 
 void AgonyVoice(int person, int style, double volume) {
-  Voice(person, Variant(sounds.sAgony, style), Variant(sounds.sFemAgony, style), volume);
+  Voice(person, SoundVariant(sounds.sAgony, style), SoundVariant(sounds.sFemAgony, style), volume);
 }
 
 void DeathVoice(int person, int style, double volume) {
-  Voice(person, Variant(sounds.sDeath, style), Variant(sounds.sFemDeath, style), volume);
+  Voice(person, SoundVariant(sounds.sDeath, style), SoundVariant(sounds.sFemDeath, style), volume);
 }
 
 void StepSound(int person, double volume) {
@@ -126,7 +120,7 @@ void StepSound(int person, double volume) {
                         (players.matchPlayer > 0 && FocusOf(players.matchPlayer) == person);
   if (involved) {
     const int n = ToWhole(RndOr(first, first + 1));
-    AtPerson(person, Variant(sounds.sStep, n), volume);
+    AtPerson(person, SoundVariant(sounds.sStep, n), volume);
     if (players.pAnim[row] < 200 && Rnd(0, 1) == 0) {
       const SoundName crutch = HeldCrutchSound(person);
       if (!crutch.empty()) AtPerson(person, crutch, RndDec(0, 1.0 / 6));
@@ -136,7 +130,7 @@ void StepSound(int person, double volume) {
   volume /= 2;
   if (Rnd(1, players.no_plays) == person) {
     const int n = ToWhole(RndOr(first, first + 1));
-    AtPerson(person, Variant(sounds.sStep, n), volume);
+    AtPerson(person, SoundVariant(sounds.sStep, n), volume);
   }
 }
 

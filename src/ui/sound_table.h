@@ -3,6 +3,8 @@
 // list counts from 1; its entry 0 is empty (no sound).
 #pragma once
 
+#include <cstddef>
+
 #include <string>
 #include <vector>
 
@@ -34,6 +36,13 @@ struct SoundTable {
   SoundName sFireLoop, sPhone, sAlarm;
   SoundList sTheme, sAtmos;
 };
+
+// Entry i of a variant list (1 the first); a list not loaded, or too short, plays nothing.
+inline const SoundName& SoundVariant(const SoundList& list, int i) {
+  static const SoundName none;
+  return i >= 0 && static_cast<std::size_t>(i) < list.size() ? list[static_cast<std::size_t>(i)]
+                                                             : none;
+}
 
 // Fills the table (start-up).
 void LoadSounds();

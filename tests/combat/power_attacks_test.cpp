@@ -126,7 +126,9 @@ TEST_F(PowerAttackTest, PointAimHoldsWhileControllingAndCostsEnergy) {
   for (int i = 0; i < 20; ++i) Tick(1);
   EXPECT_EQ(p.pAnim[1], 1173);
   EXPECT_EQ(p.pFuel[1], 0);  // five a tick, never below nothing
+  // The link ends with nobody left in the ray to take again: the aim is over.
   p.pControlling[1] = 0;
+  p.pActive[2] = 0;
   Tick(1);
   EXPECT_EQ(p.pAnim[1], 0);
   // Another point power, commanded but in the civilian identity: over on tick 4.

@@ -40,7 +40,7 @@ constexpr int kMostScenes = 40;
 constexpr int kSceneTicks = 5000;
 constexpr int kPerSide = 3;
 constexpr int kGrace = 60;            // ticks a settled count may lag behind what happened
-constexpr int kLongestPromo = 1500;   // no war promo talks this long without a question
+constexpr int kLongestPromo = 1500;   // no promo talks this long outside its question
 constexpr int kLongestFreeze = 1000;  // a freeze thaws well before this
 constexpr std::array<int, 4> kPlaces = {29, 3, 12, 20};
 
@@ -125,7 +125,8 @@ class WarLongRunTest : public hallowmere_test::StoresFolderTest {
     }
     const int ruler = ToWhole(locations.mapBoss[Row(place)]);
     ASSERT_TRUE(ruler >= 0 && ruler <= no_chars) << ruler;
-    const bool talking = promo.matchPromo > 0;
+    // A question waits for the user's answer, which nobody gives here; only talk must end.
+    const bool talking = promo.matchPromo > 0 && promo.negStage != kStageQuestion;
     promoTicks_ = talking ? promoTicks_ + 1 : 0;
     ASSERT_LT(promoTicks_, kLongestPromo) << "promo " << promo.matchPromo << " hangs";
     for (int p = 1; p <= players.no_plays; ++p) {

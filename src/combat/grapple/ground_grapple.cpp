@@ -55,11 +55,6 @@ void Step(int person, double volume) { StepSound(person, volume); }
 void Sound(int person, const SoundName& sound, double volume) {
   ProduceSound(sound, players.pX[R(person)], players.pY[R(person)], volume);
 }
-const SoundName& Variant(const SoundList& list, int i) {
-  static const SoundName none;
-  return i >= 0 && static_cast<size_t>(i) < list.size() ? list[static_cast<size_t>(i)] : none;
-}
-
 // The victim lies where the mover left it; the link ends.
 void LeaveLying(int mover, int victim, int state, int tick, int sell) {
   auto& p = players;
@@ -455,7 +450,7 @@ void GroinStrikes(int mover, int victim) {
       const double power = p.pStat[m][2], defence = p.pStat[v][3];
       double pain = ToWhole(ToWhole(power - ToWhole(defence / 2)) * opt.optPain);
       if (pain < 0) pain = 0;  // a strike never heals
-      Sound(victim, Variant(sounds.sLowImpact, Rnd(3, 4)), power / 100);
+      Sound(victim, SoundVariant(sounds.sLowImpact, Rnd(3, 4)), power / 100);
       Sound(victim, sounds.sBend, 0.5);
       PainSound(victim, 1);
       p.pHealth[v] -= pain;

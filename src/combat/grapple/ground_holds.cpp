@@ -916,11 +916,7 @@ void MountedPunches(int mover, int victim) {
       const double power = p.pStat[m][2], defence = p.pStat[v][3];
       double pain = ToWhole(ToWhole(power - ToWhole(defence / 2)) * opt.optPain);
       if (pain < 0) pain = 0;  // a punch never heals
-      static const SoundName none;
-      const int i = Rnd(1, 2);
-      const SoundName& hit =
-          static_cast<size_t>(i) < sounds.sHighImpact.size() ? sounds.sHighImpact[i] : none;
-      ProduceSound(hit, p.pX[v], p.pY[v], power / 100);
+      ProduceSound(SoundVariant(sounds.sHighImpact, Rnd(1, 2)), p.pX[v], p.pY[v], power / 100);
       PainSound(victim, 0.5);
       p.pHealth[v] -= pain;
       RiskHeadDamage(victim, 0);

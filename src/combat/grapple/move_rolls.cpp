@@ -46,11 +46,6 @@ int WholeAverage(int person) {
   return ToWhole((s[2] + s[3] + s[4]) / 3);
 }
 
-const SoundName& Variant(const SoundList& list, int i) {
-  static const SoundName none;
-  return i >= 0 && static_cast<size_t>(i) < list.size() ? list[static_cast<size_t>(i)] : none;
-}
-
 void SoundAt(int person, const SoundName& sound, double volume) {
   ProduceSound(sound, players.pX[PlayerRow(person)], players.pY[PlayerRow(person)], volume);
 }
@@ -209,8 +204,8 @@ void MoveImpact(int mover, int, int style, double level, double weapon) {
   if (move != 382 && move != 437 && super > 0 && (move == super || before == super)) level = 10;
 
   const double volume = move == 382 || move == 437 ? RndDec(0.5, 1) : level / 8;
-  if (style == 0 || style == 2) SoundAt(victim, Variant(sounds.sHighImpact, 5), volume);
-  if (style == 1 || style == 3) SoundAt(victim, Variant(sounds.sLowImpact, 5), volume);
+  if (style == 0 || style == 2) SoundAt(victim, SoundVariant(sounds.sHighImpact, 5), volume);
+  if (style == 1 || style == 3) SoundAt(victim, SoundVariant(sounds.sLowImpact, 5), volume);
   if (style != 0) SoundAt(victim, sounds.sHardFall, volume);
   if (style == 3) SoundAt(victim, sounds.sBend, volume);
   PainSound(victim, volume);
@@ -241,7 +236,7 @@ void MoveImpact(int mover, int, int style, double level, double weapon) {
     p.pHP[s] = 0;
     p.pDT[s] += GetDT(second, ToWhole(pain));
     PainSound(second, level / 10);
-    SoundAt(second, Variant(sounds.sLowImpact, 5), 1);
+    SoundAt(second, SoundVariant(sounds.sLowImpact, 5), 1);
     SoundAt(second, sounds.sHardFall, 1);
   }
   if (Rnd(0, p.pStat[m][2]) <= 1) LoseBalance(mover);
@@ -409,7 +404,7 @@ void HoldEffects(int mover, int, double travel, int transition, int power, int t
     const double up = head ? 10 : 60, down = head ? 10 : 15;
     if (own >= 1 && own <= 3) p.pLimbOffsetA[v][static_cast<size_t>(limb)] = up * tapper;
     if (own >= 4 && own <= 5) p.pLimbOffsetA[v][static_cast<size_t>(limb)] = -down * tapper;
-    if (own == 3) SoundAt(victim, Variant(sounds.sLowImpact, Rnd(1, 2)), RndDec(0, 0.25));
+    if (own == 3) SoundAt(victim, SoundVariant(sounds.sLowImpact, Rnd(1, 2)), RndDec(0, 0.25));
   }
   p.pStretchTim[v] += 1;
   if (p.pStretchTim[v] > 20) ReleaseHold(mover, victim, strength);

@@ -315,7 +315,7 @@ void EmbraceScript(int mover, int victim) {
   if (lovers) {
     const auto kiss = [&](int i, double volume) {
       if (static_cast<size_t>(i) < sounds.sKiss.size())
-        ProduceSound(sounds.sKiss[static_cast<size_t>(i)], p.pX[m], p.pY[m], volume);
+        ProduceSound(SoundVariant(sounds.sKiss, i), p.pX[m], p.pY[m], volume);
     };
     const int gm = ToWhole(roster.charGender[static_cast<size_t>(CharacterOfPerson(mover))]);
     const int gv = ToWhole(roster.charGender[static_cast<size_t>(CharacterOfPerson(victim))]);
