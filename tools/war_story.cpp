@@ -70,6 +70,7 @@ bool Challenging() {
 
 // The one who stays to watch, rather than leave the floor with the other bystanders.
 int watcher = 0;
+double watcherFuel = 0;  // the watcher's power energy, held back while it watches
 
 // Runs the scene until `done`, at most `limit` ticks; whether it came.
 template <class Done>
@@ -79,6 +80,8 @@ bool RunUntil(Done done, int limit) {
     if (watcher > 0) {
       players.pTX[Row(watcher)] = players.pX[Row(watcher)];
       players.pTY[Row(watcher)] = players.pGround[Row(watcher)];
+      // With no energy to spare it never changes identity by chance before the story has it.
+      players.pFuel[Row(watcher)] = 0;
     }
     GameScreen();
   }
@@ -212,6 +215,7 @@ int main(int argc, char** argv) {
   players.pX[Row(challenging)] = arena.arenaWidth / 2 + 90;
   players.pX[Row(joiner)] = arena.arenaWidth / 2 + 160;
   watcher = joiner;
+  watcherFuel = players.pFuel[Row(joiner)];
   // The scene was set up as a fight scene, which dresses everyone in costume: the newcomer
   // walks about as a civilian.
   players.pCostume[Row(joiner)] = 1;
@@ -239,6 +243,7 @@ int main(int argc, char** argv) {
 
   // The newcomer puts on its costume in the war: it joins and says so.
   watcher = 0;
+  players.pFuel[Row(joiner)] = watcherFuel;
   PlayTransformSound(joiner);
   players.pTransform[Row(joiner)] = GetTransformCode(newcomer);
   RunUntil([] { return promo.matchPromo == kPromoJoinEnemy || promo.matchPromo == kPromoJoinAlly; },
