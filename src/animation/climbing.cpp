@@ -36,7 +36,8 @@ void Pose(int person, int frame, int transition) {
 void StepSound(int person) {
   if (sounds.sStep.size() <= 4) return;
   const auto& p = players;
-  ProduceSound(SoundVariant(sounds.sStep, Rnd(3, 4)), p.pX[Row(person)], p.pY[Row(person)], RndDec(0, 0.5));
+  ProduceSound(SoundVariant(sounds.sStep, Rnd(3, 4)), p.pX[Row(person)], p.pY[Row(person)],
+               RndDec(0, 0.5));
 }
 
 // The item the person stands on or climbs to, 0 the floor or none in the scene.

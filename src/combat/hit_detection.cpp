@@ -128,11 +128,13 @@ void BlockedBlow(const Blow& b, int block, double& pain) {
     MaterialImpact(b.victim, b.striker, 0, 0.5);
     if (HeldInHand(b.victim)) {
       const int type = PropType(p.pHolding[n]);
-      SoundAt(b.victim,
-              type == kLaserSword ? SoundVariant(sounds.sLaserImpact, Rnd(1, 2)) : WeaponSound(type),
-              0.5);
+      SoundAt(
+          b.victim,
+          type == kLaserSword ? SoundVariant(sounds.sLaserImpact, Rnd(1, 2)) : WeaponSound(type),
+          0.5);
     }
-    SoundAt(b.victim, SoundVariant(sounds.sLowImpact, pain <= 100 ? Rnd(1, 2) : Rnd(3, 4)), power / 90);
+    SoundAt(b.victim, SoundVariant(sounds.sLowImpact, pain <= 100 ? Rnd(1, 2) : Rnd(3, 4)),
+            power / 90);
   }
   p.pHealth[n] -= pain;
   p.pHP[n] -= pain / 2;

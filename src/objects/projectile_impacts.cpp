@@ -287,7 +287,8 @@ void HitPerson(int s, int v, const Impact& at) {
   }
   if (kind == kShotLaser || kind == kShotWeb || kind == kShotLightning)
     ProduceSound(SoundVariant(sounds.sHighImpact, Rnd(1, 5)), at.x, at.y, 1);
-  if (kind == kShotFlame) ProduceSound(SoundVariant(sounds.sHighImpact, Rnd(1, 5)), at.x, at.y, 0.5);
+  if (kind == kShotFlame)
+    ProduceSound(SoundVariant(sounds.sHighImpact, Rnd(1, 5)), at.x, at.y, 0.5);
   PainSound(v, 1);
 
   const int power = B.bulletPower[i];

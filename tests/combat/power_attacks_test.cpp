@@ -7,8 +7,8 @@
 #include "animation/seats.h"
 #include "bodies/pose_library.h"
 #include "objects/item_types.h"
-#include "objects/shot_requests.h"
 #include "objects/scene_props.h"
+#include "objects/shot_requests.h"
 #include "strike_test_support.h"
 
 namespace hallowmere_test {
