@@ -418,27 +418,28 @@ inline Pic WheelchairShape(bool broken, bool withWheels = true) {
   return p;
 }
 
+// The head end is at +x: a sleeper lies facing against the bed with its head behind it.
 inline Pic BedWhole() {
   Pic p;
-  p.Fill(RoundRect(-75, -70, 10, 70, 3), kOakShade);  // headboard
-  p.Fill(RoundRect(65, -54, 10, 54, 3), kOakShade);   // footboard
+  p.Fill(RoundRect(65, -70, 10, 70, 3), kOakShade);   // headboard
+  p.Fill(RoundRect(-75, -54, 10, 54, 3), kOakShade);  // footboard
   p.Fill(Rect(-66, -34, 132, 18), kOak);              // frame
   Bar(p, -62, -16, -62, 0, 6, kOakDeep);
   Bar(p, 62, -16, 62, 0, 6, kOakDeep);
-  p.Fill(RoundRect(-66, -52, 132, 18, 6), kWhite);                                      // mattress
-  p.Fill(RoundRect(-64, -60, 30, 12, 6), kWhite, 2.4);                                  // pillow
-  p.Fill(Poly({{-30, -54}, {66, -54}, {66, -30}, {-24, -30}, {-34, -42}}), "#7fa7d9");  // cover
-  p.Line(Seg(-30, -46, 60, -46), 1.2, "#5f86b8");
+  p.Fill(RoundRect(-66, -52, 132, 18, 6), kWhite);                                     // mattress
+  p.Fill(RoundRect(34, -60, 30, 12, 6), kWhite, 2.4);                                  // pillow
+  p.Fill(Poly({{30, -54}, {-66, -54}, {-66, -30}, {24, -30}, {34, -42}}), "#7fa7d9");  // cover
+  p.Line(Seg(30, -46, -60, -46), 1.2, "#5f86b8");
   return p;
 }
 inline Pic BedBroken() {
   Pic p;
-  p.Fill(Poly({{-75, 0}, {-75, -60}, {-65, -60}, {-65, 0}}), kOakShade);
-  p.Fill(Poly({{-66, -26}, {66, -10}, {66, 0}, {-66, -12}}), kOak);  // frame, collapsed at the foot
-  p.Fill(Poly({{-66, -44}, {-60, -48}, {60, -24}, {66, -14}, {-64, -28}}), kWhite);
-  p.Fill(Poly({{-28, -42}, {66, -22}, {66, -12}, {-24, -26}}), "#7fa7d9");
-  p.Fill(Poly({{66, -34}, {76, -38}, {84, 0}, {74, 0}}), kOakShade);
-  p.Fill(Ellipse(-40, -10, 8, 4), "#e8e2d0", 1.5);
+  p.Fill(Poly({{75, 0}, {75, -60}, {65, -60}, {65, 0}}), kOakShade);
+  p.Fill(Poly({{66, -26}, {-66, -10}, {-66, 0}, {66, -12}}), kOak);  // frame, collapsed at the foot
+  p.Fill(Poly({{66, -44}, {60, -48}, {-60, -24}, {-66, -14}, {64, -28}}), kWhite);
+  p.Fill(Poly({{28, -42}, {-66, -22}, {-66, -12}, {24, -26}}), "#7fa7d9");
+  p.Fill(Poly({{-66, -34}, {-76, -38}, {-84, 0}, {-74, 0}}), kOakShade);
+  p.Fill(Ellipse(40, -10, 8, 4), "#e8e2d0", 1.5);
   return p;
 }
 

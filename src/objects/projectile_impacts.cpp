@@ -14,7 +14,7 @@
 #include "bodies/pose_library.h"
 #include "combat/down_time.h"
 #include "combat/impacts.h"
-#include "conversations/promo_queue.h"
+#include "conversations/promo_opportunities.h"
 #include "core/random.h"
 #include "core/utilities.h"
 #include "core/whole_number.h"
@@ -46,7 +46,6 @@ constexpr int kMachineGunStrike = 1182, kGuard = 60 + 1, kStagger = 60;
 constexpr int kGuardGesture = 1167, kBlockedPose = 1154;
 constexpr int kLadder = 3, kKnifeType = 18, kLaserSword = 59;
 constexpr int kBlockShield = 2, kBlockParry = 3, kBlockAvoided = 4;
-constexpr int kQuestionAim = 150, kWarnFirst = 155, kWarnLast = 156;
 constexpr int kBloodStyle = 5;
 
 struct Impact {
@@ -254,10 +253,7 @@ void HitPerson(int s, int v, const Impact& at) {
   const bool ice = B.bulletColour[i] == kShotIce;
   const bool known = PersonInScene(shooter);
 
-  if (known && TeamMates(shooter, v) > 0 && P.pAnger[n] != shooter && P.pAnger[Row(shooter)] != v) {
-    if (shooter == P.matchPlayer) RiskPromo(P.pChar[n], kQuestionAim, 0, 1);
-    if (v == P.matchPlayer) RiskPromo(P.pChar[Row(shooter)], Rnd(kWarnFirst, kWarnLast), 0, 1);
-  }
+  if (known) RiskShotPromos(shooter, v);  // a team-mate shot by or at the user has words for it
 
   const double D = P.pStat[n][3];
   const int block = Block(s, v);
