@@ -218,6 +218,10 @@ void LandBlow(const Blow& b) {
   const double margin = power - defence / 2;
   double pain = ToWhole(margin * b.effective);
   platform::Log("Pain of " + Num(power) + " vs " + Num(defence) + " = " + Num(pain));
+  // Whom a mind-controlled body strikes, since it may be its own side.
+  if (p.pController[s] > 0 || p.pMental[s] > 0)
+    platform::Log("P" + std::to_string(b.striker) + ", under mind control, strikes P" +
+                  std::to_string(b.victim));
   if (pain < 10 * b.effective) pain = ToWhole(10 * b.effective);
   if (p.pRunUp[s] > 0) pain = ToWhole(pain * 1.25);
   if (Rnd(0, 200 - margin) == 0) pain *= 2;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <string>
 
 #include "animation/animation_frame.h"
 #include "animation/pain_poses.h"
@@ -28,6 +29,7 @@
 #include "objects/scene_props.h"
 #include "objects/spurts.h"
 #include "platform/display.h"
+#include "platform/log.h"
 #include "storylines/defeat.h"
 #include "storylines/relationships.h"
 #include "ui/sound_effects.h"
@@ -252,6 +254,7 @@ void HitPerson(int s, int v, const Impact& at) {
   const int kind = B.bulletType[i];
   const bool ice = B.bulletColour[i] == kShotIce;
   const bool known = PersonInScene(shooter);
+  platform::Log("P" + std::to_string(shooter) + "'s shot hits P" + std::to_string(v));
 
   if (known) RiskShotPromos(shooter, v);  // a team-mate shot by or at the user has words for it
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <string>
 
 #include "animation/animation_frame.h"
 #include "animation/pain_poses.h"
@@ -22,6 +23,7 @@
 #include "core/whole_number.h"
 #include "objects/projectiles.h"
 #include "platform/display.h"
+#include "platform/log.h"
 #include "storylines/defeat.h"
 #include "ui/sound_effects.h"
 #include "ui/sound_table.h"
@@ -145,6 +147,7 @@ void ApplyPointPower(int caster, int v, int power) {
     P.pController[n] = caster;
     if (P.pControl[c] == 0) P.pMental[n] = Rnd(100, 1000);
     P.pDizzy[n] = 10;
+    platform::Log("P" + std::to_string(caster) + " takes mind control of P" + std::to_string(v));
     return;
   }
   if (power < kImitatePower || power > kForcePushPower) return;
