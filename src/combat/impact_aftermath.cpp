@@ -295,7 +295,11 @@ void AttackMoves(int striker, int victim) {
   if (p.pPlatform[s] != p.pPlatform[n] && entry <= 1300) return;
   const bool opposite = p.pDir[s] != p.pDir[n];
   const auto start = [&](int move, int tick) {
-    if (p.pAnim[s] == entry) ExecuteMove(striker, victim, move, tick);
+    if (p.pAnim[s] != entry) return;
+    platform::Log("P" + std::to_string(striker) + " starts anim " + std::to_string(move) + " on P" +
+                  std::to_string(victim) + " at tick " + std::to_string(tick) + ", from strike " +
+                  std::to_string(entry));
+    ExecuteMove(striker, victim, move, tick);
   };
   const auto any = [entry](std::initializer_list<int> states) {
     for (int st : states)
