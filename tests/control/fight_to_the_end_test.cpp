@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
+#include <regex>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "bodies/player.h"
 #include "bodies/pose_library.h"
 #include "characters/roster_file.h"
+#include "characters/roster_queries.h"
 #include "combat/move_lists.h"
 #include "core/game_screen.h"
 #include "core/game_state.h"
@@ -36,31 +41,34 @@ std::string ReadFile(const std::string& path) {
   return text;
 }
 
-// Two casts of ten computer-controlled people fight in the Junction until one side is beaten.
-int FightToTheEnd(std::uint64_t seed) {
+// Two casts of computer-controlled people fight in the Junction until one side is beaten; each
+// tick is shown to the watcher. The ticks it took, or kMaxTicks + 1.
+int FightToTheEnd(std::uint64_t seed, int side = kSide,
+                  const std::function<void()>& watch = nullptr) {
   ResetGameState();
   SeedRandom(seed);
   const std::string data = hallowmere_test::SourceDir() + "/data";
   platform::SetDataDir(data);
   RosterReport report;
   EXPECT_GE(ParseDefaultChars(ReadFile(data + "/Characters.txt"), MoveArsenalLists(), report),
-            2 * kSide);
+            2 * side);
   EXPECT_TRUE(FramesLoaded(ReadFile(data + "/Frames.txt")));
   gam.gamMode = 0;
   gam.gamLocation = 1;
   const int first = static_cast<int>(seed % 100) + 1;  // a different line-up for each seed
-  for (int k = 0; k < kSide; ++k) {
-    AddToCast(1, first + k);
-    AddToCast(2, first + kSide + k);
+  for (int k = 0; k < side; ++k) {
+    EXPECT_TRUE(AddToCast(1, first + k));
+    EXPECT_TRUE(AddToCast(2, first + side + k));
   }
   gam.gamChar = first;
   StartFight();
   scr.screen = ScreenId::kGame;
   SetUpGame();
-  EXPECT_EQ(players.no_plays, 2 * kSide);
+  EXPECT_EQ(players.no_plays, 2 * side);
   for (int p = 1; p <= players.no_plays; ++p) players.pControl[static_cast<size_t>(p)] = 0;
   for (int tick = 1; tick <= kMaxTicks; ++tick) {
     GameScreen();
+    if (watch) watch();
     if (teams.teamCount[1] == 0 || teams.teamCount[2] == 0) return tick;
   }
   return kMaxTicks + 1;
@@ -78,17 +86,68 @@ class FightToTheEndTest : public hallowmere_test::GameTest {
 
 // Whoever is still there at the end is fighting, down or gone: nobody is left in a state that
 // never ends.
+void ExpectNobodyStuck() {
+  for (int p = 1; p <= players.no_plays; ++p) {
+    const auto n = static_cast<size_t>(p);
+    if (players.pActive[n] <= 1 || players.pDead[n] != 0 || players.pAnim[n] == 0) continue;
+    EXPECT_LT(players.pAnimTim[n], 3000) << "person " << p << " in state " << players.pAnim[n];
+  }
+}
+
 TEST_F(FightToTheEndTest, TwoCastsOfTenFightUntilOneSideIsBeaten) {
   for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
     SCOPED_TRACE(seed);
-    const int ticks = FightToTheEnd(seed);
-    EXPECT_LE(ticks, kMaxTicks);
-    for (int p = 1; p <= players.no_plays; ++p) {
-      const auto n = static_cast<size_t>(p);
-      if (players.pActive[n] <= 1 || players.pDead[n] != 0 || players.pAnim[n] == 0) continue;
-      EXPECT_LT(players.pAnimTim[n], 3000) << "person " << p << " in state " << players.pAnim[n];
-    }
+    EXPECT_LE(FightToTheEnd(seed), kMaxTicks);
+    ExpectNobodyStuck();
   }
+}
+
+// The largest fight the cast screen allows: twenty a side, the computer's people alone. Among
+// the strikes they grapple (standing moves started) and throw people (flights 80-83), and each
+// fight still ends with nobody stuck. A few line-ups, in case one lacks a throw.
+TEST_F(FightToTheEndTest, TwoCastsOfTwentyStrikeGrappleAndThrowUntilOneSideIsBeaten) {
+  std::vector<std::string> lines;
+  platform::SetLogSink(
+      [&lines](platform::LogLevel, const std::string& line) { lines.push_back(line); });
+  constexpr int kCrowd = kCastLimit;
+  const std::regex started(R"(^P\d+ starts anim (\d+) on P\d+ at tick \d+$)");
+  int strikes = 0, grapples = 0, thrown = 0;
+  std::set<int> moves;
+  for (std::uint64_t seed = 7; seed < 12 && thrown == 0; ++seed) {
+    SCOPED_TRACE(seed);
+    lines.clear();
+    strikes = grapples = thrown = 0;
+    moves.clear();
+    std::vector<int> before(static_cast<size_t>(2 * kCrowd + 1), 0);
+    const int ticks = FightToTheEnd(seed, kCrowd, [&] {
+      for (int p = 1; p <= players.no_plays; ++p) {
+        const auto n = static_cast<size_t>(p);
+        const int a = players.pAnim[n];
+        if (a >= 80 && a <= 83 && (before[n] < 80 || before[n] > 83)) ++thrown;
+        before[n] = a;
+      }
+    });
+    EXPECT_LE(ticks, kMaxTicks);
+    ExpectNobodyStuck();
+    for (const std::string& line : lines) {
+      std::smatch m;
+      if (line.rfind("Selecting attack ", 0) == 0) ++strikes;
+      if (!std::regex_match(line, m, started)) continue;
+      const int move = std::stoi(m[1]);
+      if (move < 201 || move > 382) continue;
+      ++grapples;
+      moves.insert(move);
+    }
+    RecordProperty("seed", static_cast<int>(seed));
+    RecordProperty("ticks", ticks);
+  }
+  EXPECT_GT(strikes, grapples);
+  EXPECT_GE(grapples, 5);
+  EXPECT_GE(moves.size(), 3u);
+  EXPECT_GE(thrown, 1);
+  RecordProperty("strikes", strikes);
+  RecordProperty("grapples", grapples);
+  RecordProperty("thrown", thrown);
 }
 
 }  // namespace
