@@ -58,10 +58,6 @@ size_t R(int person) { return PlayerRow(person); }
 size_t L(int limb) { return static_cast<size_t>(limb); }
 bool InRows(int person) { return person >= 1 && person < kPlayerRows; }
 
-void SoundAt(int person, const SoundName& sound, double volume) {
-  ProduceSound(sound, players.pX[R(person)], players.pY[R(person)], volume);
-}
-
 void Pose(int person, int pose, int transition) {
   players.pAnimFrame[R(person)] = pose;
   players.pTransition[R(person)] = transition;

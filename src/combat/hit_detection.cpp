@@ -47,10 +47,6 @@ std::string Num(double v) {
   return text;
 }
 
-void SoundAt(int person, const SoundName& sound, double volume) {
-  ProduceSound(sound, players.pX[PlayerRow(person)], players.pY[PlayerRow(person)], volume);
-}
-
 // The stat roll of a block: the victim's Defence against half the striker's Power.
 bool WinsBlockRoll(double defence, double power) { return Rnd(25, defence) > Rnd(25, power / 2); }
 

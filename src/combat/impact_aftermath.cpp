@@ -46,10 +46,6 @@ bool HeldInHand(int person) {
   return prop > 0 && PropWear(prop) == 0;
 }
 
-void SoundAt(int person, const SoundName& sound, double volume) {
-  ProduceSound(sound, players.pX[PlayerRow(person)], players.pY[PlayerRow(person)], volume);
-}
-
 // The release state of a hold that ends: each takes its own, gliding nowhere.
 void Release(int person) {
   auto& p = players;

@@ -36,10 +36,6 @@ void Voice(int person, const SoundName& male, const SoundName& female, double vo
                volume);
 }
 
-void AtPerson(int person, const SoundName& sound, double volume) {
-  ProduceSound(sound, players.pX[Row(person)], players.pY[Row(person)], volume);
-}
-
 bool Human(int person) {
   return person >= 1 && Row(person) < players.pControl.size() && players.pControl[Row(person)] > 0;
 }
@@ -83,6 +79,11 @@ void ProduceSound(const SoundName& sound, double x, double y, double volume) {
   platform::sound::PlaySound(sound, 0, v);
 }
 
+void SoundAt(int person, const SoundName& sound, double volume) {
+  if (!ScenePerson(person)) return;
+  ProduceSound(sound, players.pX[Row(person)], players.pY[Row(person)], volume);
+}
+
 void PainSound(int person, double volume) {
   const int n = 1 + Rnd(0, 4);
   Voice(person, SoundVariant(sounds.sPain, n), SoundVariant(sounds.sFemPain, n), volume);
@@ -108,7 +109,7 @@ void StepSound(int person, double volume) {
   if (!ScenePerson(person)) return;
   const auto row = Row(person);
   if (players.pPlatform[row] > 100) {
-    AtPerson(person, sounds.sItem, volume);
+    SoundAt(person, sounds.sItem, volume);
     return;
   }
   int first = Rnd(0, 1) == 0 ? 3 : 5;
@@ -120,27 +121,27 @@ void StepSound(int person, double volume) {
                         (players.matchPlayer > 0 && FocusOf(players.matchPlayer) == person);
   if (involved) {
     const int n = ToWhole(RndOr(first, first + 1));
-    AtPerson(person, SoundVariant(sounds.sStep, n), volume);
+    SoundAt(person, SoundVariant(sounds.sStep, n), volume);
     if (players.pAnim[row] < 200 && Rnd(0, 1) == 0) {
       const SoundName crutch = HeldCrutchSound(person);
-      if (!crutch.empty()) AtPerson(person, crutch, RndDec(0, 1.0 / 6));
+      if (!crutch.empty()) SoundAt(person, crutch, RndDec(0, 1.0 / 6));
     }
     return;
   }
   volume /= 2;
   if (Rnd(1, players.no_plays) == person) {
     const int n = ToWhole(RndOr(first, first + 1));
-    AtPerson(person, SoundVariant(sounds.sStep, n), volume);
+    SoundAt(person, SoundVariant(sounds.sStep, n), volume);
   }
 }
 
 void FallSound(int person, double volume) {
   if (!ScenePerson(person)) return;
   if (volume > 0) {
-    AtPerson(person, sounds.sHardFall, volume);
+    SoundAt(person, sounds.sHardFall, volume);
   } else {
     volume = std::abs(volume);
-    AtPerson(person, sounds.sFall, volume);
+    SoundAt(person, sounds.sFall, volume);
   }
   int material = FindMaterial(person, kBody);
   if (material == kMaterialNone) material = FindMaterial(person, kRightHand);
@@ -149,7 +150,7 @@ void FallSound(int person, double volume) {
                            : material == kMaterialFire  ? &sounds.sIgnite
                            : material == kMaterialBlade ? &sounds.sBlade
                                                         : nullptr;
-  if (extra) AtPerson(person, *extra, RndDec(volume / 2, volume));
+  if (extra) SoundAt(person, *extra, RndDec(volume / 2, volume));
 }
 
 void Pop(int /*person*/, int /*sound*/, double /*minimumVolume*/) {}

@@ -15,6 +15,8 @@ inline EffectSink effectSink = nullptr;
 double SoundAttenuation(double x, double y);
 // Plays the sound once at volume × (1 − attenuation); an empty sound plays nothing.
 void ProduceSound(const SoundName& sound, double x, double y, double volume);
+// The same at a scene person's feet; nothing for a row outside the scene's people.
+void SoundAt(int person, const SoundName& sound, double volume);
 
 // The person's cries: nothing from a dead person; the female set for a female character or a
 // person under 80 percent scale. style picks the variant, 1 to 3.

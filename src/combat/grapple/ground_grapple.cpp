@@ -52,9 +52,6 @@ void Ease(double& value, double target, double speed) {
   value = SmoothTransition(value, target, speed);
 }
 void Step(int person, double volume) { StepSound(person, volume); }
-void Sound(int person, const SoundName& sound, double volume) {
-  ProduceSound(sound, players.pX[R(person)], players.pY[R(person)], volume);
-}
 // The victim lies where the mover left it; the link ends.
 void LeaveLying(int mover, int victim, int state, int tick, int sell) {
   auto& p = players;
@@ -82,7 +79,7 @@ void GrabBlock(int mover) {
     p.pSting[m] = 1;
     if (Human(mover) ? t >= 1 && p.pGrapple[m] == 0 : t >= 2) t = 100;
   } else {
-    if (t == 101) Sound(mover, sounds.sSwing, 0.25);
+    if (t == 101) SoundAt(mover, sounds.sSwing, 0.25);
     if (In(t, 101, 103)) Pose(mover, 8, 2);
     if (t == 103) Step(mover, RandomUnit() / 4);
     if (In(t, 104, 106)) Pose(mover, 9, 2);
@@ -381,8 +378,8 @@ void Slingshot(int mover, int victim) {
   if (t == 8) BreakMove(mover, victim, 0, 2);
   if (p.pAnim[m] != kSlingshot) return;
   if (t == 9) {
-    Sound(mover, sounds.sSwing, 0.5);
-    Sound(mover, sounds.sFall, 0.5);
+    SoundAt(mover, sounds.sSwing, 0.5);
+    SoundAt(mover, sounds.sFall, 0.5);
   }
   if (t == 12) RiskCounter(mover, victim, 1, Rnd(0, 1) == 0 ? kMountedPunches : kChokeHold, 3);
   if (p.pAnim[m] != kSlingshot || t < 16) return;
@@ -450,8 +447,8 @@ void GroinStrikes(int mover, int victim) {
       const double power = p.pStat[m][2], defence = p.pStat[v][3];
       double pain = ToWhole(ToWhole(power - ToWhole(defence / 2)) * opt.optPain);
       if (pain < 0) pain = 0;  // a strike never heals
-      Sound(victim, SoundVariant(sounds.sLowImpact, Rnd(3, 4)), power / 100);
-      Sound(victim, sounds.sBend, 0.5);
+      SoundAt(victim, SoundVariant(sounds.sLowImpact, Rnd(3, 4)), power / 100);
+      SoundAt(victim, sounds.sBend, 0.5);
       PainSound(victim, 1);
       p.pHealth[v] -= pain;
       p.pDT[v] = GetDT(victim, 100);
@@ -508,7 +505,7 @@ void HeadSnap(int mover, int victim) {
     Z(victim, {kLeftShoulder, kLeftForearm, kLeftHand, kLeftThigh, kLeftShin}, -2000);
     Pose(victim, t <= 7 ? 298 : t <= 11 ? 1000 : 250, 3);
   }
-  if (t == 1) Sound(mover, sounds.sSwing, 0.5);
+  if (t == 1) SoundAt(mover, sounds.sSwing, 0.5);
   if (t == 3) {
     RiskCounter(mover, victim, 0, 230, 0);
     RiskCounter(mover, victim, 2, 319, 6);
@@ -575,7 +572,7 @@ void BrontaxSmash(int mover, int victim) {
       p.pOffsetY[v] += 10;
     }
   }
-  if (now == 1 || now == 11) Sound(mover, sounds.sSwing, now == 1 ? RandomUnit() / 2 : 0.5);
+  if (now == 1 || now == 11) SoundAt(mover, sounds.sSwing, now == 1 ? RandomUnit() / 2 : 0.5);
   if (now == 4 || now == 8 || now == 21) Step(mover, RandomUnit() / 2);
   if (now == 12) p.pDir[m] = -p.pDir[m];
   if (now == 17) MoveImpact(mover, victim, 1, 2, 1);

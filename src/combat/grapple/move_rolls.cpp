@@ -46,10 +46,6 @@ int WholeAverage(int person) {
   return ToWhole((s[2] + s[3] + s[4]) / 3);
 }
 
-void SoundAt(int person, const SoundName& sound, double volume) {
-  ProduceSound(sound, players.pX[PlayerRow(person)], players.pY[PlayerRow(person)], volume);
-}
-
 bool HoldsProp(int person) { return players.pHolding[PlayerRow(person)] > 0; }
 
 bool PropBurns(int person) {
