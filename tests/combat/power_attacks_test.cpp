@@ -190,6 +190,39 @@ TEST_F(PowerAttackTest, HandgunHeldAimedFiresAfterTheReleaseAndReturns) {
   EXPECT_TRUE(p.pAnim[1] == 0 || p.pAnim[1] == 142) << p.pAnim[1];
 }
 
+// Each gun ends in the reload gesture by its own chance: 1 in 10 for the handgun and the rifle, 1
+// in 20 for the machine gun, 1 in 2 for the rocket launcher. Counted over many seeded shots.
+TEST_F(PowerAttackTest, EachGunReloadsByItsOwnChance) {
+  struct ReloadCase {
+    const char* gun;
+    int state, propType;
+    double chance;
+  };
+  const ReloadCase cases[] = {
+      {"handgun", 1181, 33, 0.1},
+      {"machine gun", 1182, 63, 0.05},
+      {"rocket launcher", 1184, 75, 0.5},
+      {"rifle", 1187, 96, 0.1},
+  };
+  constexpr int kShots = 1000;
+  auto& p = players;
+  for (const ReloadCase& c : cases) {
+    SCOPED_TRACE(c.gun);
+    SeedRandom(7);
+    int reloads = 0;
+    for (int shot = 0; shot < kShots; ++shot) {
+      Hold(1, c.propType);
+      Start(1, c.state);
+      p.pAttack[1] = 0;
+      RunOut(1, c.state);
+      if (p.pAnim[1] == 142) ++reloads;
+    }
+    const double expected = c.chance * kShots;
+    EXPECT_GT(reloads, 0.6 * expected);
+    EXPECT_LT(reloads, 1.4 * expected);
+  }
+}
+
 // A shot fired seated sits down again, also through the reload, and keeps its seat; one fired
 // kneeling kneels again.
 TEST_F(PowerAttackTest, GunEndsOnTheSeatOrKneelingThroughTheReload) {
