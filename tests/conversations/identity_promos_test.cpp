@@ -358,6 +358,19 @@ TEST_F(IdentityPromoTest, EveryPromoRunsToItsEndOnEachAnswer) {
   }
 }
 
+// A side changed while the promo runs: the lines keep the sides at the start, the joining takes
+// the side of the moment of the answer.
+TEST_F(IdentityPromoTest, AJoinerTakesTheSideTheUserHasWhenHeAnswers) {
+  Teams(2, 1);
+  Start(206, About::kNothing);
+  Tick();
+  roster.charTeam[Row(1)] = 0;
+  const Shown shown = Run(kSpeakerP, 1);
+  EXPECT_TRUE(peer_test::Says(shown.lines, "I don't like the monster I've become"));
+  EXPECT_TRUE(peer_test::Says(shown.lines, "I'm in better company already."));
+  EXPECT_EQ(Team(2), 0);
+}
+
 // Seeing the target of an unmasking mission change, the user's own person speaks to the target:
 // the lines name the target, and the target's counter chooses them.
 TEST_F(IdentityPromoTest, TheUserSpeaksAboutTheTargetHeSawChange) {
