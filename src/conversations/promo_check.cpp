@@ -16,8 +16,9 @@ using Problems = std::vector<std::string>;
 
 bool Said(const char* text) { return text != nullptr && *text != '\0'; }
 
-// The peer and law-officer promos the game queues and starts, each with its talk pages and
-// whether it asks: a row lost or cut short would leave people silent where they should talk.
+// The peer, identity, side and law-officer promos the game queues and starts, each with its talk
+// pages and whether it asks: a row lost or cut short would leave people silent where they should
+// talk.
 struct ListedPromo {
   int id;
   int talkPages;
@@ -33,7 +34,10 @@ constexpr ListedPromo kListed[] = {
     {134, 1, true},  {137, 2, true},  {139, 2, true},  {142, 1, true},  {143, 1, true},
     {144, 1, true},  {145, 1, false}, {146, 1, true},  {147, 1, false}, {148, 1, false},
     {149, 1, false}, {150, 1, false}, {151, 2, true},  {152, 1, true},  {153, 2, false},
-    {154, 1, false}, {155, 1, false}, {156, 1, false}, {301, 1, false}, {305, 1, true},
+    {154, 1, false}, {155, 1, false}, {156, 1, false}, {200, 1, false}, {201, 1, false},
+    {204, 1, true},  {205, 1, true},  {206, 1, true},  {207, 1, true},  {209, 1, false},
+    {210, 1, false}, {221, 2, true},  {225, 1, false}, {226, 1, false}, {227, 1, false},
+    {230, 1, false}, {234, 2, true},  {301, 1, false}, {305, 1, true},
 };
 
 // A name in braces that no fill knows would show as it stands.
@@ -88,9 +92,14 @@ void CheckPages(const PoseLibrary& library, int id, const char* part,
     if (!Said(page.lineA) && !Said(page.lineB)) problems.push_back(where + " has no words");
     CheckFills(where, {page.lineA, page.lineB}, problems);
     for (const PromoLines& v : page.variants) {
-      if (!Said(v.lineA) && !Said(v.lineB))
+      const bool restyles = v.eyes != kPageEyes || v.gesture != kPageGesture;
+      if (!Said(v.lineA) && !Said(v.lineB) && !restyles)
         problems.push_back(where + " has a variant without words");
       CheckFills(where, {v.lineA, v.lineB}, problems);
+      if (v.gesture != kPageGesture && v.gesture != 0) {
+        const std::string problem = GestureProblem(library, v.gesture);
+        if (!problem.empty()) problems.push_back(where + ": a variant's gesture's " + problem);
+      }
     }
     if (page.role != kSpeaker && page.role != kAddressee)
       problems.push_back(where + " is spoken by role " + std::to_string(page.role));

@@ -18,6 +18,7 @@
 #include "characters/roster_queries.h"
 #include "control/alerts.h"
 #include "conversations/portraits.h"
+#include "conversations/promo_scripts_identity.h"
 #include "conversations/promo_scripts_law.h"
 #include "conversations/promo_scripts_peers.h"
 #include "conversations/time_machine_promos.h"
@@ -34,6 +35,7 @@
 #include "storylines/war_promos.h"
 #include "ui/formatting.h"
 #include "ui/labels.h"
+#include "world/districts.h"
 #include "world/locations.h"
 
 namespace {
@@ -45,10 +47,13 @@ constexpr int kStand = 0, kWalk = 10, kSeated = 4, kGetOff = 5, kRiding = 6, kSe
 constexpr int kFetchItemAgenda = 3, kFetchPropAgenda = 4;  // AgendaCode
 constexpr int kEatPose = -41, kDrinkPose = 979;            // a prop type's use gesture
 
+constexpr int kFollowAgenda = 1;  // AgendaCode: a pursuer walks after its focus
+
 // The names a line may fill in, as promo_scripts.h tells them.
-constexpr std::array<std::string_view, 15> kFillKeys = {
-    "{1}",     "{2}",       "{3}",  "{moment}", "{prop}", "{props}",    "{a prop}", "{verb}",
-    "{place}", "{mapname}", "{he}", "{He}",     "{him}",  "{civilian}", "{super}"};
+constexpr std::array<std::string_view, 17> kFillKeys = {
+    "{1}",      "{2}",        "{3}",     "{moment}",     "{prop}",   "{props}",
+    "{a prop}", "{verb}",     "{place}", "{mapname}",    "{he}",     "{He}",
+    "{him}",    "{civilian}", "{super}", "{1 civilian}", "{1 super}"};
 
 // One family of scripts, chosen by the id's range; later content joins a family's tables. A
 // family whose promos choose their words as they run has a runner of its own, which says
@@ -56,14 +61,14 @@ constexpr std::array<std::string_view, 15> kFillKeys = {
 struct PromoFamily {
   const char* name;
   int first, last;
-  std::array<std::span<const PromoScript>, 2> tables;
+  std::array<std::span<const PromoScript>, 3> tables;
   bool (*runner)() = nullptr;
 };
 
 const std::array<PromoFamily, 7>& Families() {
   static const std::array<PromoFamily, 7> families = {{
       {"PeerPromos", 100, 199, {TimeMachinePromoScripts(), PeerPromoScripts()}},
-      {"CivilianPromos", 200, 299, {}},
+      {"CivilianPromos", 200, 299, {IdentityPromoScripts()}},
       {"StaffPromos", 300, 399, {LawPromoScripts(), {}}},
       {"PhonePromos", 400, 499, {}},
       {"MissionPromos", 500, 599, {}},
@@ -274,6 +279,27 @@ void Consequence(const PromoConsequence& c, bool logged = true) {
       if (RoleChar(c.a) > 0 && RoleChar(c.b) > 0)
         roster.charKnowledge[Row(RoleChar(c.a))][Row(RoleChar(c.b))] = 1;
       break;
+    case PromoEffect::kJoinTeamOf:
+      if (RoleChar(c.b) > 0) JoinTeam(RoleChar(c.a), ToWhole(roster.charTeam[Row(RoleChar(c.b))]));
+      break;
+    case PromoEffect::kPartnerUp:
+      BecomePartners(RoleChar(c.a), RoleChar(c.b));
+      break;
+    case PromoEffect::kSplitUp: {
+      // A link that names a third character is another partnership and stays.
+      const int ca = RoleChar(c.a), cb = RoleChar(c.b);
+      if (ca <= 0 || cb <= 0) break;
+      if (ToWhole(roster.charPartner[Row(ca)]) == cb) roster.charPartner[Row(ca)] = 0;
+      if (ToWhole(roster.charPartner[Row(cb)]) == ca) roster.charPartner[Row(cb)] = 0;
+      break;
+    }
+    case PromoEffect::kPursue:
+      if (pa > 0 && pb > 0) {
+        players.pAnger[Row(pa)] = pb;
+        players.pAgenda[Row(pa)] = kFollowAgenda;
+        players.pFoc[Row(pa)] = pb;
+      }
+      break;
   }
   if (logged)
     platform::Log(Tag() + " consequence " + std::to_string(static_cast<int>(c.kind)) + " " +
@@ -315,19 +341,46 @@ bool Holds(PromoIf when) {
     case PromoIf::kSpeakerInCostume:
       return sp > 0 ? players.pCostume[Row(sp)] == 2
                     : s > 0 && ToWhole(roster.charCostume[Row(s)]) == 2;
+    case PromoIf::kSpeakerNone:
+      return promo.promoTeam[kSpeaker] == 0;
+    case PromoIf::kSameTeam:
+      return promo.promoTeam[kSpeaker] == promo.promoTeam[kAddressee];
+    case PromoIf::kSpeakerDislikes:
+      return feeling() < 0;
+    case PromoIf::kPartners:
+      return s > 0 && a > 0 &&
+             (ToWhole(roster.charPartner[Row(s)]) == a || ToWhole(roster.charPartner[Row(a)]) == s);
+    case PromoIf::kArgumentRaised:
+      return Argument() > 0;
+    case PromoIf::kHeroesLead:
+      return CountTerritory(1) > CountTerritory(2);
+    case PromoIf::kAlways:
+      return true;
   }
   return false;
 }
+bool Holds(const PromoLines& v) { return Holds(v.when) && Holds(v.also); }
 
 // The two lines as the variants that hold leave them.
 std::pair<const char*, const char*> Chosen(const char* a, const char* b,
                                            std::span<const PromoLines> variants) {
   for (const PromoLines& v : variants) {
-    if (!Holds(v.when)) continue;
+    if (!Holds(v)) continue;
     if (v.lineA != nullptr) a = v.lineA;
     if (v.lineB != nullptr) b = v.lineB;
   }
   return {a, b};
+}
+
+// The page's eyes and gesture as the variants that hold leave them.
+std::pair<int, int> Style(const PromoPage& page) {
+  int eyes = page.eyes, gesture = page.gesture;
+  for (const PromoLines& v : page.variants) {
+    if (!Holds(v)) continue;
+    if (v.eyes != kPageEyes) eyes = v.eyes;
+    if (v.gesture != kPageGesture) gesture = v.gesture;
+  }
+  return {eyes, gesture};
 }
 
 // The page's speaker talks toward the other role; with no speaker in the scene the addressee
@@ -337,7 +390,8 @@ void Speak(const PromoPage& page) {
   if (who <= 0) who = promo.promoActor[kAddressee];
   const int other = who == promo.promoActor[kAddressee] ? promo.promoActor[kSpeaker]
                                                         : promo.promoActor[kAddressee];
-  MakeSpeech(who, other, page.eyes, page.gesture);
+  const auto [eyes, gesture] = Style(page);
+  MakeSpeech(who, other, eyes, gesture);
   const auto [a, b] = Chosen(page.lineA, page.lineB, page.variants);
   promo.promoLineA = FillPromoLine(a);
   promo.promoLineB = FillPromoLine(b);
@@ -477,8 +531,9 @@ std::string FillPromoLine(const char* line) {
   const std::size_t gender =
       subject >= 1 && subject <= no_chars && ToWhole(roster.charGender[Row(subject)]) == 1 ? 1 : 0;
   const int speaker = promo.promoChar[kSpeaker];
-  auto speakerName = [&](std::size_t coz) {
-    return speaker >= 1 && speaker <= no_chars ? roster.charName[Row(speaker)][coz] : std::string();
+  const int addressee = promo.promoChar[kAddressee];
+  auto nameOf = [](int c, std::size_t coz) {
+    return c >= 1 && c <= no_chars ? roster.charName[Row(c)][coz] : std::string();
   };
   const int type = ArgumentPropType();
   const int use = type > 0 ? weapTypes.weapTaunt[Row(type)] : 0;
@@ -503,8 +558,10 @@ std::string FillPromoLine(const char* line) {
       Lower(std::string(He[gender])),
       std::string(He[gender]),
       Lower(std::string(Him[gender])),
-      speakerName(1),
-      speakerName(2),
+      nameOf(speaker, 1),
+      nameOf(speaker, 2),
+      nameOf(addressee, 1),
+      nameOf(addressee, 2),
   };
   for (std::size_t k = 0; k < kFillKeys.size(); ++k) {
     const std::string key(kFillKeys[k]);

@@ -8,7 +8,8 @@
 // its argument: {prop} (lower case, "thing" when it names none), {props} its plural, {a prop}
 // with "a", "an" or "some", {verb} "eat", "drink" or "take" by its use; {place} is the location
 // as a sentence says it, {mapname} its table name in lower case; {he} and {him} are the
-// subject's words, {He} capitalised; {civilian} and {super} the speaker's two names.
+// subject's words, {He} capitalised; {civilian} and {super} the speaker's two names, {1 civilian}
+// and {1 super} the addressee's.
 #pragma once
 
 #include <span>
@@ -44,6 +45,10 @@ enum class PromoEffect {
   kCopyCostume,    // b dresses in a's worn costume (clothes only) and is redrawn
   kJoinTeam,       // a's character joins team value
   kLearnIdentity,  // a's character learns b's secret identity
+  kJoinTeamOf,     // a's character joins b's team as it is now
+  kPartnerUp,      // BecomePartners(a, b): a takes b's team, no side-change reactions
+  kSplitUp,        // a's and b's links naming each other are cleared, nothing else
+  kPursue,         // a's person fights b's, follows it and focuses on it
 };
 
 // kGetUp: from which places the addressee gets up.
@@ -77,11 +82,23 @@ enum class PromoIf {
   kSpeakerFond,       // the speaker likes the addressee (above 0)
   kSpeakerLoves,      // the speaker loves the addressee (11 or more)
   kSpeakerInCostume,  // the speaker wears his super identity
+  kSpeakerNone,       // the speaker's team at the start is none
+  kSameTeam,          // the two had the same team at the start
+  kSpeakerDislikes,   // the speaker dislikes the addressee (below 0)
+  kPartners,          // either is the other's partner
+  kArgumentRaised,    // the argument is above 0 (a change into the super identity)
+  kHeroesLead,        // the Hero team rules more districts than the Villain team
+  kAlways,            // holds always: a variant with one condition
 };
+inline constexpr int kPageEyes = -1;           // a variant keeps the page's eyes
+inline constexpr int kPageGesture = -1000000;  // a variant keeps the page's gesture
 struct PromoLines {
   PromoIf when = PromoIf::kSpeakerFond;
   const char* lineA = nullptr;
   const char* lineB = nullptr;
+  PromoIf also = PromoIf::kAlways;  // a second condition that must hold as well
+  int eyes = kPageEyes;             // the eyes and gesture the page shows instead
+  int gesture = kPageGesture;
 };
 
 struct PromoPage {

@@ -68,6 +68,10 @@ constexpr PromoPage kTypo[] = {{.lineA = "Give me that {porp}!"}};
 constexpr PromoPage kMuteVariant[] = {{.lineA = "Hello.", .variants = kMute}};
 constexpr PromoPage kTwoPages[] = {{.lineA = "Hello."}, {.lineA = "Again."}};
 constexpr PromoPage kLine[] = {{.lineA = "Hello."}};
+// Variants that change only the look are sound, but their gesture must be authored.
+constexpr PromoLines kRestyled[] = {{.when = PromoIf::kAddresseeHero, .eyes = 3},
+                                    {.when = PromoIf::kAddresseeVillain, .gesture = 1299}};
+constexpr PromoPage kRestyledPage[] = {{.lineA = "Hello.", .variants = kRestyled}};
 
 TEST_F(PromoCheckTest, EachKindOfFaultInAPeerRowIsReported) {
   static constexpr PromoScript kBad[] = {
@@ -76,6 +80,7 @@ TEST_F(PromoCheckTest, EachKindOfFaultInAPeerRowIsReported) {
       {.id = 173, .talk = kLine, .optionA = "Yes.", .optionB = "No.", .answers = kHalfAnswer},
       {.id = 101, .talk = kTwoPages},  // shadows the game's own row
       {.id = 305, .talk = kLine},
+      {.id = 174, .talk = kRestyledPage},
   };
   EXPECT_FALSE(Reported("promos: 101"));
   AddPromoScripts(kBad);
@@ -84,6 +89,8 @@ TEST_F(PromoCheckTest, EachKindOfFaultInAPeerRowIsReported) {
   EXPECT_TRUE(Reported("173 has a question variant without two answers"));
   EXPECT_TRUE(Reported("promos: 101 talks 2 pages, not 1"));
   EXPECT_TRUE(Reported("promos: 305 asks nothing"));
+  EXPECT_FALSE(Reported("174 talk page 1 has a variant without words"));
+  EXPECT_TRUE(Reported("174 talk page 1: a variant's gesture's pose 1299 is not authored"));
 }
 
 }  // namespace
