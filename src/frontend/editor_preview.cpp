@@ -8,6 +8,7 @@
 #include "bodies/dressing.h"
 #include "bodies/facial_expressions.h"
 #include "bodies/player.h"
+#include "bodies/pose_library.h"
 #include "bodies/puppet_renderer.h"
 #include "characters/character_record.h"
 #include "combat/grapple/move_kit.h"
@@ -115,6 +116,9 @@ void Draw(int person) {
   p.pZ[n] = p.pOverrideZ[n] > 0 ? p.pOverrideZ[n] : p.pY[n];
   p.pOverrideZ[n] = 0;
   p.pFilterZ[n] = p.pZ[n];
+  // The renderer places the limbs by the scale it finds on entry: a page that changes the
+  // height (a move list opened or closed) takes effect on this very drawing.
+  ApplyScale(person, kHips, p.pChar[n], p.pCostume[n]);
   RenderFrame(person);
   FacialExpressions(person);
 }

@@ -212,6 +212,19 @@ TEST_F(EditorPreviewTest, StrikesPlayAloneAtTheLargeScaleAndMovesAtThePlainOne) 
   EXPECT_TRUE(Black(2));
 }
 
+TEST_F(EditorPreviewTest, TheHeightChangesOnTheDrawingOfTheTickTheListOpens) {
+  scr.screenPage = 22;
+  Tick(5);
+  const auto headHeight = [] { return Y(1) - players.pLimb[1][kHead]->y; };
+  const double large = headHeight();
+  OpenList(25, {}, 5);  // a moves list with the focus on no entry: the figure stands
+  Tick();
+  const double first = headHeight();
+  Tick(5);
+  EXPECT_NEAR(first, headHeight(), 1);
+  EXPECT_NEAR(first * 1.75, large, 2);
+}
+
 // Every roll forced to succeed: a previewed hold would make the companion tap out and concede.
 int EveryRollSucceeds(MoveRoll, int) { return 0; }
 
