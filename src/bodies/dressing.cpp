@@ -14,6 +14,7 @@
 #include "core/random.h"
 #include "core/screen_state.h"
 #include "core/whole_number.h"
+#include "frontend/editor_preview.h"
 #include "platform/display.h"
 #include "platform/log.h"
 
@@ -162,7 +163,7 @@ void ApplyScale(int cyc, int limb, int char_, int coz) {
       s = overall;
       break;
     case ScreenId::kEditor:
-      s = overall * scr.resY * (scr.screenPage == -1 ? 1 : 1.75);
+      s = overall * scr.resY * (PreviewAtPlainHeight() ? 1 : 1.75);
       break;
     case ScreenId::kFramer:
       s = 100;

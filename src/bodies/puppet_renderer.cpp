@@ -15,6 +15,7 @@
 #include "core/random.h"
 #include "core/screen_state.h"
 #include "core/whole_number.h"
+#include "frontend/editor_preview.h"
 #include "platform/display.h"
 #include "platform/log.h"
 #include "ui/music.h"
@@ -270,7 +271,7 @@ void RenderFrame(int cyc) {
       if (editor) {
         ApplyScale(cyc, limb, c, coz);
         ApplyCostume(cyc, limb, c, coz, 1);
-        if (cyc == 2 && scr.screenPage >= 32 && scr.screenPage <= 34) {
+        if (cyc == kPreviewCompanion && PreviewSilhouette()) {
           if (Clip* s = P.pLimb[row][l]) {
             platform::ColourTransform black = s->GetColourTransform();
             black.redMultiplier = black.greenMultiplier = black.blueMultiplier = 0;
