@@ -37,6 +37,7 @@
 #include "storylines/teams.h"
 #include "storylines/war_promos.h"
 #include "storylines/wars.h"
+#include "war_kit.h"
 #include "world/arena.h"
 #include "world/city_map.h"
 #include "world/locations.h"
@@ -49,20 +50,8 @@ constexpr int kMaxTalkTicks = 400;  // the challenge's pages, unskipped
 constexpr int kMaxFightTicks = 20000;
 constexpr double kFighterHealth = 700;  // a short war: a few good blows beat anyone
 
-size_t Row(int n) { return static_cast<size_t>(n); }
-int Team(int c) { return ToWhole(roster.charTeam[Row(c)]); }
-bool Powered(int c) { return ToWhole(roster.charTransform[Row(c)]) != 0; }
-
-// The first characters of a team (0: independents) with powers, not yet taken.
-std::vector<int> Pick(int team, int count, const std::vector<int>& taken) {
-  std::vector<int> found;
-  for (int c = 1; c <= no_chars && static_cast<int>(found.size()) < count; ++c) {
-    bool used = false;
-    for (int t : taken) used = used || t == c;
-    if (!used && Team(c) == team && (team == 0 || Powered(c))) found.push_back(c);
-  }
-  return found;
-}
+using war_kit::Row;
+using war_kit::Team;
 
 bool Challenging() {
   return promo.matchPromo == kPromoChallenge || promo.matchPromo == kPromoChallengeAnswered;
@@ -109,10 +98,7 @@ bool SidesLinedUp(int captainA, int captainB) {
 }
 
 bool Shot(const std::string& dir, const std::string& name) {
-  const std::string path = dir + "/" + name;
-  const bool ok = platform::WriteScreenshot(path);
-  std::printf("war_story: %s%s\n", path.c_str(), ok ? "" : " (not written)");
-  return ok;
+  return war_kit::Shot("war_story", dir, name);
 }
 
 }  // namespace
@@ -151,27 +137,20 @@ int main(int argc, char** argv) {
   }
 
   // The cast: Heroes, Villains and bystanders; nobody else is here.
-  std::vector<int> heroes = Pick(kHeroes, kPerSide, {});
-  std::vector<int> villains = Pick(kVillains, kPerSide, heroes);
+  std::vector<int> heroes = war_kit::Pick(kHeroes, kPerSide, {});
+  std::vector<int> villains = war_kit::Pick(kVillains, kPerSide, heroes);
   std::vector<int> taken = heroes;
   taken.insert(taken.end(), villains.begin(), villains.end());
-  std::vector<int> bystanders = Pick(kNoTeam, kBystanders, taken);
+  std::vector<int> bystanders = war_kit::Pick(kNoTeam, kBystanders, taken);
   taken.insert(taken.end(), bystanders.begin(), bystanders.end());
-  const std::vector<int> reserve = Pick(kVillains, 1, taken);
+  const std::vector<int> reserve = war_kit::Pick(kVillains, 1, taken);
   if (reserve.empty()) {
     std::fprintf(stderr, "war_story: no Villain left to join the war\n");
     return 1;
   }
   const int newcomer = reserve[0];
-  for (int c = 1; c <= no_chars; ++c)
-    if (ToWhole(roster.charLocation[Row(c)]) == place)
-      roster.charLocation[Row(c)] = place == 1 ? 2 : 1;
-  auto bring = [&](int c, int identity) {
-    RelocateChar(c, place, 0, 0);
-    roster.charCostume[Row(c)] = identity;
-    roster.charDead[Row(c)] = 0;
-    roster.charHealth[Row(c)] = 10000;
-  };
+  war_kit::EmptyDistrict(place);
+  auto bring = [&](int c, int identity) { war_kit::Bring(c, place, identity); };
   for (int c : heroes) bring(c, 2);
   for (int c : villains) bring(c, 2);
   for (int c : bystanders) bring(c, 1);
@@ -194,11 +173,7 @@ int main(int argc, char** argv) {
 
   // Set up as a fight scene would be, so that the roster's off-screen moves leave the cast
   // where it was put; then the story goes on.
-  gam.gamLocation = place;
-  gam.gamMode = 0;
-  scr.screen = ScreenId::kGame;
-  SetUpGame();
-  gam.gamMode = 1;
+  war_kit::OpenScene(place);
   for (int p = 1; p <= players.no_plays; ++p) {
     // The user looks on without a hand on the controls; everyone else is the computer's.
     if (p != players.matchPlayer) players.pControl[Row(p)] = 0;

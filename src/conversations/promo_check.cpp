@@ -9,6 +9,7 @@
 #include "conversations/promo.h"
 #include "conversations/promo_scripts.h"
 #include "conversations/promo_scripts_war.h"
+#include "conversations/war_talk.h"
 
 namespace {
 
@@ -151,5 +152,7 @@ Problems PromoScriptProblems(const PoseLibrary& library) {
   }
   const Problems war = WarLineProblems();
   problems.insert(problems.end(), war.begin(), war.end());
+  const Problems talk = WarTalkProblems();
+  problems.insert(problems.end(), talk.begin(), talk.end());
   return problems;
 }

@@ -132,10 +132,14 @@ void Speakerless() {
   }
 }
 
-// A speaker who has walked out or been taken out of the scene cannot go on talking.
+// A speaker who has walked out or been taken out of the scene cannot go on talking; but a
+// deserter (1006) and a beaten foe begging for its life (1017) are marked to leave by their own
+// words and speak on.
 void SpeakerGone() {
   const int s = promo.promoActor[kSpeaker];
   if (promo.matchPromo <= 0 || !ScenePerson(s) || players.pActive[Row(s)] > 1) return;
+  if ((promo.matchPromo == 1006 || promo.matchPromo == 1017) && players.pActive[Row(s)] == 1)
+    return;
   platform::Log("Promo " + std::to_string(promo.matchPromo) + " ended: the speaker left");
   promo.matchPromo = 0;
 }

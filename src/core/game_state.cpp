@@ -39,7 +39,6 @@
 #include "objects/stocks.h"
 #include "storylines/story_services_standin.h"
 #include "storylines/teams.h"
-#include "storylines/war_dialogue_standin.h"
 #include "ui/ad_service.h"
 #include "ui/menu_boxes.h"
 #include "ui/music.h"

@@ -19,7 +19,7 @@
 #include "storylines/relationships.h"
 #include "storylines/story_services_standin.h"  // EndMission
 #include "storylines/teams.h"
-#include "storylines/war_dialogue_standin.h"
+#include "storylines/war_dialogue.h"
 #include "storylines/war_sides.h"
 #include "storylines/wars.h"
 #include "ui/sound_effects.h"

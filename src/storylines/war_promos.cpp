@@ -20,6 +20,7 @@
 #include "platform/log.h"
 #include "storylines/relationships.h"
 #include "storylines/teams.h"
+#include "storylines/war_dialogue.h"
 #include "storylines/war_sides.h"
 #include "storylines/wars.h"
 #include "ui/labels.h"
@@ -227,7 +228,7 @@ bool WarPromos() {
       Join();
       return true;
     default:
-      return false;
+      return WarDialogue();
   }
 }
 

@@ -290,16 +290,17 @@ TEST_F(PromoTest, AQuestionWaitsForItsAnswerAsLongAsItTakes) {
 }
 
 TEST_F(PromoTest, APromoWhoseFamilyHasNoWordsYetEndsOnItsFirstTick) {
+  constexpr int kWordlessWarPromo = 1099;  // in the war family's range, with no script
   for (const int start : {-10, 0}) {
     SCOPED_TRACE(start);
     SetUp();
-    TriggerPromo(2, 1, kPromoTimeMachineOurs);
+    TriggerPromo(2, 1, kWordlessWarPromo);
     promo.promoTim = start;
     EXPECT_EQ(RunOut(), 1);
     EXPECT_EQ(promo.matchPromo, 0);
     EXPECT_EQ(scr.go, 0);
     EXPECT_TRUE(promo.promoLineA.empty());
-    EXPECT_TRUE(Logged("Promo 1042 ended; WarPromos has no script"));
+    EXPECT_TRUE(Logged("Promo 1099 ended; WarPromos has no script"));
   }
 }
 

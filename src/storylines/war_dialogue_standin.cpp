@@ -1,3 +1,0 @@
-#include "storylines/war_dialogue_standin.h"
-
-int GetEliminationContext(int, int) { return 0; }
