@@ -12,6 +12,8 @@
 #include "characters/roster_file.h"
 #include "characters/roster_queries.h"
 #include "combat/move_lists.h"
+#include "control/control_state.h"
+#include "conversations/promo.h"
 #include "core/game_screen.h"
 #include "core/game_state.h"
 #include "core/random.h"
@@ -67,7 +69,12 @@ int FightToTheEnd(std::uint64_t seed, int side = kSide,
   EXPECT_EQ(players.no_plays, 2 * side);
   for (int p = 1; p <= players.no_plays; ++p) players.pControl[static_cast<size_t>(p)] = 0;
   for (int tick = 1; tick <= kMaxTicks; ++tick) {
+    // A question put to the user's character (join or die, a plea for mercy) waits for the
+    // user: the user declines at once.
+    if (promo.matchPromo > 0 && promo.negStage == kStageQuestion && promo.promoTim > 20)
+      ctl.cExit = 1;
     GameScreen();
+    ctl.cExit = 0;
     if (watch) watch();
     if (teams.teamCount[1] == 0 || teams.teamCount[2] == 0) return tick;
   }
