@@ -19,9 +19,11 @@
 #include "control/alerts.h"
 #include "conversations/portraits.h"
 #include "conversations/promo_scripts_law.h"
+#include "conversations/promo_scripts_love.h"
 #include "conversations/promo_scripts_peers.h"
 #include "conversations/time_machine_promos.h"
 #include "core/game_state.h"
+#include "core/random.h"
 #include "core/screen_state.h"
 #include "core/whole_number.h"
 #include "objects/prop_handling.h"
@@ -46,9 +48,11 @@ constexpr int kFetchItemAgenda = 3, kFetchPropAgenda = 4;  // AgendaCode
 constexpr int kEatPose = -41, kDrinkPose = 979;            // a prop type's use gesture
 
 // The names a line may fill in, as promo_scripts.h tells them.
-constexpr std::array<std::string_view, 15> kFillKeys = {
-    "{1}",     "{2}",       "{3}",  "{moment}", "{prop}", "{props}",    "{a prop}", "{verb}",
-    "{place}", "{mapname}", "{he}", "{He}",     "{him}",  "{civilian}", "{super}"};
+constexpr std::array<std::string_view, 23> kFillKeys = {
+    "{1}",         "{2}",         "{3}",     "{moment}",  "{prop}",      "{props}",
+    "{a prop}",    "{verb}",      "{place}", "{mapname}", "{he}",        "{He}",
+    "{him}",       "{civilian}",  "{super}", "{his}",     "{guy}",       "{man}",
+    "{boyfriend}", "{Boyfriend}", "{man1}",  "{him1}",    "{Boyfriend1}"};
 
 // One family of scripts, chosen by the id's range; later content joins a family's tables. A
 // family whose promos choose their words as they run has a runner of its own, which says
@@ -56,15 +60,15 @@ constexpr std::array<std::string_view, 15> kFillKeys = {
 struct PromoFamily {
   const char* name;
   int first, last;
-  std::array<std::span<const PromoScript>, 2> tables;
+  std::array<std::span<const PromoScript>, 3> tables;
   bool (*runner)() = nullptr;
 };
 
 const std::array<PromoFamily, 7>& Families() {
   static const std::array<PromoFamily, 7> families = {{
-      {"PeerPromos", 100, 199, {TimeMachinePromoScripts(), PeerPromoScripts()}},
+      {"PeerPromos", 100, 199, {TimeMachinePromoScripts(), PeerPromoScripts(), LovePromoScripts()}},
       {"CivilianPromos", 200, 299, {}},
-      {"StaffPromos", 300, 399, {LawPromoScripts(), {}}},
+      {"StaffPromos", 300, 399, {LawPromoScripts()}},
       {"PhonePromos", 400, 499, {}},
       {"MissionPromos", 500, 599, {}},
       {"TutorialPromos", 600, 699, {}},
@@ -274,6 +278,9 @@ void Consequence(const PromoConsequence& c, bool logged = true) {
       if (RoleChar(c.a) > 0 && RoleChar(c.b) > 0)
         roster.charKnowledge[Row(RoleChar(c.a))][Row(RoleChar(c.b))] = 1;
       break;
+    case PromoEffect::kRelateEither:
+      ChangeRelationship(RoleChar(c.a), RoleChar(c.b), ToWhole(RndOr(c.value, c.detail)));
+      break;
   }
   if (logged)
     platform::Log(Tag() + " consequence " + std::to_string(static_cast<int>(c.kind)) + " " +
@@ -315,6 +322,8 @@ bool Holds(PromoIf when) {
     case PromoIf::kSpeakerInCostume:
       return sp > 0 ? players.pCostume[Row(sp)] == 2
                     : s > 0 && ToWhole(roster.charCostume[Row(s)]) == 2;
+    case PromoIf::kSpeakerStoredFond:
+      return s > 0 && a > 0 && ToWhole(roster.charRelationship[Row(s)][Row(a)]) > 0;
   }
   return false;
 }
@@ -335,9 +344,11 @@ std::pair<const char*, const char*> Chosen(const char* a, const char* b,
 void Speak(const PromoPage& page) {
   int who = promo.promoActor[Row(page.role == kAddressee ? kAddressee : kSpeaker)];
   if (who <= 0) who = promo.promoActor[kAddressee];
-  const int other = who == promo.promoActor[kAddressee] ? promo.promoActor[kSpeaker]
-                                                        : promo.promoActor[kAddressee];
-  MakeSpeech(who, other, page.eyes, page.gesture);
+  const int other = page.listener != 0                    ? RolePerson(page.listener)
+                    : who == promo.promoActor[kAddressee] ? promo.promoActor[kSpeaker]
+                                                          : promo.promoActor[kAddressee];
+  const bool late = page.lateEyes > 0 && promo.promoTim > kPromoLateEyes;
+  MakeSpeech(who, other, late ? page.lateEyes : page.eyes, page.gesture);
   const auto [a, b] = Chosen(page.lineA, page.lineB, page.variants);
   promo.promoLineA = FillPromoLine(a);
   promo.promoLineB = FillPromoLine(b);
@@ -406,9 +417,14 @@ void Question(const PromoScript& s) {
 }
 
 void Outcome(const PromoScript& s) {
+  // A refusal with two replies draws which, once, as the outcome starts.
+  if (promo.promoTim == 0 && promo.promoPage == 1 && promo.negVerdict < 0 && !s.noOther.empty()) {
+    promo.negVerdict = -Rnd(1, 2);
+    platform::Log(Tag() + " verdict " + std::to_string(promo.negVerdict));
+  }
   if (promo.promoTim <= 0) return;
   const bool yes = promo.negVerdict > 0;
-  const std::span<const PromoPage> reply = yes ? s.yes : s.no;
+  const std::span<const PromoPage> reply = yes ? s.yes : promo.negVerdict == -2 ? s.noOther : s.no;
   const int page = std::max(1, promo.promoPage);
   const bool shown = page <= static_cast<int>(reply.size());
   const PromoPage* p = shown ? &reply[Row(page - 1)] : nullptr;
@@ -473,9 +489,11 @@ bool IsPromoFill(std::string_view key) {
 std::string FillPromoLine(const char* line) {
   std::string out = line != nullptr ? line : "";
   if (out.find('{') == std::string::npos) return out;
-  const int subject = promo.promoChar[kSubject];
-  const std::size_t gender =
-      subject >= 1 && subject <= no_chars && ToWhole(roster.charGender[Row(subject)]) == 1 ? 1 : 0;
+  auto genderOf = [](int role) -> std::size_t {
+    const int c = promo.promoChar[Row(role)];
+    return c >= 1 && c <= no_chars && ToWhole(roster.charGender[Row(c)]) == 1 ? 1 : 0;
+  };
+  const std::size_t gender = genderOf(kSubject), gender1 = genderOf(kAddressee);
   const int speaker = promo.promoChar[kSpeaker];
   auto speakerName = [&](std::size_t coz) {
     return speaker >= 1 && speaker <= no_chars ? roster.charName[Row(speaker)][coz] : std::string();
@@ -505,6 +523,14 @@ std::string FillPromoLine(const char* line) {
       Lower(std::string(Him[gender])),
       speakerName(1),
       speakerName(2),
+      Lower(std::string(His[gender])),
+      gender == 1 ? "girl" : "guy",
+      Lower(std::string(textMan[gender])),
+      Lower(std::string(textBoyfriend[gender])),
+      std::string(textBoyfriend[gender]),
+      Lower(std::string(textMan[gender1])),
+      Lower(std::string(Him[gender1])),
+      std::string(textBoyfriend[gender1]),
   };
   for (std::size_t k = 0; k < kFillKeys.size(); ++k) {
     const std::string key(kFillKeys[k]);

@@ -8,7 +8,9 @@
 // its argument: {prop} (lower case, "thing" when it names none), {props} its plural, {a prop}
 // with "a", "an" or "some", {verb} "eat", "drink" or "take" by its use; {place} is the location
 // as a sentence says it, {mapname} its table name in lower case; {he} and {him} are the
-// subject's words, {He} capitalised; {civilian} and {super} the speaker's two names.
+// subject's words, {He} capitalised; {civilian} and {super} the speaker's two names. Of the
+// subject's gender too: {his}, {guy} ("guy", "girl"), {man}, {boyfriend} and {Boyfriend}
+// capitalised; of the addressee's: {man1}, {him1} and {Boyfriend1}.
 #pragma once
 
 #include <span>
@@ -44,6 +46,7 @@ enum class PromoEffect {
   kCopyCostume,    // b dresses in a's worn costume (clothes only) and is redrawn
   kJoinTeam,       // a's character joins team value
   kLearnIdentity,  // a's character learns b's secret identity
+  kRelateEither,   // ChangeRelationship(a, b, value or detail, either as likely)
 };
 
 // kGetUp: from which places the addressee gets up.
@@ -74,9 +77,11 @@ enum class PromoIf {
   kAddresseeNone,
   kSpeakerHero,  // the speaker's team at the start
   kSpeakerVillain,
-  kSpeakerFond,       // the speaker likes the addressee (above 0)
-  kSpeakerLoves,      // the speaker loves the addressee (11 or more)
-  kSpeakerInCostume,  // the speaker wears his super identity
+  kSpeakerFond,        // the speaker likes the addressee (above 0)
+  kSpeakerLoves,       // the speaker loves the addressee (11 or more)
+  kSpeakerInCostume,   // the speaker wears his super identity
+  kSpeakerStoredFond,  // the speaker's stored level toward the addressee is above 0, in any
+                       // identity
 };
 struct PromoLines {
   PromoIf when = PromoIf::kSpeakerFond;
@@ -94,7 +99,10 @@ struct PromoPage {
   std::span<const PromoConsequence> acts{};  // more acts, once at the moment or every tick
   PromoMoment moment = PromoMoment::kUsual;
   std::span<const PromoLines> variants{};
+  int listener = 0;  // the role spoken to, 0 the other of speaker and addressee
+  int lateEyes = 0;  // the eyes once the page clock passes kPromoLateEyes, 0 the page's eyes
 };
+inline constexpr int kPromoLateEyes = 30;
 
 struct PromoScript {
   int id = 0;
@@ -111,6 +119,9 @@ struct PromoScript {
   std::span<const PromoConsequence> onAnswer{};
   std::span<const PromoConsequence> closing{};  // on the tick the promo ends by its own rows
   bool photoOtherIdentity = false;              // the photo shows the speaker as he is not dressed
+  // A second reply to the second answer: with one, that answer's verdict is drawn -1 (`no`) or
+  // -2 (this) as the outcome's first page starts.
+  std::span<const PromoPage> noOther{};
 };
 
 // Runs this tick of the running promo's script (the engine's dispatch step).
@@ -147,6 +158,10 @@ constexpr PromoConsequence Calm() { return AngerAt(kSpeaker, 0); }
 constexpr PromoConsequence Act(PromoEffect kind, int value = 0, int a = kSpeaker,
                                int b = kAddressee) {
   return {kind, value, 0, a, b};
+}
+// Role a changes its relationship with role b to one of two codes, drawn.
+constexpr PromoConsequence RelateEither(int code, int other, int a = kSpeaker, int b = kAddressee) {
+  return {PromoEffect::kRelateEither, code, other, a, b};
 }
 constexpr PromoConsequence EveryTick(PromoConsequence c) {
   c.when = PromoTiming::kEveryTick;
