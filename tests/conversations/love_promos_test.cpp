@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <set>
 #include <string>
@@ -341,6 +342,32 @@ TEST_F(LovePromoTest, TheFirstAnswerNeverSplitsAndTheSecondDrawsBothReplies) {
     }
   }
   EXPECT_EQ(verdicts, (std::set<int>{-1, -2}));
+}
+
+// A friendship of a talk that turns into love tells the user through the subject, never through
+// the speaker, who is in the talk.
+TEST_F(LovePromoTest, ACoupleMadeInATalkIsNewsOnlyFromTheSubject) {
+  bool couple = false, news = false;
+  for (std::uint64_t seed = 1; seed <= 40 && !news; ++seed) {
+    SetUp();
+    SeedRandom(seed);
+    SubjectFemale();
+    roster.charLocation[3] = 4;
+    Set(2, 3, 1);
+    Set(1, 3, 11);
+    Start(185, About::kSubject);
+    RunOut(0);
+    if (GetRelationship(2, 3, 1) != 11) continue;
+    couple = true;
+    EXPECT_EQ(promo_test::Whole(roster.charPromo[2]), 0) << "seed " << seed;
+    const int told = std::abs(promo_test::Whole(roster.charPromo[3]));
+    EXPECT_TRUE(told == 0 || told == 195) << told;
+    news = told == 195;
+    if (news) {
+      EXPECT_EQ(roster.charPromoVariable[3], 2);
+    }
+  }
+  EXPECT_TRUE(couple && news);
 }
 
 // The rules that bring these talks: what person 2 risks for the user (1) about person 3.
