@@ -35,10 +35,15 @@ constexpr ListedPromo kListed[] = {
     {134, 1, true},  {137, 2, true},  {139, 2, true},  {142, 1, true},  {143, 1, true},
     {144, 1, true},  {145, 1, false}, {146, 1, true},  {147, 1, false}, {148, 1, false},
     {149, 1, false}, {150, 1, false}, {151, 2, true},  {152, 1, true},  {153, 2, false},
-    {154, 1, false}, {155, 1, false}, {156, 1, false}, {200, 1, false}, {201, 1, false},
-    {204, 1, true},  {205, 1, true},  {206, 1, true},  {207, 1, true},  {209, 1, false},
-    {210, 1, false}, {221, 2, true},  {225, 1, false}, {226, 1, false}, {227, 1, false},
-    {230, 1, false}, {234, 2, true},  {301, 1, false}, {305, 1, true},
+    {154, 1, false}, {155, 1, false}, {156, 1, false}, {157, 2, true},  {158, 2, true},
+    {159, 2, true},  {160, 1, false}, {161, 2, false}, {162, 2, true},  {163, 1, true},
+    {164, 2, false}, {176, 1, false}, {177, 1, false}, {178, 1, false}, {179, 1, false},
+    {180, 1, false}, {185, 1, false}, {186, 1, false}, {187, 1, false}, {188, 1, false},
+    {189, 2, true},  {194, 1, false}, {195, 1, false}, {196, 2, true},  {197, 2, true},
+    {198, 2, true},  {200, 1, false}, {201, 1, false}, {204, 1, true},  {205, 1, true},
+    {206, 1, true},  {207, 1, true},  {209, 1, false}, {210, 1, false}, {221, 2, true},
+    {225, 1, false}, {226, 1, false}, {227, 1, false}, {230, 1, false}, {234, 2, true},
+    {301, 1, false}, {305, 1, true},
 };
 
 // A name in braces that no fill knows would show as it stands.
@@ -104,6 +109,8 @@ void CheckPages(const PoseLibrary& library, int id, const char* part,
     }
     if (page.role != kSpeaker && page.role != kAddressee)
       problems.push_back(where + " is spoken by role " + std::to_string(page.role));
+    if (page.listener < 0 || page.listener > kSubject)
+      problems.push_back(where + " is spoken to role " + std::to_string(page.listener));
     if (page.gesture != 0) {
       const std::string problem = GestureProblem(library, page.gesture);
       if (!problem.empty()) problems.push_back(where + ": its gesture's " + problem);
@@ -121,6 +128,9 @@ Problems PromoScriptProblems(const PoseLibrary& library) {
     CheckPages(library, s->id, "talk", s->talk, problems);
     CheckPages(library, s->id, "first reply", s->yes, problems);
     CheckPages(library, s->id, "second reply", s->no, problems);
+    CheckPages(library, s->id, "other second reply", s->noOther, problems);
+    if (!s->noOther.empty() && s->no.empty())
+      problems.push_back(where + " draws between two second replies but has one");
     const bool asks = s->optionA != nullptr || s->optionB != nullptr;
     if (asks && (!Said(s->optionA) || !Said(s->optionB)))
       problems.push_back(where + " asks a question without two answers");

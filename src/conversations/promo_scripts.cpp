@@ -20,9 +20,11 @@
 #include "conversations/portraits.h"
 #include "conversations/promo_scripts_identity.h"
 #include "conversations/promo_scripts_law.h"
+#include "conversations/promo_scripts_love.h"
 #include "conversations/promo_scripts_peers.h"
 #include "conversations/time_machine_promos.h"
 #include "core/game_state.h"
+#include "core/random.h"
 #include "core/screen_state.h"
 #include "core/whole_number.h"
 #include "objects/prop_handling.h"
@@ -50,10 +52,11 @@ constexpr int kEatPose = -41, kDrinkPose = 979;            // a prop type's use 
 constexpr int kFollowAgenda = 1;  // AgendaCode: a pursuer walks after its focus
 
 // The names a line may fill in, as promo_scripts.h tells them.
-constexpr std::array<std::string_view, 17> kFillKeys = {
-    "{1}",      "{2}",        "{3}",     "{moment}",     "{prop}",   "{props}",
-    "{a prop}", "{verb}",     "{place}", "{mapname}",    "{he}",     "{He}",
-    "{him}",    "{civilian}", "{super}", "{1 civilian}", "{1 super}"};
+constexpr std::array<std::string_view, 25> kFillKeys = {
+    "{1}",         "{2}",          "{3}",       "{moment}",    "{prop}", "{props}", "{a prop}",
+    "{verb}",      "{place}",      "{mapname}", "{he}",        "{He}",   "{him}",   "{civilian}",
+    "{super}",     "{1 civilian}", "{1 super}", "{his}",       "{guy}",  "{man}",   "{boyfriend}",
+    "{Boyfriend}", "{man1}",       "{him1}",    "{Boyfriend1}"};
 
 // One family of scripts, chosen by the id's range; later content joins a family's tables. A
 // family whose promos choose their words as they run has a runner of its own, which says
@@ -67,9 +70,9 @@ struct PromoFamily {
 
 const std::array<PromoFamily, 7>& Families() {
   static const std::array<PromoFamily, 7> families = {{
-      {"PeerPromos", 100, 199, {TimeMachinePromoScripts(), PeerPromoScripts()}},
+      {"PeerPromos", 100, 199, {TimeMachinePromoScripts(), PeerPromoScripts(), LovePromoScripts()}},
       {"CivilianPromos", 200, 299, {IdentityPromoScripts()}},
-      {"StaffPromos", 300, 399, {LawPromoScripts(), {}}},
+      {"StaffPromos", 300, 399, {LawPromoScripts()}},
       {"PhonePromos", 400, 499, {}},
       {"MissionPromos", 500, 599, {}},
       {"TutorialPromos", 600, 699, {}},
@@ -300,6 +303,9 @@ void Consequence(const PromoConsequence& c, bool logged = true) {
         players.pFoc[Row(pa)] = pb;
       }
       break;
+    case PromoEffect::kRelateEither:
+      ChangeRelationship(RoleChar(c.a), RoleChar(c.b), ToWhole(RndOr(c.value, c.detail)));
+      break;
   }
   if (logged)
     platform::Log(Tag() + " consequence " + std::to_string(static_cast<int>(c.kind)) + " " +
@@ -356,6 +362,8 @@ bool Holds(PromoIf when) {
       return CountTerritory(1) > CountTerritory(2);
     case PromoIf::kAlways:
       return true;
+    case PromoIf::kSpeakerStoredFond:
+      return s > 0 && a > 0 && ToWhole(roster.charRelationship[Row(s)][Row(a)]) > 0;
   }
   return false;
 }
@@ -388,10 +396,12 @@ std::pair<int, int> Style(const PromoPage& page) {
 void Speak(const PromoPage& page) {
   int who = promo.promoActor[Row(page.role == kAddressee ? kAddressee : kSpeaker)];
   if (who <= 0) who = promo.promoActor[kAddressee];
-  const int other = who == promo.promoActor[kAddressee] ? promo.promoActor[kSpeaker]
-                                                        : promo.promoActor[kAddressee];
+  const int other = page.listener != 0                    ? RolePerson(page.listener)
+                    : who == promo.promoActor[kAddressee] ? promo.promoActor[kSpeaker]
+                                                          : promo.promoActor[kAddressee];
   const auto [eyes, gesture] = Style(page);
-  MakeSpeech(who, other, eyes, gesture);
+  const bool late = page.lateEyes > 0 && promo.promoTim > kPromoLateEyes;
+  MakeSpeech(who, other, late ? page.lateEyes : eyes, gesture);
   const auto [a, b] = Chosen(page.lineA, page.lineB, page.variants);
   promo.promoLineA = FillPromoLine(a);
   promo.promoLineB = FillPromoLine(b);
@@ -460,9 +470,14 @@ void Question(const PromoScript& s) {
 }
 
 void Outcome(const PromoScript& s) {
+  // A refusal with two replies draws which, once, as the outcome starts.
+  if (promo.promoTim == 0 && promo.promoPage == 1 && promo.negVerdict < 0 && !s.noOther.empty()) {
+    promo.negVerdict = -Rnd(1, 2);
+    platform::Log(Tag() + " verdict " + std::to_string(promo.negVerdict));
+  }
   if (promo.promoTim <= 0) return;
   const bool yes = promo.negVerdict > 0;
-  const std::span<const PromoPage> reply = yes ? s.yes : s.no;
+  const std::span<const PromoPage> reply = yes ? s.yes : promo.negVerdict == -2 ? s.noOther : s.no;
   const int page = std::max(1, promo.promoPage);
   const bool shown = page <= static_cast<int>(reply.size());
   const PromoPage* p = shown ? &reply[Row(page - 1)] : nullptr;
@@ -527,9 +542,11 @@ bool IsPromoFill(std::string_view key) {
 std::string FillPromoLine(const char* line) {
   std::string out = line != nullptr ? line : "";
   if (out.find('{') == std::string::npos) return out;
-  const int subject = promo.promoChar[kSubject];
-  const std::size_t gender =
-      subject >= 1 && subject <= no_chars && ToWhole(roster.charGender[Row(subject)]) == 1 ? 1 : 0;
+  auto genderOf = [](int role) -> std::size_t {
+    const int c = promo.promoChar[Row(role)];
+    return c >= 1 && c <= no_chars && ToWhole(roster.charGender[Row(c)]) == 1 ? 1 : 0;
+  };
+  const std::size_t gender = genderOf(kSubject), gender1 = genderOf(kAddressee);
   const int speaker = promo.promoChar[kSpeaker];
   const int addressee = promo.promoChar[kAddressee];
   auto nameOf = [](int c, std::size_t coz) {
@@ -562,6 +579,14 @@ std::string FillPromoLine(const char* line) {
       nameOf(speaker, 2),
       nameOf(addressee, 1),
       nameOf(addressee, 2),
+      Lower(std::string(His[gender])),
+      gender == 1 ? "girl" : "guy",
+      Lower(std::string(textMan[gender])),
+      Lower(std::string(textBoyfriend[gender])),
+      std::string(textBoyfriend[gender]),
+      Lower(std::string(textMan[gender1])),
+      Lower(std::string(Him[gender1])),
+      std::string(textBoyfriend[gender1]),
   };
   for (std::size_t k = 0; k < kFillKeys.size(); ++k) {
     const std::string key(kFillKeys[k]);

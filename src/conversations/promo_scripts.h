@@ -9,7 +9,9 @@
 // with "a", "an" or "some", {verb} "eat", "drink" or "take" by its use; {place} is the location
 // as a sentence says it, {mapname} its table name in lower case; {he} and {him} are the
 // subject's words, {He} capitalised; {civilian} and {super} the speaker's two names, {1 civilian}
-// and {1 super} the addressee's.
+// and {1 super} the addressee's. Of the subject's gender too: {his}, {guy} ("guy", "girl"),
+// {man}, {boyfriend} and {Boyfriend} capitalised; of the addressee's: {man1}, {him1} and
+// {Boyfriend1}.
 #pragma once
 
 #include <span>
@@ -49,6 +51,7 @@ enum class PromoEffect {
   kPartnerUp,      // BecomePartners(a, b): a takes b's team, no side-change reactions
   kSplitUp,        // a's and b's links naming each other are cleared, nothing else
   kPursue,         // a's person fights b's, follows it and focuses on it
+  kRelateEither,   // ChangeRelationship(a, b, value or detail, either as likely)
 };
 
 // kGetUp: from which places the addressee gets up.
@@ -79,16 +82,18 @@ enum class PromoIf {
   kAddresseeNone,
   kSpeakerHero,  // the speaker's team at the start
   kSpeakerVillain,
-  kSpeakerFond,       // the speaker likes the addressee (above 0)
-  kSpeakerLoves,      // the speaker loves the addressee (11 or more)
-  kSpeakerInCostume,  // the speaker wears his super identity
-  kSpeakerNone,       // the speaker's team at the start is none
-  kSameTeam,          // the two had the same team at the start
-  kSpeakerDislikes,   // the speaker dislikes the addressee (below 0)
-  kPartners,          // either is the other's partner
-  kArgumentRaised,    // the argument is above 0 (a change into the super identity)
-  kHeroesLead,        // the Hero team rules more districts than the Villain team
-  kAlways,            // holds always: a variant with one condition
+  kSpeakerFond,        // the speaker likes the addressee (above 0)
+  kSpeakerLoves,       // the speaker loves the addressee (11 or more)
+  kSpeakerInCostume,   // the speaker wears his super identity
+  kSpeakerNone,        // the speaker's team at the start is none
+  kSameTeam,           // the two had the same team at the start
+  kSpeakerDislikes,    // the speaker dislikes the addressee (below 0)
+  kPartners,           // either is the other's partner
+  kArgumentRaised,     // the argument is above 0 (a change into the super identity)
+  kHeroesLead,         // the Hero team rules more districts than the Villain team
+  kAlways,             // holds always: a variant with one condition
+  kSpeakerStoredFond,  // the speaker's stored level toward the addressee is above 0, in any
+                       // identity
 };
 inline constexpr int kPageEyes = -1;           // a variant keeps the page's eyes
 inline constexpr int kPageGesture = -1000000;  // a variant keeps the page's gesture
@@ -111,7 +116,10 @@ struct PromoPage {
   std::span<const PromoConsequence> acts{};  // more acts, once at the moment or every tick
   PromoMoment moment = PromoMoment::kUsual;
   std::span<const PromoLines> variants{};
+  int listener = 0;  // the role spoken to, 0 the other of speaker and addressee
+  int lateEyes = 0;  // the eyes once the page clock passes kPromoLateEyes, 0 the page's eyes
 };
+inline constexpr int kPromoLateEyes = 30;
 
 struct PromoScript {
   int id = 0;
@@ -128,6 +136,9 @@ struct PromoScript {
   std::span<const PromoConsequence> onAnswer{};
   std::span<const PromoConsequence> closing{};  // on the tick the promo ends by its own rows
   bool photoOtherIdentity = false;              // the photo shows the speaker as he is not dressed
+  // A second reply to the second answer: with one, that answer's verdict is drawn -1 (`no`) or
+  // -2 (this) as the outcome's first page starts.
+  std::span<const PromoPage> noOther{};
 };
 
 // Runs this tick of the running promo's script (the engine's dispatch step).
@@ -164,6 +175,10 @@ constexpr PromoConsequence Calm() { return AngerAt(kSpeaker, 0); }
 constexpr PromoConsequence Act(PromoEffect kind, int value = 0, int a = kSpeaker,
                                int b = kAddressee) {
   return {kind, value, 0, a, b};
+}
+// Role a changes its relationship with role b to one of two codes, drawn.
+constexpr PromoConsequence RelateEither(int code, int other, int a = kSpeaker, int b = kAddressee) {
+  return {PromoEffect::kRelateEither, code, other, a, b};
 }
 constexpr PromoConsequence EveryTick(PromoConsequence c) {
   c.when = PromoTiming::kEveryTick;
