@@ -16,8 +16,8 @@ using Problems = std::vector<std::string>;
 
 bool Said(const char* text) { return text != nullptr && *text != '\0'; }
 
-// The peer and law-officer promos the game queues and starts, each with its talk pages and
-// whether it asks: a row lost or cut short would leave people silent where they should talk.
+// The peer, civilian and law-officer promos the game queues and starts, each with its talk pages
+// and whether it asks: a row lost or cut short would leave people silent where they should talk.
 struct ListedPromo {
   int id;
   int talkPages;
@@ -33,7 +33,11 @@ constexpr ListedPromo kListed[] = {
     {134, 1, true},  {137, 2, true},  {139, 2, true},  {142, 1, true},  {143, 1, true},
     {144, 1, true},  {145, 1, false}, {146, 1, true},  {147, 1, false}, {148, 1, false},
     {149, 1, false}, {150, 1, false}, {151, 2, true},  {152, 1, true},  {153, 2, false},
-    {154, 1, false}, {155, 1, false}, {156, 1, false}, {301, 1, false}, {305, 1, true},
+    {154, 1, false}, {155, 1, false}, {156, 1, false}, {211, 1, false}, {212, 1, false},
+    {213, 1, false}, {214, 1, false}, {215, 3, false}, {216, 1, true},  {217, 1, true},
+    {218, 1, false}, {219, 2, true},  {220, 2, true},  {222, 1, false}, {223, 1, true},
+    {224, 1, true},  {228, 2, true},  {229, 2, true},  {231, 2, true},  {232, 2, true},
+    {233, 2, true},  {301, 1, false}, {305, 1, true},
 };
 
 // A name in braces that no fill knows would show as it stands.
@@ -88,9 +92,14 @@ void CheckPages(const PoseLibrary& library, int id, const char* part,
     if (!Said(page.lineA) && !Said(page.lineB)) problems.push_back(where + " has no words");
     CheckFills(where, {page.lineA, page.lineB}, problems);
     for (const PromoLines& v : page.variants) {
-      if (!Said(v.lineA) && !Said(v.lineB))
+      // A variant may change only the look and the gesture.
+      if (!Said(v.lineA) && !Said(v.lineB) && v.eyes == kPageEyes && v.gesture == kPageGesture)
         problems.push_back(where + " has a variant without words");
       CheckFills(where, {v.lineA, v.lineB}, problems);
+      if (v.gesture != kPageGesture && v.gesture != 0) {
+        const std::string problem = GestureProblem(library, v.gesture);
+        if (!problem.empty()) problems.push_back(where + ": a variant's gesture's " + problem);
+      }
     }
     if (page.role != kSpeaker && page.role != kAddressee)
       problems.push_back(where + " is spoken by role " + std::to_string(page.role));

@@ -13,13 +13,16 @@
 #include "bodies/dressing.h"
 #include "bodies/health_meter.h"
 #include "bodies/player.h"
+#include "bodies/transformation.h"
 #include "characters/character_record.h"
 #include "characters/costume_rules.h"
 #include "characters/roster_queries.h"
 #include "control/alerts.h"
 #include "conversations/portraits.h"
+#include "conversations/promo_scripts_boss.h"
 #include "conversations/promo_scripts_law.h"
 #include "conversations/promo_scripts_peers.h"
+#include "conversations/promo_scripts_powers.h"
 #include "conversations/time_machine_promos.h"
 #include "core/game_state.h"
 #include "core/screen_state.h"
@@ -34,6 +37,10 @@
 #include "storylines/war_promos.h"
 #include "ui/formatting.h"
 #include "ui/labels.h"
+#include "ui/names.h"
+#include "ui/sound_effects.h"
+#include "ui/sound_table.h"
+#include "world/fixtures.h"
 #include "world/locations.h"
 
 namespace {
@@ -46,9 +53,10 @@ constexpr int kFetchItemAgenda = 3, kFetchPropAgenda = 4;  // AgendaCode
 constexpr int kEatPose = -41, kDrinkPose = 979;            // a prop type's use gesture
 
 // The names a line may fill in, as promo_scripts.h tells them.
-constexpr std::array<std::string_view, 15> kFillKeys = {
-    "{1}",     "{2}",       "{3}",  "{moment}", "{prop}", "{props}",    "{a prop}", "{verb}",
-    "{place}", "{mapname}", "{he}", "{He}",     "{him}",  "{civilian}", "{super}"};
+constexpr std::array<std::string_view, 21> kFillKeys = {
+    "{1}",     "{2}",      "{3}",       "{moment}", "{prop}",  "{props}",  "{a prop}",
+    "{verb}",  "{place}",  "{mapname}", "{he}",     "{He}",    "{him}",    "{civilian}",
+    "{super}", "{super1}", "{super3}",  "{legacy}", "{power}", "{flight}", "{rulers}"};
 
 // One family of scripts, chosen by the id's range; later content joins a family's tables. A
 // family whose promos choose their words as they run has a runner of its own, which says
@@ -56,14 +64,14 @@ constexpr std::array<std::string_view, 15> kFillKeys = {
 struct PromoFamily {
   const char* name;
   int first, last;
-  std::array<std::span<const PromoScript>, 2> tables;
+  std::array<std::span<const PromoScript>, 3> tables;
   bool (*runner)() = nullptr;
 };
 
 const std::array<PromoFamily, 7>& Families() {
   static const std::array<PromoFamily, 7> families = {{
       {"PeerPromos", 100, 199, {TimeMachinePromoScripts(), PeerPromoScripts()}},
-      {"CivilianPromos", 200, 299, {}},
+      {"CivilianPromos", 200, 299, {BossPromoScripts(), PowerPromoScripts()}},
       {"StaffPromos", 300, 399, {LawPromoScripts(), {}}},
       {"PhonePromos", 400, 499, {}},
       {"MissionPromos", 500, 599, {}},
@@ -185,6 +193,86 @@ void CopyClothes(int a, int b) {
   if (pb > 0) UpdateCostume(pb, cb, zb, 1);
 }
 
+int RoleWhole(const std::vector<double>& table, int role) {
+  const int c = RoleChar(role);
+  return c > 0 && Row(c) < table.size() ? ToWhole(table[Row(c)]) : 0;
+}
+
+// The role's character is in civilian clothes and has powers: he could change at any moment.
+bool CouldChange(int role) {
+  return RoleChar(role) > 0 && RoleWhole(roster.charCostume, role) == 1 &&
+         RoleWhole(roster.charTransform, role) != 0;
+}
+
+void JoinSide(int a, int b, int how) {
+  if (RoleChar(a) <= 0 || RoleChar(b) <= 0) return;
+  if ((how & kSideIfApart) != 0 && promo.promoTeam[Row(a)] == promo.promoTeam[Row(b)]) return;
+  JoinTeam(RoleChar(a),
+           (how & kSideAtStart) != 0 ? promo.promoTeam[Row(b)] : RoleWhole(roster.charTeam, b));
+}
+
+void RaiseFuel(int person, double least) {
+  if (person > 0) players.pFuel[Row(person)] = std::max(players.pFuel[Row(person)], least);
+}
+
+// Lost powers come back, as Gradual when there are none, and the change into costume starts.
+void RestorePowers(int role) {
+  const int c = RoleChar(role), p = RolePerson(role);
+  if (c <= 0) return;
+  if (ToWhole(roster.charTransform[Row(c)]) == 0) roster.charTransform[Row(c)] = 1;
+  if (p == 0) return;
+  RaiseFuel(p, 2500);
+  PlayTransformSound(p);
+  players.pTransform[Row(p)] = GetTransformCode(c);
+}
+
+// A handed-on name drops the prefix of an earlier handover, so that prefixes never pile up.
+std::string LegacyName(const std::string& name) {
+  for (std::string_view prefix : {"Old ", "New "})
+    if (name.starts_with(prefix)) return name.substr(prefix.size());
+  return name;
+}
+
+// The giver's super identity and powers pass to the heir, who puts the costume on at once; the
+// giver keeps his costume but not his powers, and his super name becomes the old one.
+void HandOverIdentity(int giverRole, int heirRole) {
+  const int giver = RoleChar(giverRole), heir = RoleChar(heirRole);
+  if (giver <= 0 || heir <= 0 || giver == heir) return;
+  const int gp = RolePerson(giverRole), hp = RolePerson(heirRole);
+  const std::size_t g = Row(giver), h = Row(heir);
+  if (hp > 0)
+    ProduceSound(sounds.sTransformation, players.pX[Row(hp)], players.pGround[Row(hp)], 1);
+  if (hp > 0) players.pCostume[Row(hp)] = 2;
+  roster.charCostume[h] = 2;
+  CopyCostume(giver, 2, heir, 2, 0);
+  ConsistentSkin(heir, 2);
+  if (hp > 0) UpdateCostume(hp, heir, 2, 1);
+  CopyMoves(giver, heir);
+  roster.charTransform[h] = roster.charTransform[g];
+  RaiseFuel(hp, 5000);
+  roster.charTransform[g] = 0;
+  if (gp > 0) players.pFuel[Row(gp)] = 0;
+  roster.charTrigger[h] = roster.charTrigger[g];
+  roster.charFlight[h] = roster.charFlight[g];
+  roster.charProp[h] = roster.charProp[g];
+  const std::string legacy = LegacyName(roster.charName[g][2]);
+  promo.promoLegacy = legacy;
+  roster.charName[g][2] = "Old " + legacy;
+  roster.charName[h][2] = "New " + ConformNameToGender(legacy, roster.charGender[h]);
+}
+
+// A serum sets the kind of powers; the permanent form and the cure start the change they need.
+void Serum(int role, int kind) {
+  const int c = RoleChar(role), p = RolePerson(role);
+  if (c <= 0) return;
+  if (p > 0) PlayTransformSound(p);
+  roster.charTransform[Row(c)] = kind;
+  if (p == 0) return;
+  const int worn = players.pCostume[Row(p)];
+  if (kind == -1 && worn == 1) players.pTransform[Row(p)] = 1;
+  if (kind == 0 && worn == 2) players.pTransform[Row(p)] = -1;
+}
+
 // A consequence; those of every tick are not logged.
 void Consequence(const PromoConsequence& c, bool logged = true) {
   const int addressee = promo.promoActor[kAddressee], speaker = promo.promoActor[kSpeaker];
@@ -271,8 +359,38 @@ void Consequence(const PromoConsequence& c, bool logged = true) {
       JoinTeam(RoleChar(c.a), c.value);
       break;
     case PromoEffect::kLearnIdentity:
+    case PromoEffect::kLearnChanger:
+      if (c.kind == PromoEffect::kLearnChanger && !CouldChange(c.b)) break;
       if (RoleChar(c.a) > 0 && RoleChar(c.b) > 0)
         roster.charKnowledge[Row(RoleChar(c.a))][Row(RoleChar(c.b))] = 1;
+      break;
+    case PromoEffect::kOpenCell:
+      if (pa > 0)
+        OpenCell(InsideCell(ToWhole(players.pX[Row(pa)]), ToWhole(players.pGround[Row(pa)])));
+      break;
+    case PromoEffect::kJoinSide:
+      JoinSide(c.a, c.b, c.value);
+      break;
+    case PromoEffect::kSidekick:
+      if (RoleChar(c.a) > 0 && RoleChar(c.b) > 0 && RoleWhole(roster.charPartner, c.b) == 0)
+        BecomePartners(RoleChar(c.a), RoleChar(c.b));
+      break;
+    case PromoEffect::kRestorePowers:
+      RestorePowers(c.a);
+      break;
+    case PromoEffect::kLearnPower:
+      if (RoleChar(c.a) > 0 && RoleChar(c.b) > 0)
+        roster.charTrigger[Row(RoleChar(c.a))] = roster.charTrigger[Row(RoleChar(c.b))];
+      break;
+    case PromoEffect::kLearnFlight:
+      if (RoleChar(c.a) > 0 && RoleChar(c.b) > 0)
+        roster.charFlight[Row(RoleChar(c.a))] = roster.charFlight[Row(RoleChar(c.b))];
+      break;
+    case PromoEffect::kHandOverIdentity:
+      HandOverIdentity(c.a, c.b);
+      break;
+    case PromoEffect::kSerum:
+      Serum(c.a, c.value);
       break;
   }
   if (logged)
@@ -315,19 +433,35 @@ bool Holds(PromoIf when) {
     case PromoIf::kSpeakerInCostume:
       return sp > 0 ? players.pCostume[Row(sp)] == 2
                     : s > 0 && ToWhole(roster.charCostume[Row(s)]) == 2;
+    case PromoIf::kSubjectHero:
+      return promo.promoTeam[kSubject] == 1;
+    case PromoIf::kSubjectVillain:
+      return promo.promoTeam[kSubject] == 2;
+    case PromoIf::kSubjectCouldChange:
+      return CouldChange(kSubject);
+    case PromoIf::kSameSide:
+      return promo.promoTeam[kSpeaker] == promo.promoTeam[kAddressee];
   }
   return false;
 }
 
-// The two lines as the variants that hold leave them.
-std::pair<const char*, const char*> Chosen(const char* a, const char* b,
-                                           std::span<const PromoLines> variants) {
+// The two lines, the eyes and the gesture as the variants that hold leave them.
+struct Choice {
+  const char* a;
+  const char* b;
+  int eyes, gesture;
+};
+Choice Chosen(const char* a, const char* b, std::span<const PromoLines> variants, int eyes = 0,
+              int gesture = 0) {
+  Choice out{a, b, eyes, gesture};
   for (const PromoLines& v : variants) {
     if (!Holds(v.when)) continue;
-    if (v.lineA != nullptr) a = v.lineA;
-    if (v.lineB != nullptr) b = v.lineB;
+    if (v.lineA != nullptr) out.a = v.lineA;
+    if (v.lineB != nullptr) out.b = v.lineB;
+    if (v.eyes != kPageEyes) out.eyes = v.eyes;
+    if (v.gesture != kPageGesture) out.gesture = v.gesture;
   }
-  return {a, b};
+  return out;
 }
 
 // The page's speaker talks toward the other role; with no speaker in the scene the addressee
@@ -337,10 +471,10 @@ void Speak(const PromoPage& page) {
   if (who <= 0) who = promo.promoActor[kAddressee];
   const int other = who == promo.promoActor[kAddressee] ? promo.promoActor[kSpeaker]
                                                         : promo.promoActor[kAddressee];
-  MakeSpeech(who, other, page.eyes, page.gesture);
-  const auto [a, b] = Chosen(page.lineA, page.lineB, page.variants);
-  promo.promoLineA = FillPromoLine(a);
-  promo.promoLineB = FillPromoLine(b);
+  const Choice said = Chosen(page.lineA, page.lineB, page.variants, page.eyes, page.gesture);
+  MakeSpeech(who, other, said.eyes, said.gesture);
+  promo.promoLineA = FillPromoLine(said.a);
+  promo.promoLineB = FillPromoLine(said.b);
 }
 
 // The speaker's head in the identity he does not wear, his own left as it was.
@@ -480,12 +614,23 @@ std::string FillPromoLine(const char* line) {
   auto speakerName = [&](std::size_t coz) {
     return speaker >= 1 && speaker <= no_chars ? roster.charName[Row(speaker)][coz] : std::string();
   };
+  auto superName = [](int role) {
+    const int c = RoleChar(role);
+    return c >= 1 && c <= no_chars ? roster.charName[Row(c)][2] : std::string();
+  };
   const int type = ArgumentPropType();
   const int use = type > 0 ? weapTypes.weapTaunt[Row(type)] : 0;
   const int here = gam.gamLocation;
   const std::string map =
       here >= 0 && Row(here) < locations.mapName.size() ? Lower(locations.mapName[Row(here)]) : "";
   const std::string prop = PropName();
+  const int ruler =
+      here >= 0 && Row(here) < locations.mapBoss.size() ? ToWhole(locations.mapBoss[Row(here)]) : 0;
+  const int rulers = ruler >= 1 && ruler <= no_chars ? ToWhole(roster.charTeam[Row(ruler)]) : 0;
+  const int power =
+      speaker >= 1 && speaker <= no_chars ? ToWhole(roster.charTrigger[Row(speaker)]) : 0;
+  const int flight =
+      speaker >= 1 && speaker <= no_chars ? ToWhole(roster.charFlight[Row(speaker)]) : 0;
   // In the order of kFillKeys.
   const std::array<std::string, kFillKeys.size()> texts = {
       promo.promoName[kAddressee],
@@ -505,6 +650,14 @@ std::string FillPromoLine(const char* line) {
       Lower(std::string(Him[gender])),
       speakerName(1),
       speakerName(2),
+      superName(kAddressee),
+      superName(kSubject),
+      promo.promoLegacy,
+      power >= 0 && Row(power) < textTrigger.size() ? std::string(textTrigger[Row(power)]) : "",
+      flight == 1 ? "jump" : "fly",
+      rulers == 1   ? "heroes"
+      : rulers == 2 ? "villains"
+                    : "people",
   };
   for (std::size_t k = 0; k < kFillKeys.size(); ++k) {
     const std::string key(kFillKeys[k]);
@@ -528,9 +681,9 @@ void RunPromoScript() {
     return;
   }
   if (s->optionA != nullptr) {
-    const auto [a, b] = Chosen(s->optionA, s->optionB != nullptr ? s->optionB : "", s->answers);
-    promo.optionA = FillPromoLine(a);
-    promo.optionB = FillPromoLine(b);
+    const Choice said = Chosen(s->optionA, s->optionB != nullptr ? s->optionB : "", s->answers);
+    promo.optionA = FillPromoLine(said.a);
+    promo.optionB = FillPromoLine(said.b);
   }
   if (promo.negStage == kStageTalk) Talk(*s);
   if (promo.negStage == kStageQuestion) Question(*s);

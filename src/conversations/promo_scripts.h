@@ -8,7 +8,10 @@
 // its argument: {prop} (lower case, "thing" when it names none), {props} its plural, {a prop}
 // with "a", "an" or "some", {verb} "eat", "drink" or "take" by its use; {place} is the location
 // as a sentence says it, {mapname} its table name in lower case; {he} and {him} are the
-// subject's words, {He} capitalised; {civilian} and {super} the speaker's two names.
+// subject's words, {He} capitalised; {civilian} and {super} the speaker's two names, {super1}
+// and {super3} the addressee's and the subject's super names, {legacy} the super name a
+// handover passed on; {power} the speaker's power, {flight} "jump" or "fly" as he takes off;
+// {rulers} "people", "heroes" or "villains" by the side of the location's ruler.
 #pragma once
 
 #include <span>
@@ -44,7 +47,21 @@ enum class PromoEffect {
   kCopyCostume,    // b dresses in a's worn costume (clothes only) and is redrawn
   kJoinTeam,       // a's character joins team value
   kLearnIdentity,  // a's character learns b's secret identity
+  // Districts, cells and powers:
+  kLearnChanger,      // kLearnIdentity while b is in civilian clothes and has powers
+  kOpenCell,          // the cell that holds a's person opens, when it is still locked
+  kJoinSide,          // a's character joins b's team; value: the kSide... flags
+  kSidekick,          // a becomes b's partner, when b has none
+  kRestorePowers,     // a's powers come back (Gradual when none) and a's change starts
+  kLearnPower,        // a's character takes b's power
+  kLearnFlight,       // a's character takes b's kind of flight
+  kHandOverIdentity,  // giver a hands his super identity and powers to heir b
+  kSerum,             // a's kind of powers becomes value, and a's change starts as it needs
 };
+
+// kJoinSide: whose team, and when.
+inline constexpr int kSideAtStart = 1;  // b's team at the start, else his team now
+inline constexpr int kSideIfApart = 2;  // only when the two began on different teams
 
 // kGetUp: from which places the addressee gets up.
 inline constexpr int kLeaveBed = 1;         // lying asleep (104) gets up (105)
@@ -77,11 +94,18 @@ enum class PromoIf {
   kSpeakerFond,       // the speaker likes the addressee (above 0)
   kSpeakerLoves,      // the speaker loves the addressee (11 or more)
   kSpeakerInCostume,  // the speaker wears his super identity
+  kSubjectHero,       // the subject's team at the start
+  kSubjectVillain,
+  kSubjectCouldChange,  // the subject is in civilian clothes and has powers
+  kSameSide,            // the speaker and the addressee began on one team
 };
+inline constexpr int kPageEyes = -1, kPageGesture = -1000;  // a variant keeps the page's
 struct PromoLines {
   PromoIf when = PromoIf::kSpeakerFond;
   const char* lineA = nullptr;
   const char* lineB = nullptr;
+  int eyes = kPageEyes;  // a page variant may change the look and the gesture too
+  int gesture = kPageGesture;
 };
 
 struct PromoPage {
