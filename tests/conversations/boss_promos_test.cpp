@@ -173,5 +173,65 @@ TEST_F(CivilianPromoTest, ThePrisonerPleadsWithTheLookOfTheUsersSide) {
   }
 }
 
+// The user, a hero in costume, with a team-mate (the speaker); person 3 is a villain in costume.
+void HeroesAndAVillain() {
+  roster.charTeam[1] = roster.charTeam[2] = 1;
+  roster.charTeam[3] = 2;
+  players.pCostume[1] = players.pCostume[3] = 2;
+  roster.charCostume[1] = roster.charCostume[3] = 2;
+}
+
+TEST_F(CivilianPromoTest, TheSpeakersRulesAskForTheDistrictAndCellPromosThatFit) {
+  const Situation cases[] = {
+      {"the speaker rules and no opponent is here",
+       [] {
+         HeroesAndAVillain();
+         roster.charTeam[3] = 1;
+         Rules(2);
+       },
+       {{211, 0}},
+       212},
+      {"an opponent in the speaker's side's district",
+       [] {
+         HeroesAndAVillain();
+         Rules(2);
+       },
+       {{212, 3}},
+       211},
+      {"the opponent rules here",
+       [] {
+         HeroesAndAVillain();
+         Rules(3);
+       },
+       {{213, 3}},
+       214},
+      {"nobody can tell the user is a hero",
+       [] {
+         HeroesAndAVillain();
+         players.pCostume[1] = 1;
+         roster.charCostume[1] = 1;
+         Rules(3);
+       },
+       {},
+       213},
+      {"the user locked up by someone of another side",
+       [] {
+         UserCaged();
+         Set(2, 1, 1);
+       },
+       {{216, 0}, {218, 0}}},
+      {"the user's cell is open",
+       [] {
+         UserCaged();
+         Set(2, 1, 1);
+         fixtures.cellLocked[kUserCell] = 0;
+       },
+       {},
+       218},
+      {"a prisoner of another side", SpeakerCaged, {{217, 0}}, 216},
+  };
+  CheckSituations(cases);
+}
+
 }  // namespace
 }  // namespace peer_test

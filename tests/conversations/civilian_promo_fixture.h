@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "conversations/peer_promo_fixture.h"
+#include "conversations/promo_opportunities.h"
 #include "conversations/promo_scripts.h"
 #include "world/fixtures.h"
 
@@ -26,6 +28,15 @@ struct CivilianCase {
   std::function<void(const Lines&)> check;
   About about = About::kNothing;
   int speaker = kSpeakerP;
+};
+
+// A situation the speaker's rules look at, the promos they ask for (id to argument) and one
+// they must not ask for.
+struct Situation {
+  const char* what;
+  std::function<void()> setUp;
+  std::map<int, int> asked;
+  int never = 0;
 };
 
 class CivilianPromoTest : public PeerPromoTest {
@@ -57,6 +68,36 @@ class CivilianPromoTest : public PeerPromoTest {
       }
       ASSERT_EQ(promo.matchPromo, c.id);
       c.check(RunToEnd(c.answer));
+    }
+  }
+
+  // What the speaker's rules ask to queue for the user in one look at him, whatever the
+  // chances draw: the civilian ids, each with its argument.
+  static std::map<int, int> Asked() {
+    std::map<int, int> asked;
+    riskPromoWatch = [&](int c, int id, int arg, int) {
+      if (c == 2 && id >= 200 && id <= 299) asked[id] = arg;
+    };
+    gam.gamMode = 1;
+    FindPromos(kSpeakerP, kUser);
+    riskPromoWatch = nullptr;
+    return asked;
+  }
+
+  // Each situation from a fresh scene: the rules ask for its promos with their arguments.
+  void CheckSituations(std::span<const Situation> situations) {
+    for (const Situation& c : situations) {
+      SCOPED_TRACE(c.what);
+      SetUp();
+      c.setUp();
+      const std::map<int, int> asked = Asked();
+      for (const auto& [id, arg] : c.asked) {
+        ASSERT_EQ(asked.count(id), 1u) << id;
+        EXPECT_EQ(asked.at(id), arg) << id;
+      }
+      if (c.never != 0) {
+        EXPECT_EQ(asked.count(c.never), 0u) << c.never;
+      }
     }
   }
 

@@ -20,6 +20,10 @@ int Trigger(int c) { return promo_test::Whole(roster.charTrigger[Row(c)]); }
 int Flight(int c) { return promo_test::Whole(roster.charFlight[Row(c)]); }
 const std::string& SuperName(int c) { return roster.charName[Row(c)][2]; }
 
+void InCostume() {
+  players.pCostume[1] = 2;
+  roster.charCostume[1] = 2;
+}
 void NoSpeakerSpoke(const Lines&) { EXPECT_EQ(promo.promoActor[kSpeaker], 0); }
 void Unchanged(const Lines&) { FEEL(2, 1, 0); }
 
@@ -41,6 +45,10 @@ void Teacher() {
   roster.charFlight[2] = 1;
   players.pCostume[2] = 2;
   roster.charCostume[2] = 2;
+}
+void InCostumeTeacher() {
+  Teacher();
+  InCostume();
 }
 void TeacherApart() {
   Teacher();
@@ -68,10 +76,6 @@ void UserGives() {
   roster.charCostume[1] = 2;
   roster.charTeam[1] = 2;
   roster.charTeam[2] = 1;
-}
-void InCostume() {
-  players.pCostume[1] = 2;
-  roster.charCostume[1] = 2;
 }
 
 const std::vector<CivilianCase>& Cases() {
@@ -281,6 +285,56 @@ TEST_F(CivilianPromoTest, TheAnswersNameThePowerAndTheWayOfFlightOnOffer) {
   Start(224, About::kNothing);
   while (promo.matchPromo > 0 && promo.negStage != kStageQuestion) Tick();
   EXPECT_EQ(promo.optionA, "Sure, I'd like to fly!");
+}
+
+TEST_F(CivilianPromoTest, TheSpeakersRulesAskForThePowerPromosThatFit) {
+  const Situation cases[] = {
+      {"a team-mate who knows the user lost his powers",
+       [] {
+         Powerless();
+         roster.charTeam[1] = roster.charTeam[2] = 1;
+         roster.charKnowledge[2][1] = 1;
+       },
+       {{219, 0}},
+       220},
+      {"someone of another side who knows it",
+       [] {
+         Powerless();
+         roster.charTeam[2] = 2;
+         roster.charKnowledge[2][1] = 1;
+       },
+       {{220, 0}},
+       219},
+      {"a teacher of a power and of jumping", InCostumeTeacher, {{223, 0}, {224, 0}}},
+      {"a teacher whose power the user has",
+       [] {
+         InCostumeTeacher();
+         roster.charTrigger[1] = kPower;
+       },
+       {{224, 0}},
+       223},
+      {"a giver in costume before a user in civilian clothes",
+       [] {
+         Giver();
+         roster.charTransform[1] = 1;
+       },
+       {{228, 0}},
+       229},
+      {"a user in costume before an heir in civilian clothes",
+       [] {
+         roster.charTransform[1] = roster.charTransform[2] = 1;
+         InCostume();
+       },
+       {{229, 0}, {231, 0}},
+       228},
+      {"a user with uncontrollable powers",
+       [] {
+         roster.charTransform[1] = 5;
+         InCostume();
+       },
+       {{231, 0}, {232, 0}, {233, 0}}},
+  };
+  CheckSituations(cases);
 }
 
 }  // namespace
