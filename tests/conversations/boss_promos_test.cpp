@@ -173,6 +173,19 @@ TEST_F(CivilianPromoTest, ThePrisonerPleadsWithTheLookOfTheUsersSide) {
   }
 }
 
+// The ruler's kind is named as the line shows: a change of ruler changes the word.
+TEST_F(CivilianPromoTest, TooManyOpponentsNamesTheKindOfTheRulerOfTheMoment) {
+  Rules(3);
+  roster.charTeam[3] = 2;
+  Start(214, About::kNothing);
+  for (int t = 0; t < 30; ++t) Tick();
+  EXPECT_EQ(promo.promoLineB, "By my calculations, there are too many villains here!");
+  Rules(2);
+  roster.charTeam[2] = 1;
+  Tick();
+  EXPECT_EQ(promo.promoLineB, "By my calculations, there are too many heroes here!");
+}
+
 // The user, a hero in costume, with a team-mate (the speaker); person 3 is a villain in costume.
 void HeroesAndAVillain() {
   roster.charTeam[1] = roster.charTeam[2] = 1;
