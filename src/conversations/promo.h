@@ -40,6 +40,7 @@ struct Promo {
   std::array<int, 4> promoChar{};   // character, 0 none
   std::array<int, 4> promoTeam{};   // its team at the start
   std::array<std::string, 4> promoName{};
+  std::string promoLegacy;                 // the super name a handover of this promo passed on
   std::string promoLineA, promoLineB;      // this tick's two lines
   int promoColourA = 0, promoColourB = 0;  // 0xRRGGBB of each line for this tick
   std::string optionA, optionB;            // the agreeing and the refusing answer

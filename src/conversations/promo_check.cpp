@@ -17,9 +17,8 @@ using Problems = std::vector<std::string>;
 
 bool Said(const char* text) { return text != nullptr && *text != '\0'; }
 
-// The peer, identity, side and law-officer promos the game queues and starts, each with its talk
-// pages and whether it asks: a row lost or cut short would leave people silent where they should
-// talk.
+// The peer, civilian and law-officer promos the game queues and starts, each with its talk pages
+// and whether it asks: a row lost or cut short would leave people silent where they should talk.
 struct ListedPromo {
   int id;
   int talkPages;
@@ -41,9 +40,12 @@ constexpr ListedPromo kListed[] = {
     {180, 1, false}, {185, 1, false}, {186, 1, false}, {187, 1, false}, {188, 1, false},
     {189, 2, true},  {194, 1, false}, {195, 1, false}, {196, 2, true},  {197, 2, true},
     {198, 2, true},  {200, 1, false}, {201, 1, false}, {204, 1, true},  {205, 1, true},
-    {206, 1, true},  {207, 1, true},  {209, 1, false}, {210, 1, false}, {221, 2, true},
-    {225, 1, false}, {226, 1, false}, {227, 1, false}, {230, 1, false}, {234, 2, true},
-    {301, 1, false}, {305, 1, true},
+    {206, 1, true},  {207, 1, true},  {209, 1, false}, {210, 1, false}, {211, 1, false},
+    {212, 1, false}, {213, 1, false}, {214, 1, false}, {215, 3, false}, {216, 1, true},
+    {217, 1, true},  {218, 1, false}, {219, 2, true},  {220, 2, true},  {221, 2, true},
+    {222, 1, false}, {223, 1, true},  {224, 1, true},  {225, 1, false}, {226, 1, false},
+    {227, 1, false}, {228, 2, true},  {229, 2, true},  {230, 1, false}, {231, 2, true},
+    {232, 2, true},  {233, 2, true},  {234, 2, true},  {301, 1, false}, {305, 1, true},
 };
 
 // A name in braces that no fill knows would show as it stands.

@@ -13,15 +13,18 @@
 #include "bodies/dressing.h"
 #include "bodies/health_meter.h"
 #include "bodies/player.h"
+#include "bodies/transformation.h"
 #include "characters/character_record.h"
 #include "characters/costume_rules.h"
 #include "characters/roster_queries.h"
 #include "control/alerts.h"
 #include "conversations/portraits.h"
+#include "conversations/promo_scripts_boss.h"
 #include "conversations/promo_scripts_identity.h"
 #include "conversations/promo_scripts_law.h"
 #include "conversations/promo_scripts_love.h"
 #include "conversations/promo_scripts_peers.h"
+#include "conversations/promo_scripts_powers.h"
 #include "conversations/time_machine_promos.h"
 #include "core/game_state.h"
 #include "core/random.h"
@@ -37,7 +40,11 @@
 #include "storylines/war_promos.h"
 #include "ui/formatting.h"
 #include "ui/labels.h"
+#include "ui/names.h"
+#include "ui/sound_effects.h"
+#include "ui/sound_table.h"
 #include "world/districts.h"
+#include "world/fixtures.h"
 #include "world/locations.h"
 
 namespace {
@@ -52,11 +59,12 @@ constexpr int kEatPose = -41, kDrinkPose = 979;            // a prop type's use 
 constexpr int kFollowAgenda = 1;  // AgendaCode: a pursuer walks after its focus
 
 // The names a line may fill in, as promo_scripts.h tells them.
-constexpr std::array<std::string_view, 25> kFillKeys = {
-    "{1}",         "{2}",          "{3}",       "{moment}",    "{prop}", "{props}", "{a prop}",
-    "{verb}",      "{place}",      "{mapname}", "{he}",        "{He}",   "{him}",   "{civilian}",
-    "{super}",     "{1 civilian}", "{1 super}", "{his}",       "{guy}",  "{man}",   "{boyfriend}",
-    "{Boyfriend}", "{man1}",       "{him1}",    "{Boyfriend1}"};
+constexpr std::array<std::string_view, 30> kFillKeys = {
+    "{1}",          "{2}",        "{3}",         "{moment}",     "{prop}",    "{props}",
+    "{a prop}",     "{verb}",     "{place}",     "{mapname}",    "{he}",      "{He}",
+    "{him}",        "{civilian}", "{super}",     "{1 civilian}", "{1 super}", "{his}",
+    "{guy}",        "{man}",      "{boyfriend}", "{Boyfriend}",  "{man1}",    "{him1}",
+    "{Boyfriend1}", "{super3}",   "{legacy}",    "{power}",      "{flight}",  "{rulers}"};
 
 // One family of scripts, chosen by the id's range; later content joins a family's tables. A
 // family whose promos choose their words as they run has a runner of its own, which says
@@ -71,7 +79,10 @@ struct PromoFamily {
 const std::array<PromoFamily, 7>& Families() {
   static const std::array<PromoFamily, 7> families = {{
       {"PeerPromos", 100, 199, {TimeMachinePromoScripts(), PeerPromoScripts(), LovePromoScripts()}},
-      {"CivilianPromos", 200, 299, {IdentityPromoScripts()}},
+      {"CivilianPromos",
+       200,
+       299,
+       {IdentityPromoScripts(), BossPromoScripts(), PowerPromoScripts()}},
       {"StaffPromos", 300, 399, {LawPromoScripts()}},
       {"PhonePromos", 400, 499, {}},
       {"MissionPromos", 500, 599, {}},
@@ -193,6 +204,86 @@ void CopyClothes(int a, int b) {
   if (pb > 0) UpdateCostume(pb, cb, zb, 1);
 }
 
+int RoleWhole(const std::vector<double>& table, int role) {
+  const int c = RoleChar(role);
+  return c > 0 && Row(c) < table.size() ? ToWhole(table[Row(c)]) : 0;
+}
+
+// The role's character is in civilian clothes and has powers: he could change at any moment.
+bool CouldChange(int role) {
+  return RoleChar(role) > 0 && RoleWhole(roster.charCostume, role) == 1 &&
+         RoleWhole(roster.charTransform, role) != 0;
+}
+
+void JoinSide(int a, int b, int how) {
+  if (RoleChar(a) <= 0 || RoleChar(b) <= 0) return;
+  if ((how & kSideIfApart) != 0 && promo.promoTeam[Row(a)] == promo.promoTeam[Row(b)]) return;
+  JoinTeam(RoleChar(a),
+           (how & kSideAtStart) != 0 ? promo.promoTeam[Row(b)] : RoleWhole(roster.charTeam, b));
+}
+
+void RaiseFuel(int person, double least) {
+  if (person > 0) players.pFuel[Row(person)] = std::max(players.pFuel[Row(person)], least);
+}
+
+// Lost powers come back, as Gradual when there are none, and the change into costume starts.
+void RestorePowers(int role) {
+  const int c = RoleChar(role), p = RolePerson(role);
+  if (c <= 0) return;
+  if (ToWhole(roster.charTransform[Row(c)]) == 0) roster.charTransform[Row(c)] = 1;
+  if (p == 0) return;
+  RaiseFuel(p, 2500);
+  PlayTransformSound(p);
+  players.pTransform[Row(p)] = GetTransformCode(c);
+}
+
+// A handed-on name drops the prefix of an earlier handover, so that prefixes never pile up.
+std::string LegacyName(const std::string& name) {
+  for (std::string_view prefix : {"Old ", "New "})
+    if (name.starts_with(prefix)) return name.substr(prefix.size());
+  return name;
+}
+
+// The giver's super identity and powers pass to the heir, who puts the costume on at once; the
+// giver keeps his costume but not his powers, and his super name becomes the old one.
+void HandOverIdentity(int giverRole, int heirRole) {
+  const int giver = RoleChar(giverRole), heir = RoleChar(heirRole);
+  if (giver <= 0 || heir <= 0 || giver == heir) return;
+  const int gp = RolePerson(giverRole), hp = RolePerson(heirRole);
+  const std::size_t g = Row(giver), h = Row(heir);
+  if (hp > 0)
+    ProduceSound(sounds.sTransformation, players.pX[Row(hp)], players.pGround[Row(hp)], 1);
+  if (hp > 0) players.pCostume[Row(hp)] = 2;
+  roster.charCostume[h] = 2;
+  CopyCostume(giver, 2, heir, 2, 0);
+  ConsistentSkin(heir, 2);
+  if (hp > 0) UpdateCostume(hp, heir, 2, 1);
+  CopyMoves(giver, heir);
+  roster.charTransform[h] = roster.charTransform[g];
+  RaiseFuel(hp, 5000);
+  roster.charTransform[g] = 0;
+  if (gp > 0) players.pFuel[Row(gp)] = 0;
+  roster.charTrigger[h] = roster.charTrigger[g];
+  roster.charFlight[h] = roster.charFlight[g];
+  roster.charProp[h] = roster.charProp[g];
+  const std::string legacy = LegacyName(roster.charName[g][2]);
+  promo.promoLegacy = legacy;
+  roster.charName[g][2] = "Old " + legacy;
+  roster.charName[h][2] = "New " + ConformNameToGender(legacy, roster.charGender[h]);
+}
+
+// A serum sets the kind of powers; the permanent form and the cure start the change they need.
+void Serum(int role, int kind) {
+  const int c = RoleChar(role), p = RolePerson(role);
+  if (c <= 0) return;
+  if (p > 0) PlayTransformSound(p);
+  roster.charTransform[Row(c)] = kind;
+  if (p == 0) return;
+  const int worn = players.pCostume[Row(p)];
+  if (kind == -1 && worn == 1) players.pTransform[Row(p)] = 1;
+  if (kind == 0 && worn == 2) players.pTransform[Row(p)] = -1;
+}
+
 // A consequence; those of every tick are not logged.
 void Consequence(const PromoConsequence& c, bool logged = true) {
   const int addressee = promo.promoActor[kAddressee], speaker = promo.promoActor[kSpeaker];
@@ -279,6 +370,8 @@ void Consequence(const PromoConsequence& c, bool logged = true) {
       JoinTeam(RoleChar(c.a), c.value);
       break;
     case PromoEffect::kLearnIdentity:
+    case PromoEffect::kLearnChanger:
+      if (c.kind == PromoEffect::kLearnChanger && !CouldChange(c.b)) break;
       if (RoleChar(c.a) > 0 && RoleChar(c.b) > 0)
         roster.charKnowledge[Row(RoleChar(c.a))][Row(RoleChar(c.b))] = 1;
       break;
@@ -305,6 +398,34 @@ void Consequence(const PromoConsequence& c, bool logged = true) {
       break;
     case PromoEffect::kRelateEither:
       ChangeRelationship(RoleChar(c.a), RoleChar(c.b), ToWhole(RndOr(c.value, c.detail)));
+      break;
+    case PromoEffect::kOpenCell:
+      if (pa > 0)
+        OpenCell(InsideCell(ToWhole(players.pX[Row(pa)]), ToWhole(players.pGround[Row(pa)])));
+      break;
+    case PromoEffect::kJoinSide:
+      JoinSide(c.a, c.b, c.value);
+      break;
+    case PromoEffect::kSidekick:
+      if (RoleChar(c.a) > 0 && RoleChar(c.b) > 0 && RoleWhole(roster.charPartner, c.b) == 0)
+        BecomePartners(RoleChar(c.a), RoleChar(c.b));
+      break;
+    case PromoEffect::kRestorePowers:
+      RestorePowers(c.a);
+      break;
+    case PromoEffect::kLearnPower:
+      if (RoleChar(c.a) > 0 && RoleChar(c.b) > 0)
+        roster.charTrigger[Row(RoleChar(c.a))] = roster.charTrigger[Row(RoleChar(c.b))];
+      break;
+    case PromoEffect::kLearnFlight:
+      if (RoleChar(c.a) > 0 && RoleChar(c.b) > 0)
+        roster.charFlight[Row(RoleChar(c.a))] = roster.charFlight[Row(RoleChar(c.b))];
+      break;
+    case PromoEffect::kHandOverIdentity:
+      HandOverIdentity(c.a, c.b);
+      break;
+    case PromoEffect::kSerum:
+      Serum(c.a, c.value);
       break;
   }
   if (logged)
@@ -364,6 +485,12 @@ bool Holds(PromoIf when) {
       return true;
     case PromoIf::kSpeakerStoredFond:
       return s > 0 && a > 0 && ToWhole(roster.charRelationship[Row(s)][Row(a)]) > 0;
+    case PromoIf::kSubjectHero:
+      return promo.promoTeam[kSubject] == 1;
+    case PromoIf::kSubjectVillain:
+      return promo.promoTeam[kSubject] == 2;
+    case PromoIf::kSubjectCouldChange:
+      return CouldChange(kSubject);
   }
   return false;
 }
@@ -552,12 +679,23 @@ std::string FillPromoLine(const char* line) {
   auto nameOf = [](int c, std::size_t coz) {
     return c >= 1 && c <= no_chars ? roster.charName[Row(c)][coz] : std::string();
   };
+  auto superName = [](int role) {
+    const int c = RoleChar(role);
+    return c >= 1 && c <= no_chars ? roster.charName[Row(c)][2] : std::string();
+  };
   const int type = ArgumentPropType();
   const int use = type > 0 ? weapTypes.weapTaunt[Row(type)] : 0;
   const int here = gam.gamLocation;
   const std::string map =
       here >= 0 && Row(here) < locations.mapName.size() ? Lower(locations.mapName[Row(here)]) : "";
   const std::string prop = PropName();
+  const int ruler =
+      here >= 0 && Row(here) < locations.mapBoss.size() ? ToWhole(locations.mapBoss[Row(here)]) : 0;
+  const int rulers = ruler >= 1 && ruler <= no_chars ? ToWhole(roster.charTeam[Row(ruler)]) : 0;
+  const int power =
+      speaker >= 1 && speaker <= no_chars ? ToWhole(roster.charTrigger[Row(speaker)]) : 0;
+  const int flight =
+      speaker >= 1 && speaker <= no_chars ? ToWhole(roster.charFlight[Row(speaker)]) : 0;
   // In the order of kFillKeys.
   const std::array<std::string, kFillKeys.size()> texts = {
       promo.promoName[kAddressee],
@@ -587,6 +725,13 @@ std::string FillPromoLine(const char* line) {
       Lower(std::string(textMan[gender1])),
       Lower(std::string(Him[gender1])),
       std::string(textBoyfriend[gender1]),
+      superName(kSubject),
+      promo.promoLegacy,
+      power >= 0 && Row(power) < textTrigger.size() ? std::string(textTrigger[Row(power)]) : "",
+      flight == 1 ? "jump" : "fly",
+      rulers == 1   ? "heroes"
+      : rulers == 2 ? "villains"
+                    : "people",
   };
   for (std::size_t k = 0; k < kFillKeys.size(); ++k) {
     const std::string key(kFillKeys[k]);

@@ -9,9 +9,11 @@
 // with "a", "an" or "some", {verb} "eat", "drink" or "take" by its use; {place} is the location
 // as a sentence says it, {mapname} its table name in lower case; {he} and {him} are the
 // subject's words, {He} capitalised; {civilian} and {super} the speaker's two names, {1 civilian}
-// and {1 super} the addressee's. Of the subject's gender too: {his}, {guy} ("guy", "girl"),
-// {man}, {boyfriend} and {Boyfriend} capitalised; of the addressee's: {man1}, {him1} and
-// {Boyfriend1}.
+// and {1 super} the addressee's, {super3} the subject's super name. Of the subject's gender too:
+// {his}, {guy} ("guy", "girl"), {man}, {boyfriend} and {Boyfriend} capitalised; of the
+// addressee's: {man1}, {him1} and {Boyfriend1}. {legacy} is the super name a handover passed on;
+// {power} the speaker's power, {flight} "jump" or "fly" as he takes off; {rulers} "people",
+// "heroes" or "villains" by the side of the location's ruler.
 #pragma once
 
 #include <span>
@@ -52,7 +54,21 @@ enum class PromoEffect {
   kSplitUp,        // a's and b's links naming each other are cleared, nothing else
   kPursue,         // a's person fights b's, follows it and focuses on it
   kRelateEither,   // ChangeRelationship(a, b, value or detail, either as likely)
+  // Districts, cells and powers:
+  kLearnChanger,      // kLearnIdentity while b is in civilian clothes and has powers
+  kOpenCell,          // the cell that holds a's person opens, when it is still locked
+  kJoinSide,          // a's character joins b's team; value: the kSide... flags
+  kSidekick,          // a becomes b's partner, when b has none
+  kRestorePowers,     // a's powers come back (Gradual when none) and a's change starts
+  kLearnPower,        // a's character takes b's power
+  kLearnFlight,       // a's character takes b's kind of flight
+  kHandOverIdentity,  // giver a hands his super identity and powers to heir b
+  kSerum,             // a's kind of powers becomes value, and a's change starts as it needs
 };
+
+// kJoinSide: whose team, and when.
+inline constexpr int kSideAtStart = 1;  // b's team at the start, else his team now
+inline constexpr int kSideIfApart = 2;  // only when the two began on different teams
 
 // kGetUp: from which places the addressee gets up.
 inline constexpr int kLeaveBed = 1;         // lying asleep (104) gets up (105)
@@ -94,6 +110,9 @@ enum class PromoIf {
   kAlways,             // holds always: a variant with one condition
   kSpeakerStoredFond,  // the speaker's stored level toward the addressee is above 0, in any
                        // identity
+  kSubjectHero,        // the subject's team at the start
+  kSubjectVillain,
+  kSubjectCouldChange,  // the subject is in civilian clothes and has powers
 };
 inline constexpr int kPageEyes = -1;           // a variant keeps the page's eyes
 inline constexpr int kPageGesture = -1000000;  // a variant keeps the page's gesture

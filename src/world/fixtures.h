@@ -52,6 +52,8 @@ inline Fixtures fixtures;
 void MeasureCells();
 // The cell whose inside holds the floor point, else 0; 0 while the scene has no cells.
 int InsideCell(int checkX, int checkY);
+// Sets a locked cell's door opening; an open door, or cell 0, is left as it is.
+void OpenCell(int cell);
 // The cells' tick: doors opening and shutting at random, their motion and rattle.
 void ManageCells();
 // Starts a rattle of the cell's door swinging to `level`.

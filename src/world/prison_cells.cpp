@@ -2,6 +2,7 @@
 // and shutting at random with a rattle when they stop.
 #include <cmath>
 #include <cstddef>
+#include <string>
 
 #include "bodies/player.h"
 #include "conversations/promo.h"
@@ -128,6 +129,12 @@ int InsideCell(int checkX, int checkY) {
     if (checkX > x - fixtures.cellWidth && checkX < x + fixtures.cellWidth) return c;
   }
   return 0;
+}
+
+void OpenCell(int cell) {
+  if (cell < 1 || cell > kCells || fixtures.cellLocked[Row(cell)] <= 0) return;
+  fixtures.cellLockSpeed[Row(cell)] = -kLockStep;
+  platform::Log("Cell " + std::to_string(cell) + " opens");
 }
 
 void ShakeCellDoor(int cyc, int level) {

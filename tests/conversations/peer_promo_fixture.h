@@ -112,6 +112,21 @@ class PeerPromoTest : public world_test::SceneTest {
     return shown;
   }
 
+  // Runs the promo out on `answer` (0: it asks nothing) and expects it to end, to ask or not as
+  // the answer says, and to show its lines with every name filled in.
+  std::vector<std::string> RunToEnd(int answer) {
+    const std::vector<std::string> shown = RunOut(answer);
+    EXPECT_EQ(promo.matchPromo, 0) << "still running";
+    EXPECT_EQ(asked_ > 0, answer > 0) << "asked or not";
+    if (answer > 0) {
+      EXPECT_EQ(promo.negVerdict, answer == 1 ? 1 : -1);
+    }
+    EXPECT_FALSE(shown.empty());
+    for (const std::string& line : shown)
+      EXPECT_EQ(line.find('{'), std::string::npos) << "unfilled: " << line;
+    return shown;
+  }
+
   int asked_ = 0;
 };
 

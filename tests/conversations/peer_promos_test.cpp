@@ -337,16 +337,7 @@ TEST_F(PeerPromoTest, EveryPeerPromoRunsToItsEndOnEachAnswerWithItsConsequences)
     if (c.setUp) c.setUp();
     Start(c.id, c.about);
     ASSERT_EQ(promo.matchPromo, c.id);
-    const Lines shown = RunOut(c.answer);
-    EXPECT_EQ(promo.matchPromo, 0) << "still running";
-    EXPECT_EQ(asked_ > 0, c.answer > 0) << "asked or not";
-    if (c.answer > 0) {
-      EXPECT_EQ(promo.negVerdict, c.answer == 1 ? 1 : -1);
-    }
-    ASSERT_FALSE(shown.empty());
-    for (const std::string& line : shown)
-      EXPECT_EQ(line.find('{'), std::string::npos) << "unfilled: " << line;
-    c.check(shown);
+    c.check(RunToEnd(c.answer));
   }
 }
 
