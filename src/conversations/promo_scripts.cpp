@@ -19,6 +19,7 @@
 #include "control/alerts.h"
 #include "conversations/portraits.h"
 #include "conversations/promo_scripts_law.h"
+#include "conversations/promo_scripts_missions.h"
 #include "conversations/promo_scripts_peers.h"
 #include "conversations/time_machine_promos.h"
 #include "core/game_state.h"
@@ -66,7 +67,7 @@ const std::array<PromoFamily, 7>& Families() {
       {"CivilianPromos", 200, 299, {}},
       {"StaffPromos", 300, 399, {LawPromoScripts(), {}}},
       {"PhonePromos", 400, 499, {}},
-      {"MissionPromos", 500, 599, {}},
+      {"MissionPromos", 500, 599, {}, MissionPromos},
       {"TutorialPromos", 600, 699, {}},
       {"WarPromos", 1000, 1999, {}, WarPromos},
   }};

@@ -37,7 +37,7 @@
 #include "objects/scene_props.h"
 #include "objects/spurts.h"
 #include "objects/stocks.h"
-#include "storylines/story_services_standin.h"
+#include "storylines/missions.h"
 #include "storylines/teams.h"
 #include "storylines/war_dialogue_standin.h"
 #include "ui/ad_service.h"
@@ -95,7 +95,6 @@ void ResetGameState() {
   gameScene = {};
   clockRate = {};
   sceneObjects = {};
-  storyServices = {};
   fixtures = {};
   meter = {};
   sceneLinks = {};
