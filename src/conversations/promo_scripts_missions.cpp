@@ -121,7 +121,7 @@ constexpr MissionLine kLines[] = {
      "They're in {targetnow}."},
     {540, 0, 1, 2, kNeutral, 0, kType, 7, "Don't forget: find {target}.",
      "They should be around {targetplace}."},
-    {540, 0, 1, 2, kNeutral, 0, kType, 8, "Don't forget: {target} needs that {prop}.",
+    {540, 0, 1, 2, kNeutral, 0, kType, 8, "Remember: {target} needs that {prop}.",
      "They're in {targetnow}."},
     {540, 0, 1, 2, kNeutral, 0, kType, 9, "Don't forget: {target} needs {a prop}.",
      "They're in {targetnow}."},
@@ -760,6 +760,30 @@ bool IsMissionFill(std::string_view key) {
   return key == kPowerFill || std::find(kFills.begin(), kFills.end(), key) != kFills.end();
 }
 
+namespace {
+
+// The widest line the bubble holds in letters, each fill counted at a long value's length.
+constexpr std::size_t kBubbleChars = 56;
+std::size_t LongestLength(std::string_view line) {
+  std::size_t length = 0;
+  for (std::size_t at = 0; at < line.size();) {
+    const std::size_t end = line[at] == '{' ? line.find('}', at) : std::string_view::npos;
+    if (end == std::string_view::npos) {
+      ++length;
+      ++at;
+      continue;
+    }
+    const std::string_view key = line.substr(at, end - at + 1);
+    const bool place =
+        key == "{targetplace}" || key == "{targetnow}" || key == "{goal}" || key == "{lost}";
+    length += place ? 21 : key == "{he}" || key == "{him}" || key == "{his}" ? 3 : 16;
+    at = end + 1;
+  }
+  return length;
+}
+
+}  // namespace
+
 std::vector<std::string> MissionLineProblems() {
   std::vector<std::string> problems;
   for (int id : MissionPromoIds()) {
@@ -788,6 +812,9 @@ std::vector<std::string> MissionLineProblems() {
       problems.push_back(where + " is spoken by role " + std::to_string(l.role));
     if (l.answer != 0 && !Asks(l.id))
       problems.push_back(where + " replies to a question never asked");
+    for (const char* text : {l.lineA, l.lineB})
+      if (text != nullptr && LongestLength(text) > kBubbleChars)
+        problems.push_back(where + " may not fit the bubble: " + text);
   }
   for (const MissionQuestion& q : kQuestions)
     if (q.optionA == nullptr || q.optionB == nullptr || *q.optionA == '\0' || *q.optionB == '\0')

@@ -260,8 +260,11 @@ void AssignRescue(int clientChar) {
   int target = 0, fallback = 0;
   for (int k = 0; k < 100; ++k) {
     target = Rnd(1, no_chars);
+    // The first draw takes the lover over the friend, the second the friend: a lover who does
+    // not qualify leaves the friend its turn.
     if (k < 2 && IsChar(friend_)) target = friend_;
-    if (k < 2 && IsChar(lover)) target = lover;
+    if (k == 0 && IsChar(lover)) target = lover;
+    if (k == 1 && !IsChar(friend_) && IsChar(lover)) target = lover;
     if (!refused(target)) break;
     // The user's own character is never the one to rescue: the rescue pins it down and its
     // failure kills it.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "characters/roster_queries.h"
 #include "conversations/peer_promo_fixture.h"
 #include "conversations/promo_scripts_missions.h"
 #include "core/game_clock.h"
@@ -25,6 +26,8 @@ namespace {
 constexpr int kUserC = 1, kClientC = 2, kTargetC = 3;
 constexpr int kHere = 4, kAway = 9;  // the user's location and another in play
 constexpr int kMobilePhone = 35;
+
+int Team(int c) { return promo_test::Whole(roster.charTeam[Row(c)]); }
 
 class MissionTest : public PeerPromoTest {
  public:
@@ -168,6 +171,50 @@ TEST_F(MissionTest, CarriedItemsAndAFullTerritoryShapeTheChoice) {
     }
   }
   EXPECT_TRUE(seen.count(kMissionMoveItem));
+}
+
+// The rescue takes the user's lover, else the friend, else a team-mate who is not here; never
+// the user's own character, whom the rescue would pin down and its failure kill.
+TEST_F(MissionTest, TheRescueTakesSomeoneTheUserCaresFor) {
+  struct Case {
+    const char* what;
+    int lover, friend_;
+    bool loverHere;  // the lover is a person of the scene
+    int userTeam;
+    std::set<int> targets;  // any of these
+  };
+  const Case cases[] = {
+      {"the lover", 20, 21, false, 0, {20}},
+      {"the friend when the lover is here", kTargetC, 21, true, 0, {21}},
+      {"a team-mate elsewhere", 0, 0, false, 2, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    SeedRandom(5);
+    roster.charLover[kUserC] = c.lover;
+    roster.charFriend[kUserC] = c.friend_;
+    for (int ch = 1; ch <= no_chars; ++ch) roster.charTeam[Row(ch)] = 1;
+    roster.charTeam[kUserC] = c.userTeam;
+    for (int ch = 30; ch <= 89; ++ch) roster.charTeam[Row(ch)] = 2;
+    if (c.userTeam == 2) roster.charTeam[kClientC] = 1;
+    AssignRescue(kClientC);
+    EXPECT_EQ(gam.gamMission, kMissionRescue);
+    EXPECT_EQ(mission.missionClient, kClientC);
+    EXPECT_EQ(mission.missionDeadline, kMissionTicks);
+    if (c.targets.empty()) {
+      EXPECT_EQ(Team(mission.missionTarget), 2);
+      EXPECT_EQ(FindCharacter(mission.missionTarget), 0);
+    } else {
+      EXPECT_TRUE(c.targets.count(mission.missionTarget)) << mission.missionTarget;
+    }
+  }
+  // Nobody qualifies: whoever is drawn, it is not the user.
+  SetUp();
+  for (int ch = 1; ch <= no_chars; ++ch) roster.charDead[Row(ch)] = 1;
+  roster.charTeam[kUserC] = 0;
+  AssignRescue(kClientC);
+  EXPECT_NE(mission.missionTarget, kUserC);
 }
 
 // --- The success tests ---
@@ -486,8 +533,6 @@ struct TalkCase {
   std::function<void()> setUp;
   std::function<void(const Lines&)> check;
 };
-
-int Team(int c) { return promo_test::Whole(roster.charTeam[Row(c)]); }
 
 const std::vector<TalkCase>& TalkCases() {
   static const std::vector<TalkCase> cases = {
