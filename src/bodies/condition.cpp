@@ -20,6 +20,7 @@
 #include "core/whole_number.h"
 #include "objects/prop_handling.h"
 #include "objects/spurts.h"
+#include "storylines/missions.h"
 #include "storylines/relationships.h"
 #include "ui/labels.h"
 #include "ui/sound_effects.h"

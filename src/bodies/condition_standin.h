@@ -1,5 +1,5 @@
 // Stand-ins for what the condition and the write-back ask of other subsystems until those exist:
-// the scene objects' stock links and fires, a few animation queries and the mission hook. Each
+// the scene objects' stock links and fires and a few animation queries. Each
 // does the least that keeps its callers sound.
 #pragma once
 
@@ -23,6 +23,3 @@ inline SceneObjectLinks sceneLinks;
 
 // The entry of a link table, 0 for a row outside it (no thing, or one the table never saw).
 int LinkAt(const std::vector<int>& table, int row);
-
-// Missions.
-void CheckMission(int person);

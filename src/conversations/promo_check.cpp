@@ -8,6 +8,7 @@
 #include "animation/gesture_tables.h"
 #include "conversations/promo.h"
 #include "conversations/promo_scripts.h"
+#include "conversations/promo_scripts_missions.h"
 #include "conversations/promo_scripts_war.h"
 #include "conversations/war_talk.h"
 
@@ -120,6 +121,37 @@ void CheckPages(const PoseLibrary& library, int id, const char* part,
   }
 }
 
+// The mission talks' words: every name in braces filled, every gesture authored.
+void CheckMissionLines(const PoseLibrary& library, Problems& problems) {
+  const auto fills = [&](const std::string& where, const char* text) {
+    if (text == nullptr) return;
+    const std::string_view line = text;
+    for (std::size_t at = line.find('{'); at != std::string_view::npos;
+         at = line.find('{', at + 1)) {
+      const std::size_t end = line.find('}', at);
+      const std::string_view key =
+          end == std::string_view::npos ? line.substr(at) : line.substr(at, end - at + 1);
+      if (end == std::string_view::npos || !IsMissionFill(key))
+        problems.push_back(where + " names " + std::string(key) + ", which nothing fills");
+    }
+  };
+  for (const MissionLine& l : MissionLines()) {
+    const std::string where = "promos: " + std::to_string(l.id) + " page " + std::to_string(l.page);
+    fills(where, l.lineA);
+    fills(where, l.lineB);
+    if (l.gesture != 0) {
+      const std::string problem = GestureProblem(library, l.gesture);
+      if (!problem.empty()) problems.push_back(where + ": its gesture's " + problem);
+    }
+  }
+  for (const MissionQuestion& q : MissionQuestions()) {
+    fills("promos: " + std::to_string(q.id) + " question", q.optionA);
+    fills("promos: " + std::to_string(q.id) + " question", q.optionB);
+  }
+  const Problems words = MissionLineProblems();
+  problems.insert(problems.end(), words.begin(), words.end());
+}
+
 }  // namespace
 
 Problems PromoScriptProblems(const PoseLibrary& library) {
@@ -162,6 +194,7 @@ Problems PromoScriptProblems(const PoseLibrary& library) {
     const std::string problem = GestureProblem(library, gesture);
     if (!problem.empty()) problems.push_back("promos: the speakers' random gesture's " + problem);
   }
+  CheckMissionLines(library, problems);
   const Problems war = WarLineProblems();
   problems.insert(problems.end(), war.begin(), war.end());
   const Problems talk = WarTalkProblems();

@@ -22,6 +22,7 @@
 #include "platform/log.h"
 #include "storylines/defeat.h"
 #include "storylines/mission_promos_standin.h"
+#include "storylines/missions.h"
 #include "storylines/relationships.h"
 #include "storylines/wars.h"
 #include "ui/names.h"

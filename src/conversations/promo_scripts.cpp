@@ -23,6 +23,7 @@
 #include "conversations/promo_scripts_identity.h"
 #include "conversations/promo_scripts_law.h"
 #include "conversations/promo_scripts_love.h"
+#include "conversations/promo_scripts_missions.h"
 #include "conversations/promo_scripts_peers.h"
 #include "conversations/promo_scripts_powers.h"
 #include "conversations/time_machine_promos.h"
@@ -85,7 +86,7 @@ const std::array<PromoFamily, 7>& Families() {
        {IdentityPromoScripts(), BossPromoScripts(), PowerPromoScripts()}},
       {"StaffPromos", 300, 399, {LawPromoScripts()}},
       {"PhonePromos", 400, 499, {}},
-      {"MissionPromos", 500, 599, {}},
+      {"MissionPromos", 500, 599, {}, MissionPromos},
       {"TutorialPromos", 600, 699, {}},
       {"WarPromos", 1000, 1999, {}, WarPromos},
   }};

@@ -12,7 +12,7 @@
 #include "objects/stocks.h"
 #include "platform/app.h"
 #include "platform/display.h"
-#include "storylines/story_services_standin.h"
+#include "storylines/missions.h"
 #include "ui/ad_service.h"
 #include "ui/music.h"
 #include "world/locations.h"

@@ -32,7 +32,7 @@
 #include "platform/app.h"
 #include "platform/display.h"
 #include "storylines/clock_display.h"
-#include "storylines/story_services_standin.h"
+#include "storylines/missions.h"
 #include "storylines/teams.h"
 #include "storylines/wars.h"
 #include "ui/ad_service.h"

@@ -37,7 +37,7 @@
 #include "objects/scene_props.h"
 #include "objects/spurts.h"
 #include "objects/stocks.h"
-#include "storylines/story_services_standin.h"
+#include "storylines/missions.h"
 #include "storylines/teams.h"
 #include "ui/ad_service.h"
 #include "ui/menu_boxes.h"
@@ -94,7 +94,6 @@ void ResetGameState() {
   gameScene = {};
   clockRate = {};
   sceneObjects = {};
-  storyServices = {};
   fixtures = {};
   meter = {};
   sceneLinks = {};

@@ -16,8 +16,8 @@
 #include "core/random.h"
 #include "core/whole_number.h"
 #include "platform/log.h"
+#include "storylines/missions.h"  // EndMission
 #include "storylines/relationships.h"
-#include "storylines/story_services_standin.h"  // EndMission
 #include "storylines/teams.h"
 #include "storylines/war_dialogue.h"
 #include "storylines/war_sides.h"

@@ -11,10 +11,6 @@ bool Given(int n) { return gam.gamTutorial[static_cast<std::size_t>(n)] > 0; }
 
 }  // namespace
 
-void AssignMission(int) {}
-
-int GetReward(int) { return 0; }
-
 int TutorialViable(int n) {
   if (n < 1 || n > no_tutorials || Given(n)) return 0;
   if (n >= 4 && n <= 9 && !Given(3)) return 0;

@@ -18,7 +18,7 @@
 #include "core/whole_number.h"
 #include "objects/stocks.h"
 #include "platform/log.h"
-#include "storylines/mission_hold_standin.h"
+#include "storylines/missions.h"
 #include "storylines/relationships.h"
 #include "world/districts.h"
 #include "world/locations.h"

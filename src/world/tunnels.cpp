@@ -17,7 +17,7 @@
 #include "platform/display.h"
 #include "platform/log.h"
 #include "platform/store.h"
-#include "storylines/story_services_standin.h"
+#include "storylines/missions.h"
 #include "world/camera.h"
 #include "world/door_table.h"
 #include "world/locations.h"

@@ -22,7 +22,7 @@
 #include "platform/app_files.h"
 #include "platform/log.h"
 #include "platform/renderer.h"
-#include "storylines/story_services_standin.h"
+#include "storylines/missions.h"
 #include "storylines/teams.h"
 #include "test_support.h"
 

@@ -10,7 +10,7 @@
 #include "core/game_state.h"
 #include "core/random.h"
 #include "core/screen_state.h"
-#include "storylines/story_services_standin.h"
+#include "storylines/missions.h"
 #include "test_support.h"
 #include "world/locations.h"
 
@@ -177,8 +177,9 @@ TEST_F(DefeatTest, AlwaysSuperLosesPowersAndTheMissionFails) {
   DefeatOutcome(0);
   EXPECT_EQ(roster.charTransform[kUser], 0);
   EXPECT_EQ(roster.charPromo[kUser], 222);
-  ASSERT_EQ(storyServices.endedMissions.size(), 1u);
-  EXPECT_EQ(storyServices.endedMissions[0], -1);
+  EXPECT_EQ(gam.gamMission, 0);
+  EXPECT_EQ(gam.gamOldMission, 3);
+  EXPECT_EQ(mission.missionDisplay, -25);
 }
 
 }  // namespace

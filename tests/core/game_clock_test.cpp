@@ -13,7 +13,7 @@
 #include "objects/stocks.h"
 #include "platform/app.h"
 #include "platform/display.h"
-#include "storylines/story_services_standin.h"
+#include "storylines/missions.h"
 #include "test_support.h"
 #include "ui/music.h"
 #include "world/locations.h"
@@ -49,7 +49,6 @@ class GameClockTest : public hallowmere_test::GameTest {
     GameTest::SetUp();
     clockRate = {};
     sceneObjects = {};
-    storyServices = {};
     gam.gamMode = 1;
   }
 
@@ -220,7 +219,7 @@ TEST_F(GameClockTest, DefendedDistrictSucceedsOnlyWhenHeldAtPeace) {
       {2, 0, {-1}},
   };
   for (const Case& c : cases) {
-    storyServices = {};
+    mission.missionDisplay = 0;
     gam.gamChar = kUser;
     roster.charTeam[kUser] = 1;
     roster.charTeam[kRuler] = c.rulerTeam;
@@ -230,9 +229,11 @@ TEST_F(GameClockTest, DefendedDistrictSucceedsOnlyWhenHeldAtPeace) {
     mission.missionTarget = kDistrict;
     mission.missionDeadline = 2;
     ManageTime();
-    EXPECT_TRUE(storyServices.endedMissions.empty());
+    EXPECT_EQ(gam.gamMission, kMissionDefendDistrict);
     ManageTime();
-    EXPECT_EQ(storyServices.endedMissions, c.want);
+    EXPECT_EQ(gam.gamMission, 0);
+    // The banner tells a success (25) from a failure (-25).
+    EXPECT_EQ(mission.missionDisplay, c.want[0] * 25);
   }
 }
 
@@ -245,7 +246,7 @@ TEST_F(GameClockTest, FightSceneLeavesTheMissionAndTheStocksAlone) {
   gam.gamClock = 29;
   ManageTime();
   EXPECT_EQ(Now(), (Calendar{12, 0, 1, 1, 1, 2015}));
-  EXPECT_TRUE(storyServices.endedMissions.empty());
+  EXPECT_EQ(mission.missionDisplay, 0);
   EXPECT_EQ(gam.gamMission, 5);
   EXPECT_EQ(mission.missionDeadline, 1);
   EXPECT_FALSE(Refreshed());

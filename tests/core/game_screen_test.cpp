@@ -13,7 +13,7 @@
 #include "core/game_clock.h"
 #include "core/screens.h"
 #include "objects/scene_objects.h"
-#include "storylines/story_services_standin.h"
+#include "storylines/missions.h"
 #include "storylines/teams.h"
 #include "ui/ad_service.h"
 #include "ui/music.h"
@@ -33,7 +33,6 @@ class GameScreenTest : public hallowmere_test::PersonTest {
     gameScene = {};
     clockRate = {};
     sceneObjects = {};
-    storyServices = {};
     fixtures = {};
     tunnels = {};
     meter = {};
@@ -178,18 +177,18 @@ TEST_F(GameScreenTest, PopulationCapKeepsTheFirstInRosterOrderAndTheUser) {
   }
 }
 
-// A running mission holds its target and client where they stand, so the off-screen moves at
-// entry leave this small cast in place.
-void HoldCast(int mission_, int target, int client) {
-  gam.gamMission = mission_;
+// A running mission holds its target where it stands and the district's ruler stays in it, so
+// the off-screen moves at entry leave this small cast in place.
+void HoldCast(int target, int ruler) {
+  gam.gamMission = kMissionDefeat;
   mission.missionTarget = target;
-  mission.missionClient = client;
+  locations.mapBoss[static_cast<std::size_t>(gam.gamLocation)] = ruler;
 }
 
 TEST_F(GameScreenTest, SetUpBuildsTheSceneAroundTheUser) {
   opt.optFX = 1;
   Crowd(1, 3, 2);
-  HoldCast(12, 1, 3);
+  HoldCast(1, 3);
   SetUpGame();
   EXPECT_EQ(players.no_plays, 3);
   EXPECT_EQ(players.matchPlayer, 2);
@@ -310,7 +309,7 @@ TEST_F(GameScreenTest, PartnersFollowTheUserInStoryMode) {
   Crowd(1, 4, 2);
   roster.charPartner[2] = 3;  // the user's partner
   roster.charPartner[4] = 2;  // has the user as partner
-  HoldCast(12, 1, 4);         // the partner, 3, rejoins the user by itself
+  HoldCast(1, 4);             // the partner, 3, rejoins the user by itself
   // What the set-up gave them, seen as the first tick begins: the computer's own choices in
   // that tick may already send one wandering.
   static std::array<int, 5> agenda, focus;

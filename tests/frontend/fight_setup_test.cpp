@@ -12,7 +12,7 @@
 #include "frontend/roster_screens.h"
 #include "frontend/save_screens.h"
 #include "platform/app_files.h"
-#include "storylines/story_services_standin.h"
+#include "storylines/missions.h"
 #include "storylines/teams.h"
 #include "ui/menu_boxes.h"
 #include "ui/text_slots.h"
@@ -30,7 +30,6 @@ class FightSetupTest : public hallowmere_test::PersonTest {
     InstallTickHandler(nullptr);
     fightCasts = {};
     rosterScreens = {};
-    storyServices = {};
     menu = {};
     slots = {};
     ctl = {};

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "story_fixture.h"
+#include "storylines/missions.h"
 #include "storylines/relationships.h"
-#include "storylines/story_services_standin.h"
 #include "storylines/wars.h"
 #include "world/districts.h"
 #include "world/fixtures.h"
@@ -120,7 +120,8 @@ TEST_F(DefeatTest, GrudgesEaseAndTheDefeatMissionSucceeds) {
   ConcedeDefeat(2, 3);
   EXPECT_EQ(Stored(20, 11), -2);
   EXPECT_EQ(Stored(11, 20), -1);
-  EXPECT_EQ(storyServices.endedMissions, std::vector<int>{1});
+  EXPECT_EQ(gam.gamMission, 0);
+  EXPECT_EQ(mission.missionDisplay, 25);
 }
 
 // The loser's better stats pass a point to the user's winner; ChangeStat acts on the user only.

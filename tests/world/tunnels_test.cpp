@@ -22,7 +22,7 @@
 #include "platform/display.h"
 #include "platform/log.h"
 #include "platform/store.h"
-#include "storylines/story_services_standin.h"
+#include "storylines/missions.h"
 #include "test_support.h"
 #include "world/camera.h"
 #include "world/door_table.h"
@@ -44,7 +44,6 @@ class TunnelsTest : public hallowmere_test::StoresFolderTest {
     oldDataDir_ = platform::DataDir();
     platform::SetDataDir(hallowmere_test::SourceDir() + "/data");  // the tunnel ends' art
     platform::ClearStage();
-    storyServices = {};
     SeedRandom(77);
     gam.gamMode = 1;
     gam.gamChar = kUser;
@@ -231,7 +230,7 @@ TEST_F(TunnelsTest, OpeningATunnelIntoTheTargetEndsTheDigMissionOnce) {
   for (const Case& c : cases) {
     SCOPED_TRACE("target " + std::to_string(c.target));
     tunnels = {};
-    storyServices = {};
+    mission.missionDisplay = 0;
     gam.gamMission = 14;
     mission.missionTarget = c.target;
     Pair(kSewer, 500, 450, kBar, 5);
@@ -241,12 +240,14 @@ TEST_F(TunnelsTest, OpeningATunnelIntoTheTargetEndsTheDigMissionOnce) {
     LoadTunnels();
     tunnels.tunnelStage[1] = 5;
     DevelopTunnel(1, 1);
-    EXPECT_TRUE(storyServices.endedMissions.empty());
+    EXPECT_EQ(gam.gamMission, 14);
     DevelopTunnel(1, 1);
     DevelopTunnel(1, 1);
     EXPECT_EQ(tunnels.tunnelStage[1], 7);
     EXPECT_EQ(tunnels.tunnelSprite[1]->CurrentFrame(), 7);
-    EXPECT_EQ(storyServices.endedMissions, c.ends ? std::vector<int>{1} : std::vector<int>{});
+    // A success shows its banner once and ends the mission.
+    EXPECT_EQ(mission.missionDisplay, c.ends ? 25 : 0);
+    EXPECT_EQ(gam.gamMission, c.ends ? 0 : 14);
     gam.gamMission = 0;
   }
 }
