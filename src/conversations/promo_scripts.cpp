@@ -17,13 +17,16 @@
 #include "characters/costume_rules.h"
 #include "characters/roster_queries.h"
 #include "control/alerts.h"
+#include "conversations/phone_calls.h"
 #include "conversations/portraits.h"
 #include "conversations/promo_scripts_law.h"
 #include "conversations/promo_scripts_peers.h"
+#include "conversations/promo_scripts_phone.h"
 #include "conversations/time_machine_promos.h"
 #include "core/game_state.h"
 #include "core/screen_state.h"
 #include "core/whole_number.h"
+#include "objects/item_types.h"
 #include "objects/prop_handling.h"
 #include "objects/prop_types.h"
 #include "objects/scene_items.h"
@@ -46,9 +49,17 @@ constexpr int kFetchItemAgenda = 3, kFetchPropAgenda = 4;  // AgendaCode
 constexpr int kEatPose = -41, kDrinkPose = 979;            // a prop type's use gesture
 
 // The names a line may fill in, as promo_scripts.h tells them.
-constexpr std::array<std::string_view, 15> kFillKeys = {
-    "{1}",     "{2}",       "{3}",  "{moment}", "{prop}", "{props}",    "{a prop}", "{verb}",
-    "{place}", "{mapname}", "{he}", "{He}",     "{him}",  "{civilian}", "{super}"};
+constexpr std::array<std::string_view, 22> kFillKeys = {"{1}",          "{2}",
+                                                        "{3}",          "{moment}",
+                                                        "{prop}",       "{props}",
+                                                        "{a prop}",     "{verb}",
+                                                        "{place}",      "{mapname}",
+                                                        "{he}",         "{He}",
+                                                        "{him}",        "{civilian}",
+                                                        "{super}",      "{3place}",
+                                                        "{a tip prop}", "{tip prop place}",
+                                                        "{a tip item}", "{tip item place}",
+                                                        "{1civilian}",  "{1super}"};
 
 // One family of scripts, chosen by the id's range; later content joins a family's tables. A
 // family whose promos choose their words as they run has a runner of its own, which says
@@ -65,7 +76,7 @@ const std::array<PromoFamily, 7>& Families() {
       {"PeerPromos", 100, 199, {TimeMachinePromoScripts(), PeerPromoScripts()}},
       {"CivilianPromos", 200, 299, {}},
       {"StaffPromos", 300, 399, {LawPromoScripts(), {}}},
-      {"PhonePromos", 400, 499, {}},
+      {"PhonePromos", 400, 499, {PhonePromoScripts(), {}}},
       {"MissionPromos", 500, 599, {}},
       {"TutorialPromos", 600, 699, {}},
       {"WarPromos", 1000, 1999, {}, WarPromos},
@@ -120,6 +131,21 @@ int ArgumentPropType() {
 std::string Lower(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return text;
+}
+
+// The stock slot a call drew as its subject, as a type name with its article and a place.
+std::string TipName(const std::vector<double>& types, int count,
+                    const std::vector<std::string>& names) {
+  const int slot = promo.promoVariable;
+  const int type =
+      slot >= 1 && slot <= count && Row(slot) < types.size() ? ToWhole(types[Row(slot)]) : 0;
+  return DescribeA(type >= 1 && Row(type) < names.size() ? Lower(names[Row(type)]) : "thing");
+}
+std::string TipPlace(const std::vector<double>& places, int count) {
+  const int slot = promo.promoVariable;
+  const int where =
+      slot >= 1 && slot <= count && Row(slot) < places.size() ? ToWhole(places[Row(slot)]) : 0;
+  return where > 0 ? DescribeLocation(where) : "";
 }
 
 std::string PropName() {
@@ -273,6 +299,9 @@ void Consequence(const PromoConsequence& c, bool logged = true) {
     case PromoEffect::kLearnIdentity:
       if (RoleChar(c.a) > 0 && RoleChar(c.b) > 0)
         roster.charKnowledge[Row(RoleChar(c.a))][Row(RoleChar(c.b))] = 1;
+      break;
+    case PromoEffect::kOpenMakerPage:
+      OpenMakerPage(c.value);
       break;
   }
   if (logged)
@@ -480,6 +509,12 @@ std::string FillPromoLine(const char* line) {
   auto speakerName = [&](std::size_t coz) {
     return speaker >= 1 && speaker <= no_chars ? roster.charName[Row(speaker)][coz] : std::string();
   };
+  const int addressee = promo.promoChar[kAddressee];
+  auto addresseeName = [&](std::size_t coz) {
+    return addressee >= 1 && addressee <= no_chars ? roster.charName[Row(addressee)][coz]
+                                                   : std::string();
+  };
+  auto has = [&](std::string_view key) { return out.find(key) != std::string::npos; };
   const int type = ArgumentPropType();
   const int use = type > 0 ? weapTypes.weapTaunt[Row(type)] : 0;
   const int here = gam.gamLocation;
@@ -505,6 +540,18 @@ std::string FillPromoLine(const char* line) {
       Lower(std::string(Him[gender])),
       speakerName(1),
       speakerName(2),
+      has("{3place}") && subject >= 1 && subject <= no_chars
+          ? DescribeLocation(ToWhole(roster.charLocation[Row(subject)]))
+          : "",
+      has("{a tip prop}")
+          ? TipName(weaponStock.stock_weapType, weaponStock.weapStock, weapTypes.weapName)
+          : "",
+      has("{tip prop place}") ? TipPlace(weaponStock.stock_weapLocation, weaponStock.weapStock)
+                              : "",
+      has("{a tip item}") ? TipName(itemStock.stock_iType, itemStock.iStock, itemTypes.iName) : "",
+      has("{tip item place}") ? TipPlace(itemStock.stock_iLocation, itemStock.iStock) : "",
+      addresseeName(1),
+      addresseeName(2),
   };
   for (std::size_t k = 0; k < kFillKeys.size(); ++k) {
     const std::string key(kFillKeys[k]);

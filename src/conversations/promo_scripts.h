@@ -9,6 +9,10 @@
 // with "a", "an" or "some", {verb} "eat", "drink" or "take" by its use; {place} is the location
 // as a sentence says it, {mapname} its table name in lower case; {he} and {him} are the
 // subject's words, {He} capitalised; {civilian} and {super} the speaker's two names.
+// A call's subject drawn at its start (promo.promoVariable): {3place} where the subject is;
+// {a tip prop} and {tip prop place} a prop of the stock with "a" and where it lies,
+// {a tip item} and {tip item place} the same of an item; {1civilian} and {1super} are the
+// addressee's two names.
 #pragma once
 
 #include <span>
@@ -44,6 +48,7 @@ enum class PromoEffect {
   kCopyCostume,    // b dresses in a's worn costume (clothes only) and is redrawn
   kJoinTeam,       // a's character joins team value
   kLearnIdentity,  // a's character learns b's secret identity
+  kOpenMakerPage,  // the maker's page value (1 or 2) opens in the browser
 };
 
 // kGetUp: from which places the addressee gets up.
