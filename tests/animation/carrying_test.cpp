@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "animation/animation_test_support.h"
+#include "conversations/promo.h"
+#include "core/game_state.h"
 #include "objects/scene_items.h"
 #include "objects/scene_objects.h"
 #include "objects/scene_props.h"
@@ -116,6 +118,30 @@ TEST_F(CarryingTest, ASteelChairTakenFromHighTurnsIntoItsOwnFollowUp) {
   EXPECT_EQ(p.pAnim[1], kAnimSteelChair);
   Tick(1, 10);
   EXPECT_EQ(p.pAnim[1], 0);
+}
+
+TEST_F(CarryingTest, LiftingARingingWallPhoneAnswersItAndHoldsTheReceiverToTheEar) {
+  auto& p = players;
+  hallowmere_test::MakeSceneProps({kPropPayPhone});
+  weaps.weapX[1] = p.pX[1] + 5;
+  weaps.weapGround[1] = p.pGround[1];
+  weaps.weapY[1] = p.pGround[1] - 80;
+  weaps.weapStacked[1] = -1;  // on the wall
+  weaps.weapRinging[1] = 90;
+  players.matchPlayer = 1;
+  p.pControl[1] = 1;
+  gam.gamPhonePromo = 416;  // the call that waits for the user
+  p.pPickUp[1] = 101;
+  ChangeAnim(1, kAnimReachHigh);
+  Tick(1, 5);
+  EXPECT_EQ(p.pHolding[1], 1);
+  EXPECT_EQ(weaps.weapRinging[1], 0);
+  EXPECT_EQ(promo.matchPromo, 416);
+  EXPECT_EQ(gam.gamPhonePromo, 0);
+  Tick(1, 5);
+  EXPECT_EQ(p.pAnim[1], 0);
+  EXPECT_EQ(p.pTauntFrame[1], 1001);
+  EXPECT_EQ(p.pTaunt[1], 29) << "30 ticks at the ear, the first of them shown";
 }
 
 TEST_F(CarryingTest, LettingGoDropsThePropAtTheThirdTick) {
