@@ -29,6 +29,13 @@ class CarryingTest : public AnimationTest {
     items.iX[1] = players.pX[n] + 5;
     items.iY[1] = items.iGround[1] = players.pGround[n];
   }
+  // Prop 1 of the type just ahead of person 1, above its head.
+  static void PropUpHigh(int type) {
+    hallowmere_test::MakeSceneProps({type});
+    weaps.weapX[1] = players.pX[1] + 5;
+    weaps.weapGround[1] = players.pGround[1];
+    weaps.weapY[1] = players.pGround[1] - 80;
+  }
   // Prop 1 (a bat) lying at x on the person's floor line.
   static void BatOnFloor(int person, double x) {
     hallowmere_test::MakeSceneProps({kBat});
@@ -106,10 +113,7 @@ TEST_F(CarryingTest, PickingUpLowTakesThePropInReachAtTheSixthTick) {
 
 TEST_F(CarryingTest, ASteelChairTakenFromHighTurnsIntoItsOwnFollowUp) {
   auto& p = players;
-  hallowmere_test::MakeSceneProps({kPropSteelChair});
-  weaps.weapX[1] = p.pX[1] + 5;
-  weaps.weapGround[1] = p.pGround[1];
-  weaps.weapY[1] = p.pGround[1] - 80;
+  PropUpHigh(kPropSteelChair);
   p.pStat[1][2] = 90;  // strong enough for the chair
   p.pPickUp[1] = 101;
   ChangeAnim(1, kAnimReachHigh);
@@ -122,10 +126,7 @@ TEST_F(CarryingTest, ASteelChairTakenFromHighTurnsIntoItsOwnFollowUp) {
 
 TEST_F(CarryingTest, LiftingARingingWallPhoneAnswersItAndHoldsTheReceiverToTheEar) {
   auto& p = players;
-  hallowmere_test::MakeSceneProps({kPropPayPhone});
-  weaps.weapX[1] = p.pX[1] + 5;
-  weaps.weapGround[1] = p.pGround[1];
-  weaps.weapY[1] = p.pGround[1] - 80;
+  PropUpHigh(kPropPayPhone);
   weaps.weapStacked[1] = -1;  // on the wall
   weaps.weapRinging[1] = 90;
   players.matchPlayer = 1;
