@@ -15,7 +15,7 @@
 #include "combat/grapple/move_kit.h"
 #include "combat/impacts.h"
 #include "control/item_alerts_standin.h"
-#include "conversations/phone_calls_standin.h"
+#include "conversations/phone_calls.h"
 #include "conversations/promo.h"
 #include "core/game_state.h"
 #include "core/options.h"

@@ -10,7 +10,7 @@
 #include "bodies/person_tick.h"
 #include "bodies/player.h"
 #include "bodies/step_trace.h"
-#include "conversations/phone_calls_standin.h"
+#include "conversations/phone_calls.h"
 #include "core/random.h"
 #include "objects/item_use.h"
 #include "objects/prop_handling.h"

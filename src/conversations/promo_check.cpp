@@ -48,6 +48,13 @@ constexpr ListedPromo kListed[] = {
     {227, 1, false}, {228, 2, true},  {229, 2, true},  {230, 1, false}, {231, 2, true},
     {232, 2, true},  {233, 2, true},  {234, 2, true},  {301, 1, false}, {305, 1, true},
 };
+// The phone calls that answering a phone can choose.
+constexpr ListedPromo kListedCalls[] = {
+    {403, 2, false}, {404, 2, false}, {405, 2, false}, {406, 1, true},  {407, 1, true},
+    {410, 1, false}, {412, 1, false}, {413, 1, false}, {415, 2, false}, {416, 1, false},
+    {417, 1, false}, {418, 1, false}, {419, 3, false}, {420, 1, false}, {421, 1, false},
+    {422, 2, false}, {423, 1, false}, {424, 1, false},
+};
 
 // A name in braces that no fill knows would show as it stands.
 std::string UnknownFill(const char* text) {
@@ -177,19 +184,21 @@ Problems PromoScriptProblems(const PoseLibrary& library) {
       CheckFills(where + " question", {v.lineA, v.lineB}, problems);
     }
   }
-  for (const ListedPromo& listed : kListed) {
-    const std::string where = "promos: " + std::to_string(listed.id);
-    const PromoScript* s = FindPromoScript(listed.id);
-    if (s == nullptr) {
-      problems.push_back(where + " has no script in " + PromoFamilyName(listed.id));
-      continue;
+  for (std::span<const ListedPromo> table :
+       {std::span<const ListedPromo>(kListed), std::span<const ListedPromo>(kListedCalls)})
+    for (const ListedPromo& listed : table) {
+      const std::string where = "promos: " + std::to_string(listed.id);
+      const PromoScript* s = FindPromoScript(listed.id);
+      if (s == nullptr) {
+        problems.push_back(where + " has no script in " + PromoFamilyName(listed.id));
+        continue;
+      }
+      if (static_cast<int>(s->talk.size()) != listed.talkPages)
+        problems.push_back(where + " talks " + std::to_string(s->talk.size()) + " pages, not " +
+                           std::to_string(listed.talkPages));
+      if ((s->optionA != nullptr) != listed.asks)
+        problems.push_back(where + (listed.asks ? " asks nothing" : " asks a question"));
     }
-    if (static_cast<int>(s->talk.size()) != listed.talkPages)
-      problems.push_back(where + " talks " + std::to_string(s->talk.size()) + " pages, not " +
-                         std::to_string(listed.talkPages));
-    if ((s->optionA != nullptr) != listed.asks)
-      problems.push_back(where + (listed.asks ? " asks nothing" : " asks a question"));
-  }
   for (int gesture : libGesture) {
     const std::string problem = GestureProblem(library, gesture);
     if (!problem.empty()) problems.push_back("promos: the speakers' random gesture's " + problem);

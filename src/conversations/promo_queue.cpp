@@ -149,7 +149,12 @@ bool DrawSubject(int id) {
   }
   if (found == 0) return false;
   promo.promoVariable = found;
-  if (Among(id, {410, 418, 422, 423})) promo.promoName[kSubject] = GetPromoName(found, found, 0);
+  if (Among(id, {410, 418, 422, 423})) {
+    // A character elsewhere: the subject role, for the photo, the names and the acts.
+    promo.promoChar[kSubject] = found;
+    promo.promoTeam[kSubject] = Whole(roster.charTeam, found);
+    promo.promoName[kSubject] = GetPromoName(found, found, 0);
+  }
   return true;
 }
 

@@ -18,6 +18,7 @@
 #include "characters/costume_rules.h"
 #include "characters/roster_queries.h"
 #include "control/alerts.h"
+#include "conversations/phone_calls.h"
 #include "conversations/portraits.h"
 #include "conversations/promo_scripts_boss.h"
 #include "conversations/promo_scripts_identity.h"
@@ -25,12 +26,14 @@
 #include "conversations/promo_scripts_love.h"
 #include "conversations/promo_scripts_missions.h"
 #include "conversations/promo_scripts_peers.h"
+#include "conversations/promo_scripts_phone.h"
 #include "conversations/promo_scripts_powers.h"
 #include "conversations/time_machine_promos.h"
 #include "core/game_state.h"
 #include "core/random.h"
 #include "core/screen_state.h"
 #include "core/whole_number.h"
+#include "objects/item_types.h"
 #include "objects/prop_handling.h"
 #include "objects/prop_types.h"
 #include "objects/scene_items.h"
@@ -60,12 +63,41 @@ constexpr int kEatPose = -41, kDrinkPose = 979;            // a prop type's use 
 constexpr int kFollowAgenda = 1;  // AgendaCode: a pursuer walks after its focus
 
 // The names a line may fill in, as promo_scripts.h tells them.
-constexpr std::array<std::string_view, 30> kFillKeys = {
-    "{1}",          "{2}",        "{3}",         "{moment}",     "{prop}",    "{props}",
-    "{a prop}",     "{verb}",     "{place}",     "{mapname}",    "{he}",      "{He}",
-    "{him}",        "{civilian}", "{super}",     "{1 civilian}", "{1 super}", "{his}",
-    "{guy}",        "{man}",      "{boyfriend}", "{Boyfriend}",  "{man1}",    "{him1}",
-    "{Boyfriend1}", "{super3}",   "{legacy}",    "{power}",      "{flight}",  "{rulers}"};
+constexpr std::array<std::string_view, 35> kFillKeys = {"{1}",
+                                                        "{2}",
+                                                        "{3}",
+                                                        "{moment}",
+                                                        "{prop}",
+                                                        "{props}",
+                                                        "{a prop}",
+                                                        "{verb}",
+                                                        "{place}",
+                                                        "{mapname}",
+                                                        "{he}",
+                                                        "{He}",
+                                                        "{him}",
+                                                        "{civilian}",
+                                                        "{super}",
+                                                        "{1 civilian}",
+                                                        "{1 super}",
+                                                        "{his}",
+                                                        "{guy}",
+                                                        "{man}",
+                                                        "{boyfriend}",
+                                                        "{Boyfriend}",
+                                                        "{man1}",
+                                                        "{him1}",
+                                                        "{Boyfriend1}",
+                                                        "{super3}",
+                                                        "{legacy}",
+                                                        "{power}",
+                                                        "{flight}",
+                                                        "{rulers}",
+                                                        "{3place}",
+                                                        "{a tip prop}",
+                                                        "{tip prop place}",
+                                                        "{a tip item}",
+                                                        "{tip item place}"};
 
 // One family of scripts, chosen by the id's range; later content joins a family's tables. A
 // family whose promos choose their words as they run has a runner of its own, which says
@@ -85,7 +117,7 @@ const std::array<PromoFamily, 7>& Families() {
        299,
        {IdentityPromoScripts(), BossPromoScripts(), PowerPromoScripts()}},
       {"StaffPromos", 300, 399, {LawPromoScripts()}},
-      {"PhonePromos", 400, 499, {}},
+      {"PhonePromos", 400, 499, {PhonePromoScripts()}},
       {"MissionPromos", 500, 599, {}, MissionPromos},
       {"TutorialPromos", 600, 699, {}},
       {"WarPromos", 1000, 1999, {}, WarPromos},
@@ -140,6 +172,21 @@ int ArgumentPropType() {
 std::string Lower(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return text;
+}
+
+// The stock slot a call drew as its subject, as a type name with its article and a place.
+std::string TipName(const std::vector<double>& types, int count,
+                    const std::vector<std::string>& names) {
+  const int slot = promo.promoVariable;
+  const int type =
+      slot >= 1 && slot <= count && Row(slot) < types.size() ? ToWhole(types[Row(slot)]) : 0;
+  return DescribeA(type >= 1 && Row(type) < names.size() ? Lower(names[Row(type)]) : "thing");
+}
+std::string TipPlace(const std::vector<double>& places, int count) {
+  const int slot = promo.promoVariable;
+  const int where =
+      slot >= 1 && slot <= count && Row(slot) < places.size() ? ToWhole(places[Row(slot)]) : 0;
+  return where > 0 ? DescribeLocation(where) : "";
 }
 
 std::string PropName() {
@@ -428,6 +475,9 @@ void Consequence(const PromoConsequence& c, bool logged = true) {
     case PromoEffect::kSerum:
       Serum(c.a, c.value);
       break;
+    case PromoEffect::kOpenMakerPage:
+      OpenMakerPage(c.value);
+      break;
   }
   if (logged)
     platform::Log(Tag() + " consequence " + std::to_string(static_cast<int>(c.kind)) + " " +
@@ -684,6 +734,8 @@ std::string FillPromoLine(const char* line) {
     const int c = RoleChar(role);
     return c >= 1 && c <= no_chars ? roster.charName[Row(c)][2] : std::string();
   };
+  const int subject = promo.promoChar[kSubject];
+  auto has = [&](std::string_view key) { return out.find(key) != std::string::npos; };
   const int type = ArgumentPropType();
   const int use = type > 0 ? weapTypes.weapTaunt[Row(type)] : 0;
   const int here = gam.gamLocation;
@@ -733,6 +785,16 @@ std::string FillPromoLine(const char* line) {
       rulers == 1   ? "heroes"
       : rulers == 2 ? "villains"
                     : "people",
+      has("{3place}") && subject >= 1 && subject <= no_chars
+          ? DescribeLocation(ToWhole(roster.charLocation[Row(subject)]))
+          : "",
+      has("{a tip prop}")
+          ? TipName(weaponStock.stock_weapType, weaponStock.weapStock, weapTypes.weapName)
+          : "",
+      has("{tip prop place}") ? TipPlace(weaponStock.stock_weapLocation, weaponStock.weapStock)
+                              : "",
+      has("{a tip item}") ? TipName(itemStock.stock_iType, itemStock.iStock, itemTypes.iName) : "",
+      has("{tip item place}") ? TipPlace(itemStock.stock_iLocation, itemStock.iStock) : "",
   };
   for (std::size_t k = 0; k < kFillKeys.size(); ++k) {
     const std::string key(kFillKeys[k]);

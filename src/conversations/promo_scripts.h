@@ -14,6 +14,9 @@
 // addressee's: {man1}, {him1} and {Boyfriend1}. {legacy} is the super name a handover passed on;
 // {power} the speaker's power, {flight} "jump" or "fly" as he takes off; {rulers} "people",
 // "heroes" or "villains" by the side of the location's ruler.
+// A call's subject drawn at its start (promo.promoVariable): {3place} where the subject is;
+// {a tip prop} and {tip prop place} a prop of the stock with "a" and where it lies,
+// {a tip item} and {tip item place} the same of an item.
 #pragma once
 
 #include <span>
@@ -64,6 +67,7 @@ enum class PromoEffect {
   kLearnFlight,       // a's character takes b's kind of flight
   kHandOverIdentity,  // giver a hands his super identity and powers to heir b
   kSerum,             // a's kind of powers becomes value, and a's change starts as it needs
+  kOpenMakerPage,     // the maker's page value (1 or 2) opens in the browser
 };
 
 // kJoinSide: whose team, and when.

@@ -13,7 +13,7 @@
 #include "characters/character_record.h"
 #include "combat/down_time.h"
 #include "combat/impacts.h"
-#include "conversations/phone_calls_standin.h"
+#include "conversations/phone_calls.h"
 #include "conversations/promo.h"
 #include "conversations/promo_queue.h"
 #include "core/game_state.h"

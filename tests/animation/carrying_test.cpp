@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "animation/animation_test_support.h"
+#include "conversations/promo.h"
+#include "core/game_state.h"
 #include "objects/scene_items.h"
 #include "objects/scene_objects.h"
 #include "objects/scene_props.h"
@@ -26,6 +28,13 @@ class CarryingTest : public AnimationTest {
     items.iType[1] = kCrate;
     items.iX[1] = players.pX[n] + 5;
     items.iY[1] = items.iGround[1] = players.pGround[n];
+  }
+  // Prop 1 of the type just ahead of person 1, above its head.
+  static void PropUpHigh(int type) {
+    hallowmere_test::MakeSceneProps({type});
+    weaps.weapX[1] = players.pX[1] + 5;
+    weaps.weapGround[1] = players.pGround[1];
+    weaps.weapY[1] = players.pGround[1] - 80;
   }
   // Prop 1 (a bat) lying at x on the person's floor line.
   static void BatOnFloor(int person, double x) {
@@ -104,10 +113,7 @@ TEST_F(CarryingTest, PickingUpLowTakesThePropInReachAtTheSixthTick) {
 
 TEST_F(CarryingTest, ASteelChairTakenFromHighTurnsIntoItsOwnFollowUp) {
   auto& p = players;
-  hallowmere_test::MakeSceneProps({kPropSteelChair});
-  weaps.weapX[1] = p.pX[1] + 5;
-  weaps.weapGround[1] = p.pGround[1];
-  weaps.weapY[1] = p.pGround[1] - 80;
+  PropUpHigh(kPropSteelChair);
   p.pStat[1][2] = 90;  // strong enough for the chair
   p.pPickUp[1] = 101;
   ChangeAnim(1, kAnimReachHigh);
@@ -116,6 +122,27 @@ TEST_F(CarryingTest, ASteelChairTakenFromHighTurnsIntoItsOwnFollowUp) {
   EXPECT_EQ(p.pAnim[1], kAnimSteelChair);
   Tick(1, 10);
   EXPECT_EQ(p.pAnim[1], 0);
+}
+
+TEST_F(CarryingTest, LiftingARingingWallPhoneAnswersItAndHoldsTheReceiverToTheEar) {
+  auto& p = players;
+  PropUpHigh(kPropPayPhone);
+  weaps.weapStacked[1] = -1;  // on the wall
+  weaps.weapRinging[1] = 90;
+  players.matchPlayer = 1;
+  p.pControl[1] = 1;
+  gam.gamPhonePromo = 416;  // the call that waits for the user
+  p.pPickUp[1] = 101;
+  ChangeAnim(1, kAnimReachHigh);
+  Tick(1, 5);
+  EXPECT_EQ(p.pHolding[1], 1);
+  EXPECT_EQ(weaps.weapRinging[1], 0);
+  EXPECT_EQ(promo.matchPromo, 416);
+  EXPECT_EQ(gam.gamPhonePromo, 0);
+  Tick(1, 5);
+  EXPECT_EQ(p.pAnim[1], 0);
+  EXPECT_EQ(p.pTauntFrame[1], 1001);
+  EXPECT_EQ(p.pTaunt[1], 29) << "30 ticks at the ear, the first of them shown";
 }
 
 TEST_F(CarryingTest, LettingGoDropsThePropAtTheThirdTick) {
