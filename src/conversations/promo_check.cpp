@@ -8,6 +8,7 @@
 #include "animation/gesture_tables.h"
 #include "conversations/promo.h"
 #include "conversations/promo_scripts.h"
+#include "conversations/promo_scripts_trivia.h"
 #include "conversations/promo_scripts_war.h"
 
 namespace {
@@ -16,7 +17,7 @@ using Problems = std::vector<std::string>;
 
 bool Said(const char* text) { return text != nullptr && *text != '\0'; }
 
-// The peer and law-officer promos the game queues and starts, each with its talk pages and
+// The peer, law-officer and lesson promos the game queues and starts, each with its talk pages and
 // whether it asks: a row lost or cut short would leave people silent where they should talk.
 struct ListedPromo {
   int id;
@@ -34,6 +35,12 @@ constexpr ListedPromo kListed[] = {
     {144, 1, true},  {145, 1, false}, {146, 1, true},  {147, 1, false}, {148, 1, false},
     {149, 1, false}, {150, 1, false}, {151, 2, true},  {152, 1, true},  {153, 2, false},
     {154, 1, false}, {155, 1, false}, {156, 1, false}, {301, 1, false}, {305, 1, true},
+    {601, 3, false}, {602, 4, false}, {603, 4, false}, {604, 3, false}, {605, 4, false},
+    {606, 3, false}, {607, 5, false}, {608, 5, false}, {609, 5, false}, {610, 6, false},
+    {611, 4, false}, {612, 5, false}, {613, 5, false}, {614, 5, false}, {615, 4, false},
+    {616, 3, false}, {617, 6, false}, {618, 4, false}, {619, 5, false}, {620, 5, false},
+    {621, 5, false}, {622, 3, false}, {623, 4, false}, {624, 4, false}, {625, 3, false},
+    {626, 5, false}, {627, 7, false}, {628, 3, false},
 };
 
 // A name in braces that no fill knows would show as it stands.
@@ -142,5 +149,7 @@ Problems PromoScriptProblems(const PoseLibrary& library) {
   }
   const Problems war = WarLineProblems();
   problems.insert(problems.end(), war.begin(), war.end());
+  const Problems trivia = TriviaLineProblems();
+  problems.insert(problems.end(), trivia.begin(), trivia.end());
   return problems;
 }

@@ -44,6 +44,10 @@ enum class PromoEffect {
   kCopyCostume,    // b dresses in a's worn costume (clothes only) and is redrawn
   kJoinTeam,       // a's character joins team value
   kLearnIdentity,  // a's character learns b's secret identity
+  kCountLesson,    // the running lesson counts as given once more
+  kBefriend,       // ChangeRelationship(a, b, value), only while a's person is in the scene
+  kDemonstrate,    // a standing or walking computer speaker picks up (value 44) or drops (45)
+                   // on the spot, taking nothing
 };
 
 // kGetUp: from which places the addressee gets up.
@@ -74,9 +78,13 @@ enum class PromoIf {
   kAddresseeNone,
   kSpeakerHero,  // the speaker's team at the start
   kSpeakerVillain,
-  kSpeakerFond,       // the speaker likes the addressee (above 0)
-  kSpeakerLoves,      // the speaker loves the addressee (11 or more)
-  kSpeakerInCostume,  // the speaker wears his super identity
+  kSpeakerFond,        // the speaker likes the addressee (above 0)
+  kSpeakerLoves,       // the speaker loves the addressee (11 or more)
+  kSpeakerInCostume,   // the speaker wears his super identity
+  kGamepad,            // the user plays with a game controller
+  kPlayStationPad,     // ... one that names its face buttons by shape
+  kSwipeControl,       // the user's person is steered by swipes
+  kBlockButtonLayout,  // the grab and block buttons swapped
 };
 struct PromoLines {
   PromoIf when = PromoIf::kSpeakerFond;
@@ -111,6 +119,7 @@ struct PromoScript {
   std::span<const PromoConsequence> onAnswer{};
   std::span<const PromoConsequence> closing{};  // on the tick the promo ends by its own rows
   bool photoOtherIdentity = false;              // the photo shows the speaker as he is not dressed
+  bool silentCaller = false;  // with no speaker in the scene only the lines show, nobody acts
 };
 
 // Runs this tick of the running promo's script (the engine's dispatch step).
