@@ -18,7 +18,7 @@
 #include "objects/scene_props.h"
 #include "platform/log.h"
 #include "platform/url_fetch.h"
-#include "storylines/mission_promos_standin.h"
+#include "storylines/tutorials.h"
 
 namespace {
 

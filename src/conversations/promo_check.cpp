@@ -9,6 +9,7 @@
 #include "conversations/promo.h"
 #include "conversations/promo_scripts.h"
 #include "conversations/promo_scripts_missions.h"
+#include "conversations/promo_scripts_trivia.h"
 #include "conversations/promo_scripts_war.h"
 #include "conversations/war_talk.h"
 
@@ -18,8 +19,9 @@ using Problems = std::vector<std::string>;
 
 bool Said(const char* text) { return text != nullptr && *text != '\0'; }
 
-// The peer, civilian and law-officer promos the game queues and starts, each with its talk pages
-// and whether it asks: a row lost or cut short would leave people silent where they should talk.
+// The peer, civilian, law-officer and lesson promos the game queues and starts, each with its
+// talk pages and whether it asks: a row lost or cut short would leave people silent where they
+// should talk.
 struct ListedPromo {
   int id;
   int talkPages;
@@ -47,6 +49,12 @@ constexpr ListedPromo kListed[] = {
     {222, 1, false}, {223, 1, true},  {224, 1, true},  {225, 1, false}, {226, 1, false},
     {227, 1, false}, {228, 2, true},  {229, 2, true},  {230, 1, false}, {231, 2, true},
     {232, 2, true},  {233, 2, true},  {234, 2, true},  {301, 1, false}, {305, 1, true},
+    {601, 3, false}, {602, 4, false}, {603, 4, false}, {604, 3, false}, {605, 4, false},
+    {606, 3, false}, {607, 5, false}, {608, 5, false}, {609, 5, false}, {610, 6, false},
+    {611, 4, false}, {612, 5, false}, {613, 5, false}, {614, 5, false}, {615, 4, false},
+    {616, 3, false}, {617, 6, false}, {618, 4, false}, {619, 5, false}, {620, 5, false},
+    {621, 5, false}, {622, 3, false}, {623, 4, false}, {624, 4, false}, {625, 3, false},
+    {626, 5, false}, {627, 7, false}, {628, 3, false},
 };
 // The phone calls that answering a phone can choose.
 constexpr ListedPromo kListedCalls[] = {
@@ -208,5 +216,7 @@ Problems PromoScriptProblems(const PoseLibrary& library) {
   problems.insert(problems.end(), war.begin(), war.end());
   const Problems talk = WarTalkProblems();
   problems.insert(problems.end(), talk.begin(), talk.end());
+  const Problems trivia = TriviaLineProblems();
+  problems.insert(problems.end(), trivia.begin(), trivia.end());
   return problems;
 }

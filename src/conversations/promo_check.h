@@ -1,5 +1,5 @@
 // The data check of the conversations: every script's words, questions and gestures, and the
-// war family's lines, against the pose library the game reads.
+// war family's lines, the tips and world records, against the pose library the game reads.
 #pragma once
 
 #include <string>

@@ -21,9 +21,9 @@
 #include "objects/stocks.h"
 #include "platform/log.h"
 #include "storylines/defeat.h"
-#include "storylines/mission_promos_standin.h"
 #include "storylines/missions.h"
 #include "storylines/relationships.h"
+#include "storylines/tutorials.h"
 #include "storylines/wars.h"
 #include "ui/names.h"
 #include "world/arena.h"
@@ -252,8 +252,8 @@ bool Stale(int cyc, int v, int id, int arg) {
   const bool war = Between(id, 1030, 1039);
   if (Between(id, 101, 299) && promo.promoDelay > 0) return true;
   if (!war && EncodedTime() <= PromoLastStarted(id)) return true;
-  if (Between(id, 601, 699) && gam.gamTutorial[Row(std::min(id - 600, no_tutorials))] > 0)
-    return true;
+  // A lesson given meanwhile; trivia may come again.
+  if (Between(id, 601, 600 + no_tutorials) && gam.gamTutorial[Row(id - 600)] > 0) return true;
   if (!war && (P.pDead[h] > 0 || P.pDead[u] > 0)) return true;
   if (P.pActive[h] <= 1 || P.pActive[u] <= 1) return true;
   if (id == 131 && P.pPlatform[u] == 0) return true;

@@ -18,11 +18,13 @@
 #include "characters/costume_rules.h"
 #include "characters/roster_queries.h"
 #include "control/alerts.h"
+#include "control/gamepads.h"
 #include "conversations/phone_calls.h"
 #include "conversations/portraits.h"
 #include "conversations/promo_scripts_boss.h"
 #include "conversations/promo_scripts_identity.h"
 #include "conversations/promo_scripts_law.h"
+#include "conversations/promo_scripts_lessons.h"
 #include "conversations/promo_scripts_love.h"
 #include "conversations/promo_scripts_missions.h"
 #include "conversations/promo_scripts_peers.h"
@@ -30,6 +32,7 @@
 #include "conversations/promo_scripts_powers.h"
 #include "conversations/time_machine_promos.h"
 #include "core/game_state.h"
+#include "core/options.h"
 #include "core/random.h"
 #include "core/screen_state.h"
 #include "core/whole_number.h"
@@ -41,6 +44,7 @@
 #include "objects/stocks.h"
 #include "platform/log.h"
 #include "storylines/relationships.h"
+#include "storylines/tutorials.h"
 #include "storylines/war_promos.h"
 #include "ui/formatting.h"
 #include "ui/labels.h"
@@ -55,6 +59,7 @@ namespace {
 
 constexpr int kMidPage = 50;  // a talk page's consequence runs once its clock reaches this
 constexpr int kPutDown = 45;  // the state in which a person hands its held prop on
+constexpr int kPickUpState = 44;
 constexpr int kStand = 0, kWalk = 10, kSeated = 4, kGetOff = 5, kRiding = 6, kSeatAsleep = 7,
               kAsleep = 104, kGetUp = 105;                 // AnimIds the acts read and set
 constexpr int kFetchItemAgenda = 3, kFetchPropAgenda = 4;  // AgendaCode
@@ -119,7 +124,7 @@ const std::array<PromoFamily, 7>& Families() {
       {"StaffPromos", 300, 399, {LawPromoScripts()}},
       {"PhonePromos", 400, 499, {PhonePromoScripts()}},
       {"MissionPromos", 500, 599, {}, MissionPromos},
-      {"TutorialPromos", 600, 699, {}},
+      {"TutorialPromos", 600, 699, {LessonPromoScripts()}, TutorialPromos},
       {"WarPromos", 1000, 1999, {}, WarPromos},
   }};
   return families;
@@ -229,6 +234,24 @@ void LetGoItem(int person) {
   ChangeAnim(person, kStand);
   if (Row(carried) < items.iCarrier.size()) items.iCarrier[Row(carried)] = 0;
   players.pCarrying[Row(person)] = 0;
+}
+
+// The running lesson's count rises.
+void CountLesson(int id) {
+  const int n = id - 600;
+  if (n < 1 || n > no_tutorials) return;
+  gam.gamTutorial[Row(n)] += 1;
+}
+
+// A computer person standing or walking shows the pick-up or drop action where it stands and
+// lets go of no intent, so nothing new comes into its hands.
+void Demonstrate(int person, int state) {
+  if (person == 0 || players.pControl[Row(person)] != 0) return;
+  const int anim = players.pAnim[Row(person)];
+  if (anim != kStand && anim != kWalk) return;
+  if (state == kPickUpState) players.pStagger[Row(person)] = players.pX[Row(person)];
+  players.pPickUp[Row(person)] = 0;
+  ChangeAnim(person, state);
 }
 
 void GetUpFrom(int person, int from) {
@@ -478,6 +501,16 @@ void Consequence(const PromoConsequence& c, bool logged = true) {
     case PromoEffect::kOpenMakerPage:
       OpenMakerPage(c.value);
       break;
+    case PromoEffect::kCountLesson:
+      CountLesson(promo.matchPromo);
+      break;
+    case PromoEffect::kBefriend:
+      // A caller on the phone makes no friend.
+      if (pa > 0) ChangeRelationship(RoleChar(c.a), RoleChar(c.b), c.value);
+      break;
+    case PromoEffect::kDemonstrate:
+      Demonstrate(pa, c.value);
+      break;
   }
   if (logged)
     platform::Log(Tag() + " consequence " + std::to_string(static_cast<int>(c.kind)) + " " +
@@ -542,6 +575,14 @@ bool Holds(PromoIf when) {
       return promo.promoTeam[kSubject] == 2;
     case PromoIf::kSubjectCouldChange:
       return CouldChange(kSubject);
+    case PromoIf::kGamepad:
+      return opt.optGamepad > 0;
+    case PromoIf::kPlayStationPad:
+      return opt.optGamepad > 0 && ControllerBrand(1) == 2;
+    case PromoIf::kSwipeControl:
+      return opt.optControl == 2;
+    case PromoIf::kBlockButtonLayout:
+      return opt.optBlocking == 1;
   }
   return false;
 }
@@ -571,9 +612,9 @@ std::pair<int, int> Style(const PromoPage& page) {
 
 // The page's speaker talks toward the other role; with no speaker in the scene the addressee
 // thinks aloud.
-void Speak(const PromoPage& page) {
+void Speak(const PromoPage& page, bool silentCaller) {
   int who = promo.promoActor[Row(page.role == kAddressee ? kAddressee : kSpeaker)];
-  if (who <= 0) who = promo.promoActor[kAddressee];
+  if (who <= 0 && !silentCaller) who = promo.promoActor[kAddressee];
   const int other = page.listener != 0                    ? RolePerson(page.listener)
                     : who == promo.promoActor[kAddressee] ? promo.promoActor[kSpeaker]
                                                           : promo.promoActor[kAddressee];
@@ -602,8 +643,8 @@ void Close(const PromoScript& s, const char* how) {
   End(how);
 }
 
-void ShowPage(const PromoPage& page, const char* kind) {
-  Speak(page);
+void ShowPage(const PromoPage& page, const char* kind, bool silentCaller) {
+  Speak(page, silentCaller);
   if (promo.promoTim == 1)
     platform::Log(Tag() + " " + kind + " " + std::to_string(promo.promoPage) + ": " +
                   promo.promoLineA + " / " + promo.promoLineB);
@@ -629,7 +670,7 @@ void Talk(const PromoScript& s) {
     return;
   }
   const PromoPage& p = s.talk[Row(page - 1)];
-  ShowPage(p, "page");
+  ShowPage(p, "page", s.silentCaller);
   const int moment = p.moment == PromoMoment::kFirstLine ? 1 : kMidPage;
   const bool once = promo.promoTim >= moment && promo.promoReact < page;
   if (once) {
@@ -670,7 +711,7 @@ void Outcome(const PromoScript& s) {
     Close(s, yes ? " on the first answer" : " on the second answer");
     return;
   }
-  ShowPage(*p, "reply");
+  ShowPage(*p, "reply", s.silentCaller);
   Acts(p->acts, once);
 }
 

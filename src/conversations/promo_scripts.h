@@ -68,6 +68,10 @@ enum class PromoEffect {
   kHandOverIdentity,  // giver a hands his super identity and powers to heir b
   kSerum,             // a's kind of powers becomes value, and a's change starts as it needs
   kOpenMakerPage,     // the maker's page value (1 or 2) opens in the browser
+  kCountLesson,       // the running lesson counts as given once more
+  kBefriend,          // ChangeRelationship(a, b, value), only while a's person is in the scene
+  kDemonstrate,       // a standing or walking computer speaker picks up (value 44) or drops (45)
+                      // on the spot, taking nothing
 };
 
 // kJoinSide: whose team, and when.
@@ -117,6 +121,10 @@ enum class PromoIf {
   kSubjectHero,        // the subject's team at the start
   kSubjectVillain,
   kSubjectCouldChange,  // the subject is in civilian clothes and has powers
+  kGamepad,             // the user plays with a game controller
+  kPlayStationPad,      // ... one that names its face buttons by shape
+  kSwipeControl,        // the user's person is steered by swipes
+  kBlockButtonLayout,   // the grab and block buttons swapped
 };
 inline constexpr int kPageEyes = -1;           // a variant keeps the page's eyes
 inline constexpr int kPageGesture = -1000000;  // a variant keeps the page's gesture
@@ -162,6 +170,7 @@ struct PromoScript {
   // A second reply to the second answer: with one, that answer's verdict is drawn -1 (`no`) or
   // -2 (this) as the outcome's first page starts.
   std::span<const PromoPage> noOther{};
+  bool silentCaller = false;  // with no speaker in the scene only the lines show, nobody acts
 };
 
 // Runs this tick of the running promo's script (the engine's dispatch step).
