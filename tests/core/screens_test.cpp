@@ -11,7 +11,7 @@
 #include "control/input_devices.h"
 #include "core/screen_state.h"
 #include "core/screen_table.h"
-#include "frontend/standin_screens.h"
+#include "frontend/editor_screen.h"
 #include "frontend/title_screen.h"
 #include "platform/app_files.h"
 #include "platform/display.h"
