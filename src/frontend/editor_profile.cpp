@@ -94,6 +94,7 @@ void TakeControl() {
     RelocateChar(e, area, 0, 0);
   }
   gam.gamLocation = ToWhole(roster.charLocation[E()]);
+  editor.controlTaken = true;
 }
 
 void ControlBox() {
@@ -115,7 +116,21 @@ void ControlBox() {
   editor.confirmer = 0;
 }
 
-const double* RelationOfCopy(int slot) { return RelationSlot(0, slot); }
+// The working copy's relationship slot (1 sidekick, 2 lover, 3 friend, 4 nemesis).
+const double* RelationOfCopy(int slot) {
+  switch (slot) {
+    case 1:
+      return &roster.charPartner[0];
+    case 2:
+      return &roster.charLover[0];
+    case 3:
+      return &roster.charFriend[0];
+    case 4:
+      return &roster.charEnemy[0];
+    default:
+      return nullptr;
+  }
+}
 
 std::string NameInShown(int c) {
   if (!ValidChar(c)) return "None";

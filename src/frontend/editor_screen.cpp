@@ -76,8 +76,11 @@ constexpr FigureBox kFigureBoxes[] = {
 };
 // clang-format on
 
+// On the screen's layer, in front of the preview persons; the background and the tab strip go
+// on the stage, behind them.
 platform::Clip* AddArt(const char* className, double x, double y) {
-  platform::Clip* clip = platform::Stage().AddChild(platform::CreateClip(className));
+  platform::Clip* layer = ScreenLayer() ? ScreenLayer() : &platform::Stage();
+  platform::Clip* clip = layer->AddChild(platform::CreateClip(className));
   clip->x = x;
   clip->y = y;
   return clip;
@@ -348,11 +351,12 @@ void AddNameBox() {
   field->name = "NameText";
   field->SetText(roster.charName[0][Row(Shown())]);
   field->visible = false;
-  editor.nameBox = static_cast<platform::TextField*>(platform::Stage().AddChild(std::move(field)));
+  platform::Clip* layer = ScreenLayer() ? ScreenLayer() : &platform::Stage();
+  editor.nameBox = static_cast<platform::TextField*>(layer->AddChild(std::move(field)));
 }
 
 void AddTabs() {
-  editor.tabs = AddArt("EditorTabs", 0, 0);
+  editor.tabs = platform::Stage().AddChild(platform::CreateClip("EditorTabs"));
   rosterPages.tabClip.fill(nullptr);
   for (int t = 1; t <= kTabLeave; ++t)
     rosterPages.tabClip[Row(t)] = editor.tabs->Child("Tab0" + std::to_string(t));
@@ -445,11 +449,13 @@ void SetUpEditor() {
   editor.oldCostume = players.pCostume[1];
   editor.limbFoc = editor.limbOldFoc = kSlotHead;
   editor.confirmer = 0;
+  editor.controlTaken = false;
   editor.nameTyping = false;
   typing.cTyped.clear();
   typing.cErase = 0;
 
-  editor.background = AddArt("EditorBG", 0, 0);
+  editor.background = platform::Stage().AddChild(platform::CreateClip("EditorBG"));
+  OpenScreenLayer();
   editor.background->GotoFrame(Shown());
   AddNameBox();
 

@@ -399,3 +399,30 @@ TEST_F(EditorPagesTest, TheMirrorDoorOpensTheEditorAndLeavesThroughTheMap) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EditorPagesTest, ARelationshipSlotGoesThroughTheRosterBrowserAndBack) {
+  constexpr int kLover = 12;
+  Open(kPickToEdit);
+  roster.charGender[0] = 1;  // an edit made before the trip is written back on the way out
+  Page(kPageRelations);
+  Step(RelationsPage, 2, 1);
+  ASSERT_EQ(scr.go, 1);
+  EXPECT_EQ(scr.screenAgenda, kPickRelation);
+  EXPECT_EQ(rosterScreens.castSlot, 2);
+  EditScreen();  // the leave runs at the end of the tick
+  ASSERT_EQ(scr.screen, id::kEditSelect);
+  EXPECT_EQ(roster.charGender[kEdited], 1);
+  SelectCharacter(kLover);
+  EditSelectScreen();  // the browser leaves on the tick of the choice
+  ASSERT_EQ(scr.screen, id::kEditor);
+  EXPECT_EQ(scr.screenAgenda, kPickToEdit);
+  EXPECT_EQ(scr.screenPage, kPageRelations);
+  EXPECT_EQ(menu.foc, 2);
+  EXPECT_EQ(roster.charLover[0], kLover);
+  RelationsPage();
+  EXPECT_EQ(menu.menuVariable[2], roster.charName[kLover][Shown()]);
+}
+
+}  // namespace
