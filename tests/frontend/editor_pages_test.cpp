@@ -426,3 +426,47 @@ TEST_F(EditorPagesTest, ARelationshipSlotGoesThroughTheRosterBrowserAndBack) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EditorPagesTest, ControlAsksOnceAndTakesTheCharacterAtOnce) {
+  gam.gamActive = 1;
+  gam.gamChar = 3;
+  roster.charLocation[kEdited] = 0;  // in the Afterlife: brought into the city
+  Open(kPickToEdit);
+  Page(kPageProfile);
+  ASSERT_EQ(menu.no_boxes, 7);
+  Step(ProfilePage, 7, 1);
+  ProfilePage();
+  EXPECT_EQ(menu.menuTitle[7], "Are You Sure?");
+  Page(kPageAbilities);
+  Page(kPageProfile);
+  ProfilePage();
+  EXPECT_EQ(menu.menuTitle[7], "Control");
+  Step(ProfilePage, 7, 1, 2);
+  ProfilePage();
+  EXPECT_EQ(gam.gamChar, kEdited);
+  EXPECT_EQ(menu.menuTitle[7], "Controlling");
+  EXPECT_EQ(menu.menuActive[7], 0);
+  const int here = static_cast<int>(roster.charLocation[kEdited]);
+  EXPECT_GE(here, 1);
+  EXPECT_LE(here, 40);
+  EXPECT_EQ(gam.gamLocation, here);
+  EXPECT_EQ(roster.charDead[kEdited], 0);
+}
+
+TEST_F(EditorPagesTest, SwitchingIdentityRefillsAnEmptyNameAndShowsTheOther) {
+  Open(kPickToEdit);
+  players.pCostume[1] = kCivilian;
+  roster.charName[0][kCivilian] = "";
+  ctl.cClick = 1;
+  pads.cMouseX = ctl.cMouseSX = 5.5 * 600 / 7;  // tab 6
+  pads.cMouseY = ctl.cMouseSY = 20;
+  scr.keytim = 0;
+  EditScreen();
+  EXPECT_EQ(Shown(), kSuper);
+  EXPECT_EQ(roster.charName[0][kCivilian], roster.charName[kEdited][kCivilian]);
+  EXPECT_EQ(scr.screenTab, kTabProfile);  // the tab and page stay
+}
+
+}  // namespace
