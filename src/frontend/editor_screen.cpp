@@ -439,6 +439,7 @@ void SetUpEditor() {
     editor.editChar = 1;
   }
   const int e = editor.editChar;
+  platform::Log("Editor: editing char " + std::to_string(e));
   CopyCharacter(e, 0, scr.screenAgenda);
   roster.charCostume[0] = roster.charCostume[Row(e)];
   const int worn = ToWhole(roster.charCostume[0]);
