@@ -28,7 +28,7 @@ namespace {
 
 constexpr std::array<int, 15> kLimbMap = {0, 14, 3, 2, 8, 11, 9, 12, 10, 13, 1, 4, 6, 5, 7};
 constexpr int kSliderFirstSlot = 1;  // text slots of the three slider labels: 1-3
-constexpr double kSliderWidth = 150, kSliderHeight = 30;  // the slider art's size, design units
+constexpr double kSliderWidth = 278, kSliderHeight = 32;  // the slider art's box, design units
 constexpr double kSliderGrabMargin = 15;
 constexpr std::uint32_t kSliderColour[] = {0, 0xFF4040, 0x40FF40, 0x4080FF};
 

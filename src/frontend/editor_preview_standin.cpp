@@ -3,7 +3,6 @@
 #include <cstddef>
 
 #include "animation/animation_frame.h"
-#include "bodies/draw_list.h"
 #include "bodies/dressing.h"
 #include "bodies/facial_expressions.h"
 #include "bodies/player.h"
@@ -29,14 +28,9 @@ void Place(int n, double x, double y) {
   p.pDir[Row(n)] = 1;
 }
 
-void RemoveClip(platform::Clip*& clip) {
-  if (clip && clip->Parent()) clip->Parent()->RemoveChild(clip);
-  clip = nullptr;
-}
-
 }  // namespace
 
-void SetUpPreviewPersons() {
+void LoadEditorPersons() {
   auto& p = players;
   p.no_plays = kPersons;
   p.pChar[1] = 0;
@@ -49,36 +43,19 @@ void SetUpPreviewPersons() {
       Place(n, kOffScreen, kOffScreen);
     RenderFrame(n);
   }
-  editor.oldCostume = p.pCostume[1];
+  preview.oldCostume = p.pCostume[1];
 }
 
-void PreviewPersons() {
+void ManageEditorPersons(platform::Clip* background) {
   auto& p = players;
-  if (p.pCostume[1] != editor.oldCostume) {
+  if (p.pCostume[1] != preview.oldCostume) {
     UpdateCostume(1, 0, p.pCostume[1], 1);
-    editor.oldCostume = p.pCostume[1];
+    preview.oldCostume = p.pCostume[1];
   }
+  if (background) background->GotoFrame(p.pCostume[1]);
   for (int n = 1; n <= kPersons; ++n) {
     if (p.pAnim[Row(n)] != 0) ChangeAnim(n, 0);
     RenderFrame(n);
     FacialExpressions(n);
   }
-}
-
-void RemovePreviewPersons() {
-  auto& p = players;
-  for (int n = 1; n <= kPersons; ++n) {
-    for (int limb = 1; limb <= no_limbs; ++limb) {
-      platform::Clip*& sprite = p.pLimb[Row(n)][Row(limb)];
-      if (sprite && EntitySprite(p.pLimbID[Row(n)][Row(limb)]) == sprite)
-        SetEntitySprite(p.pLimbID[Row(n)][Row(limb)], nullptr);
-      RemoveClip(sprite);
-    }
-    platform::Clip*& shadow = p.pShadow[Row(n)];
-    if (shadow && EntitySprite(p.pShadowID[Row(n)]) == shadow)
-      SetEntitySprite(p.pShadowID[Row(n)], nullptr);
-    RemoveClip(shadow);
-  }
-  p.no_plays = 0;
-  drawList = {};
 }

@@ -3,9 +3,18 @@
 // builds them, rebuilds person 1 after an identity change, keeps both standing and draws them.
 #pragma once
 
-// Builds both persons and draws them once; leaves editor.oldCostume at the identity shown.
-void SetUpPreviewPersons();
-// One tick of both persons: rebuild after an identity change, state, placement and drawing.
-void PreviewPersons();
-// Takes both persons' sprites off the display (the editor leaving).
-void RemovePreviewPersons();
+namespace platform {
+class Clip;
+}
+
+struct EditorPreview {
+  int oldCostume = -1;  // identity person 1's limbs were last built for; -1 forces a rebuild
+};
+
+inline EditorPreview preview;
+
+// Builds both persons and draws them once; oldCostume takes the identity shown.
+void LoadEditorPersons();
+// One tick of both persons: rebuild after an identity change (and the background's frame, when
+// a background is given), standing, drawing.
+void ManageEditorPersons(platform::Clip* background);

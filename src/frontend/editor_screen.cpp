@@ -43,11 +43,19 @@ namespace id = ScreenId;
 
 constexpr int kLeaveTick = -4;          // gotim at which a leave request has run its course
 constexpr double kTabStripHeight = 58;  // design units from the top
-constexpr double kTabWidth = 600.0 / 7;
+// Each tab's rectangle as the tab strip's art draws it: centre x and half width; all stand
+// between y 3 and 45.
+struct TabRect {
+  double x, halfWidth;
+};
+constexpr TabRect kTabRects[] = {{0, 0},        {34.5, 35.5}, {101.5, 35.5}, {168.5, 35.5},
+                                 {235.5, 35.5}, {305, 38},    {415, 38},     {535, 58}};
+constexpr double kTabTop = 3, kTabBottom = 45;
 constexpr double kArrowX = 360, kArrowY = 15, kArrowScale = 0.75;
 constexpr double kArrowReachX = 24, kArrowReachY = 12;
-constexpr double kNameX = 483, kNameY = 101;
-constexpr int kNameFit = 11;  // characters the name box shows at full size
+constexpr double kNameBoxX = 420, kNameBoxY = 90;  // the box's top left corner
+constexpr double kNameX = 483, kNameY = 101;       // the middle of its field
+constexpr int kNameFit = 11;                       // characters the name box shows at full size
 constexpr int kBannerSlot = 0;
 constexpr double kSliderX = 430;
 constexpr double kSliderY[] = {0, 85, 127, 169};
@@ -93,6 +101,25 @@ void RemoveArt(platform::Clip*& clip) {
 
 void RecolourTabs() { UpdateEditorTabs(); }
 
+// Both preview persons' sprites go, and their draw entries with them.
+void RemovePersons() {
+  auto& p = players;
+  for (int n = 1; n <= 2; ++n) {
+    for (int limb = 1; limb <= no_limbs; ++limb) {
+      platform::Clip*& sprite = p.pLimb[Row(n)][Row(limb)];
+      if (sprite && EntitySprite(p.pLimbID[Row(n)][Row(limb)]) == sprite)
+        SetEntitySprite(p.pLimbID[Row(n)][Row(limb)], nullptr);
+      RemoveArt(sprite);
+    }
+    platform::Clip*& shadow = p.pShadow[Row(n)];
+    if (shadow && EntitySprite(p.pShadowID[Row(n)]) == shadow)
+      SetEntitySprite(p.pShadowID[Row(n)], nullptr);
+    RemoveArt(shadow);
+  }
+  p.no_plays = 0;
+  drawList = {};
+}
+
 // --- Identity and tabs --------------------------------------------------------------------------
 
 void ShowIdentity(int identity) {
@@ -100,7 +127,7 @@ void ShowIdentity(int identity) {
   scr.keytim = 5;
   RefillShownName();
   players.pCostume[1] = identity;
-  editor.oldCostume = -1;
+  preview.oldCostume = -1;
   RecolourTabs();
   if (scr.screenPage == kPageProfile && editor.nameBox) editor.nameBox->SetText(ShownName());
 }
@@ -222,7 +249,7 @@ void CopyArrow() {
   const int other = Shown() == kCivilian ? kSuper : kCivilian;
   CopyCostume(0, Shown(), 0, other, 1);
   players.pCostume[1] = other;
-  editor.oldCostume = -1;
+  preview.oldCostume = -1;
   PlayEditorSound(sounds.sSwing);
   scr.keytim = 5;
   arrow->SetAlpha(0);
@@ -339,14 +366,14 @@ void NameBox() {
 // --- Set-up and clean-up ------------------------------------------------------------------------
 
 void AddNameBox() {
-  editor.nameFrame = AddArt("NameBox", kNameX, kNameY);
+  editor.nameFrame = AddArt("NameBox", kNameBoxX, kNameBoxY);
   editor.nameFrame->visible = false;
   auto field = platform::CreateTextField();
   platform::TextFormat format;
   format.face = "comic";
   format.size = 17;
   format.bold = true;
-  format.colour = 0xFFFFFF;
+  format.colour = 0x1A1A1A;  // dark ink on the name box's paper
   field->SetFormat(format);
   field->name = "NameText";
   field->SetText(roster.charName[0][Row(Shown())]);
@@ -365,7 +392,7 @@ void AddTabs() {
 
 void CleanUp() {
   StopTyping();
-  RemovePreviewPersons();
+  RemovePersons();
   RemoveMenuBoxes();
   ResetText();
   rosterPages.tabClip.fill(nullptr);
@@ -424,8 +451,12 @@ int FigurePageAt(double x, double y) {
 }
 
 int TabAt(double x, double y) {
-  if (y < 0 || y > kTabStripHeight || x < 0 || x > scr.screenWidth) return 0;
-  return std::clamp(ToWhole(x / kTabWidth) + 1, 1, kTabLeave);
+  if (y < 0 || y > kTabStripHeight || y < kTabTop || y > kTabBottom) return 0;
+  for (int t = 1; t <= kTabLeave; ++t) {
+    const TabRect& r = kTabRects[Row(t)];
+    if (std::abs(x - r.x) <= r.halfWidth) return t;
+  }
+  return 0;
 }
 
 void SetUpEditor() {
@@ -444,10 +475,10 @@ void SetUpEditor() {
   roster.charCostume[0] = roster.charCostume[Row(e)];
   const int worn = ToWhole(roster.charCostume[0]);
   players.pCostume[1] = worn == kSuper ? kSuper : kCivilian;
-  SetUpPreviewPersons();
+  LoadEditorPersons();
   if (players.pCostume[1] != kCivilian && players.pCostume[1] != kSuper)
     players.pCostume[1] = kCivilian;
-  editor.oldCostume = players.pCostume[1];
+  preview.oldCostume = players.pCostume[1];
   editor.limbFoc = editor.limbOldFoc = kSlotHead;
   editor.confirmer = 0;
   editor.controlTaken = false;
@@ -518,8 +549,7 @@ void EditScreen() {
   if (scr.keytim > 0) --scr.keytim;
   MenuCycle();
   NameBox();
-  PreviewPersons();
-  if (editor.background) editor.background->GotoFrame(Shown());
+  ManageEditorPersons(editor.background);
   DepthSorting();
   KeepArtAtBack();
   ManageMusic();

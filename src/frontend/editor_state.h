@@ -15,7 +15,6 @@ struct EditorState {
 
   // The editor while it is open.
   std::array<int, 5> tabHome = {0, 21, 15, 22, 25};  // home page of tabs 1-4
-  int oldCostume = -1;        // identity person 1's limbs were last built for; -1 forces a rebuild
   int confirmer = 0;          // 1 while "Control" waits for its confirming press
   bool controlTaken = false;  // "Control" made the edited character the user's on this visit
   int limbFoc = 3;            // costume slot 1-32 the colour sliders tint

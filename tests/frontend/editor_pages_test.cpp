@@ -211,10 +211,11 @@ TEST_F(EditorPagesTest, SlidersSetTheTintTargetsChannel) {
   scr.gotim = 20;
   platform::Clip* red = editor.slider[1];
   ASSERT_NE(red, nullptr);
+  constexpr double kHalf = 139;  // half the slider art's width
   const struct {
     double x;
     double want;
-  } presses[] = {{red->x - 75 - 10, 0.05}, {red->x, 1.0}, {red->x + 75 / 2.0, 1.5}};
+  } presses[] = {{red->x - kHalf - 10, 0.05}, {red->x, 1.0}, {red->x + kHalf / 2, 1.5}};
   for (const auto& p : presses) {
     ctl.cClick = 2;
     pads.cMouseX = p.x;
@@ -263,7 +264,8 @@ TEST_F(EditorPagesTest, FigureTopOfHeadOpensHairAndHeadTheFace) {
   EXPECT_EQ(FigurePageAt(head->x + 0.05 * s, head->y), 3);
   EXPECT_EQ(FigurePageAt(590, 10), 0);
   EXPECT_EQ(TabAt(10, 20), 1);
-  EXPECT_EQ(TabAt(595, 20), 7);
+  EXPECT_EQ(TabAt(590, 20), 7);
+  EXPECT_EQ(TabAt(360, 15), 0);  // the copy arrow's place between the identity tabs
   EXPECT_EQ(TabAt(300, 100), 0);
 }
 
@@ -460,7 +462,7 @@ TEST_F(EditorPagesTest, SwitchingIdentityRefillsAnEmptyNameAndShowsTheOther) {
   players.pCostume[1] = kCivilian;
   roster.charName[0][kCivilian] = "";
   ctl.cClick = 1;
-  pads.cMouseX = ctl.cMouseSX = 5.5 * 600 / 7;  // tab 6
+  pads.cMouseX = ctl.cMouseSX = 415;  // tab 6
   pads.cMouseY = ctl.cMouseSY = 20;
   scr.keytim = 0;
   EditScreen();
