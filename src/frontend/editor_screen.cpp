@@ -7,6 +7,7 @@
 #include <string>
 
 #include "bodies/draw_list.h"
+#include "bodies/dressing.h"
 #include "bodies/player.h"
 #include "characters/character_record.h"
 #include "characters/costume_rules.h"
@@ -101,22 +102,10 @@ void RemoveArt(platform::Clip*& clip) {
 
 void RecolourTabs() { UpdateEditorTabs(); }
 
-// Both preview persons' sprites go, and their draw entries with them.
+// Both preview persons leave the display, and the draw list with them.
 void RemovePersons() {
-  auto& p = players;
-  for (int n = 1; n <= 2; ++n) {
-    for (int limb = 1; limb <= no_limbs; ++limb) {
-      platform::Clip*& sprite = p.pLimb[Row(n)][Row(limb)];
-      if (sprite && EntitySprite(p.pLimbID[Row(n)][Row(limb)]) == sprite)
-        SetEntitySprite(p.pLimbID[Row(n)][Row(limb)], nullptr);
-      RemoveArt(sprite);
-    }
-    platform::Clip*& shadow = p.pShadow[Row(n)];
-    if (shadow && EntitySprite(p.pShadowID[Row(n)]) == shadow)
-      SetEntitySprite(p.pShadowID[Row(n)], nullptr);
-    RemoveArt(shadow);
-  }
-  p.no_plays = 0;
+  for (int n = 1; n <= 2; ++n) RemovePersonSprites(n);
+  players.no_plays = 0;
   drawList = {};
 }
 
