@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 #include "bodies/person_test_support.h"
 #include "control/control_state.h"
@@ -226,6 +227,17 @@ TEST_F(EditorPagesTest, SlidersSetTheTintTargetsChannel) {
   // The left glove follows the right one's variant and tint.
   EXPECT_EQ(roster.charLimb[0][Shown()][kSlotLeftGlove], 3);
   EXPECT_DOUBLE_EQ(roster.charR[0][Shown()][kSlotLeftGlove], 1.5);
+
+  // A controller on the green slider: A lowers it to 10%, Z raises it to 200%.
+  ctl.cClick = 0;
+  opt.optGamepad = 1;
+  menu.foc = menu.no_boxes + 2;
+  for (const auto& [a, z, want] : {std::tuple{1.0, 0.0, 0.1}, std::tuple{0.0, 1.0, 2.0}}) {
+    pads.padButtonA[1] = a;
+    pads.padButtonZ[1] = z;
+    for (int tick = 0; tick < 60; ++tick) ColourSliders();
+    EXPECT_NEAR(roster.charG[0][Shown()][kSlotRightGlove], want, 1e-9);
+  }
 }
 
 TEST_F(EditorPagesTest, PickListOrdersFocusesAndPicks) {
