@@ -410,6 +410,21 @@ void UpdateProfilePortrait(int cyc, int newChar) {
   UpdateCostume(cyc, newChar, cyc, 1);
 }
 
+void RemovePersonSprites(int cyc) {
+  if (!Person(cyc, "RemovePersonSprites")) return;
+  auto& p = players;
+  const auto row = static_cast<size_t>(cyc);
+  auto remove = [](Clip*& clip, int entry) {
+    if (!clip) return;
+    if (EntitySprite(entry) == clip) SetEntitySprite(entry, nullptr);
+    if (clip->Parent()) clip->Parent()->RemoveChild(clip);
+    clip = nullptr;
+  };
+  for (int limb = 1; limb <= no_limbs; ++limb)
+    remove(p.pLimb[row][static_cast<size_t>(limb)], p.pLimbID[row][static_cast<size_t>(limb)]);
+  remove(p.pShadow[row], p.pShadowID[row]);
+}
+
 void LoadProfilePortrait(int cyc, int char_, double displayX, double displayY) {
   if (!Person(cyc, "LoadProfilePortrait")) return;
   const auto row = static_cast<size_t>(cyc);

@@ -44,6 +44,10 @@ int GetTeamEyes(int char_);
 // Eating (bodyPart 0) and training (1 upper body, 2 arms) change the civilian limb widths.
 void ChangeWeight(int char_, double weightChange, int bodyPart);
 
+// Takes person cyc's limb sprites and shadow off the display, and with them their draw entries,
+// which must not outlive them (a menu screen leaving).
+void RemovePersonSprites(int cyc);
+
 // The roster browser's portraits: person cyc (1 civilian, 2 super) of char at a design point.
 void LoadProfilePortrait(int cyc, int char_, double displayX, double displayY);
 void UpdateProfilePortrait(int cyc, int newChar);

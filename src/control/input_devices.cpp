@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "control/gamepads.h"
+#include "control/typed_text.h"
 #include "conversations/promo.h"
 #include "core/options.h"
 #include "core/screen_state.h"
@@ -11,6 +12,7 @@
 #include "platform/app.h"
 #include "platform/input.h"
 #include "platform/log.h"
+#include "platform/text_input.h"
 #include "ui/music.h"
 
 namespace {
@@ -57,6 +59,8 @@ void HandleInput(const platform::InputEvent& event) {
       TouchRelease(event.id);
       break;
     case InputKind::kKeyDown:
+      if (event.name == "Backspace" && platform::IsTextInputActive()) ++typing.cErase;
+      [[fallthrough]];
     case InputKind::kKeyUp:
       SetKeyStatus(event.name, event.kind == InputKind::kKeyDown ? 1 : 0);
       break;
@@ -85,6 +89,7 @@ void HandleInput(const platform::InputEvent& event) {
       platform::RequestQuit();
       break;
     case InputKind::kTextInput:
+      typing.cTyped += event.name;
       break;
   }
 }
@@ -94,6 +99,7 @@ void HandleInput(const platform::InputEvent& event) {
 void LoadInputDevices() {
   ctl = {};
   pads = {};
+  typing = {};
   platform::SetInputHandler(HandleInput);
   platform::Log(std::string("Gamepads supported: ") +
                 (platform::ControllersSupported() ? "true" : "false"));

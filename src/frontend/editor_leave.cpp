@@ -12,6 +12,7 @@
 #include "core/options.h"
 #include "core/screen_state.h"
 #include "core/screen_table.h"
+#include "core/stores.h"
 #include "core/whole_number.h"
 #include "frontend/editor_state.h"
 #include "frontend/roster_screens.h"
@@ -159,12 +160,36 @@ void ChooseEditorExit() {
   }
 }
 
+void SaveEditorChanges(bool newProp) {
+  const int e = editor.editChar;
+  if (opt.optRestore != 1 || !IsChar(e)) return;
+  auto save = [](int c) {
+    if (!SaveDeviceChars(c))
+      platform::LogError("Editor: saving char " + std::to_string(c) +
+                         " failed; the store keeps what it held");
+  };
+  save(e);
+  // In story mode the map screen saves every store next; free editing saves what it touched:
+  // the rows a filled relationship slot changed on the other side, the prop stock, the user.
+  if (gam.gamMode == 1) return;
+  for (int slot = 1; slot <= 4; ++slot) {
+    const double* other = RelationSlot(e, slot);
+    if (other && IsChar(ToWhole(*other)) && ToWhole(*other) != e) save(ToWhole(*other));
+  }
+  if (newProp && !SaveWeaponStock())
+    platform::LogError("Editor: saving the weapon stock failed; the store keeps what it held");
+  if (editor.controlTaken && !SaveProgress())
+    platform::LogError("Editor: saving the progress failed; the store keeps what it held");
+}
+
 void LeaveEditor() {
+  const int e = editor.editChar;
+  const int prop = ToWhole(roster.charProp[0]);
+  const bool newProp = IsChar(e) && prop > 0 && prop != ToWhole(roster.charProp[Row(e)]);
   WriteBackWorkingCopy();
   if (scr.screenAgenda == kPickCareer) PlaceNewCareer();
-  if (opt.optRestore == 1 && IsChar(editor.editChar) && !SaveDeviceChars(editor.editChar))
-    platform::LogError("Editor: saving char " + std::to_string(editor.editChar) +
-                       " failed; the store keeps what it held");
+  SaveEditorChanges(newProp);
+  editor.controlTaken = false;
   // A desktop build without stores keeps an edited roster in its default roster file instead.
   if (opt.optRestore == 0 && opt.optDevice <= 1 && opt.optLoad == 2 && gam.gamMode == 0 &&
       scr.screenAgenda != kPickRelation)

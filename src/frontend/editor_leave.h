@@ -17,6 +17,11 @@ void PlaceNewCareer();
 // the map screen on the way to the game scene in story mode, else the roster browser.
 void ChooseEditorExit();
 
+// Saves the edited character's row and, in free editing, what else the visit changed: the rows
+// of the characters in its relationship slots, the weapon stock after a new prop (newProp) and
+// the progress after "Control" took the character.
+void SaveEditorChanges(bool newProp);
+
 // The whole way out of the editor, ending in the redirect. The screen takes its own drawables
 // off the display first; its screen layer goes here.
 void LeaveEditor();

@@ -60,26 +60,6 @@ int PageChar(int page, int box) {
   return box >= 1 && Row(box) <= entries.size() ? entries[Row(box - 1)] : 0;
 }
 
-void RemoveClip(platform::Clip*& clip) {
-  if (clip && clip->Parent()) clip->Parent()->RemoveChild(clip);
-  clip = nullptr;
-}
-
-// The person's sprites go, and with them their draw entries, which must not outlive them.
-void RemovePersonSprites(int n) {
-  auto& p = players;
-  for (int limb = 1; limb <= no_limbs; ++limb) {
-    platform::Clip*& sprite = p.pLimb[Row(n)][Row(limb)];
-    if (sprite && EntitySprite(p.pLimbID[Row(n)][Row(limb)]) == sprite)
-      SetEntitySprite(p.pLimbID[Row(n)][Row(limb)], nullptr);
-    RemoveClip(sprite);
-  }
-  platform::Clip*& shadow = p.pShadow[Row(n)];
-  if (shadow && EntitySprite(p.pShadowID[Row(n)]) == shadow)
-    SetEntitySprite(p.pShadowID[Row(n)], nullptr);
-  RemoveClip(shadow);
-}
-
 void RemoveHeads() {
   for (int b = 1; b <= kBoxPortraits; ++b) RemovePortrait(b);
 }

@@ -11,7 +11,7 @@
 #include "control/input_devices.h"
 #include "core/screen_state.h"
 #include "core/screen_table.h"
-#include "frontend/standin_screens.h"
+#include "frontend/editor_screen.h"
 #include "frontend/title_screen.h"
 #include "platform/app_files.h"
 #include "platform/display.h"
@@ -99,8 +99,8 @@ TEST_F(ScreensTest, RedirectSetsUpEachScreenAsTheTableSays) {
       {2, "Options", 5, true, true, true, false, 0},      // its menu boxes cut the lock to 5
       {6, "Crossover", 5, true, false, false, false, 0},  // its menu boxes cut the lock to 5
       {9, "Calibration", 10, true, false, true, false, 0},
-      {10, "Controls", 5, true, true, false, false, 0},  // likewise
-      {60, "Editor", 5, true, true, true, true, 0},
+      {10, "Controls", 5, true, true, false, false, 0},   // likewise
+      {60, "Editor", 5, true, true, true, true, 21},      // opens on the home page of its tab
       {61, "Edit Select", 5, true, true, true, true, 1},  // its menu boxes cut the lock to 5
       {62, "Match Setup", 5, true, true, true, true, 1},
       {90, "Save", 10, true, false, true, false, 0},
@@ -159,7 +159,7 @@ TEST_F(ScreensTest, EachScreenLeavesWhereTheTableLeadsAndTakesItsDrawablesAlong)
   const WayOutCase cases[] = {
       {-1, 0, 1, 1, 0},     {2, 0, 6, 1, 0},    // its menu boxes cut the start lock to 5
       {6, 0, 12, 1, 0},     {10, 0, 12, 2, 0},  // the calibration has no way back
-      {60, 0, 7, 61, 0},                        // the editor leaves two ticks after the request
+      {60, 0, 8, 61, 0},  // the back key counts once the lock is out; the leave two ticks later
       {61, 0, 14, 1, 0},    {62, 0, 12, 90, 1}, {90, 62, 6, 62, 62},
       {91, 50, 11, 50, 50}, {92, 0, 11, 50, 0}, {100, 2, 21, 2, 2},
   };

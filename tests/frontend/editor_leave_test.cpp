@@ -14,6 +14,7 @@
 #include "frontend/roster_screens.h"
 #include "platform/app_files.h"
 #include "platform/display.h"
+#include "platform/store.h"
 #include "test_support.h"
 #include "world/locations.h"
 
@@ -200,6 +201,32 @@ TEST_F(EditorLeaveTest, ANewHomeMovesTheCharacterThereAndBackToLife) {
   WriteBackWorkingCopy();
   EXPECT_EQ(roster.charLocation[9], 20);
   EXPECT_EQ(roster.charHome[9], 14);
+}
+
+TEST_F(EditorLeaveTest, FreeEditingSavesTheRowsAFilledSlotChangedOnTheOtherSide) {
+  constexpr int kLover = 9, kStranger = 10;
+  for (const int mode : {0, 1}) {
+    SCOPED_TRACE(mode);
+    platform::CloseAllStores();
+    std::filesystem::remove(platform::StoreDir() + "/Characters.json");
+    gam.gamMode = mode;
+    scr.screenAgenda = mode == 0 ? kPickToEdit : kPickCareer;
+    roster.charLover[kUser] = kLover;
+    for (const int c : {kLover, kStranger}) roster.charRelationship[c][kUser] = 3;
+    OpenCopy();
+    SaveEditorChanges(false);
+    const platform::StoreValue* feelings =
+        platform::OpenStore("Characters").GetTable("charRelationship");
+    ASSERT_NE(feelings, nullptr);
+    auto stored = [&](int c) {
+      const platform::StoreValue* row = feelings->TableAt(c);
+      const platform::StoreValue* v = row ? row->At(kUser) : nullptr;
+      return v != nullptr && v->IsNumber();
+    };
+    // Story mode leaves the other rows to the map screen's save.
+    EXPECT_EQ(stored(kLover), mode == 0);
+    EXPECT_FALSE(stored(kStranger));
+  }
 }
 
 }  // namespace
