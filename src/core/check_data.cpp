@@ -13,6 +13,7 @@
 #include "characters/roster_file.h"
 #include "combat/move_lists.h"
 #include "conversations/promo_check.h"
+#include "frontend/editor_screen.h"
 #include "frontend/roster_screens.h"
 #include "frontend/title_screen.h"
 #include "objects/explosions.h"
@@ -215,6 +216,7 @@ void CheckArt(Problems& problems) {
   std::vector<const char*> named(kNamedClips.begin(), kNamedClips.end());
   for (const char* clip : MenuScreenClips()) named.push_back(clip);
   for (const char* clip : RosterScreenClips()) named.push_back(clip);
+  for (const char* clip : EditorScreenClips()) named.push_back(clip);
   for (const char* clip : named) {
     if (std::find(names.begin(), names.end(), clip) == names.end()) {
       problems.push_back("art/" + std::string(clip) + ": the game names this clip class, but it " +

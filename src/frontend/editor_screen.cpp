@@ -23,7 +23,7 @@
 #include "core/whole_number.h"
 #include "frontend/editor_leave.h"
 #include "frontend/editor_pages.h"
-#include "frontend/editor_preview_standin.h"
+#include "frontend/editor_preview.h"
 #include "frontend/editor_state.h"
 #include "frontend/roster_screens.h"
 #include "platform/display.h"
