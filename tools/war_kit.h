@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "core/whole_number.h"
 #include "platform/display.h"
 #include "platform/renderer.h"
+#include "world/locations.h"
 #include "world/relocation.h"
 
 namespace war_kit {
@@ -56,6 +59,36 @@ inline void OpenScene(int place) {
   scr.screen = ScreenId::kGame;
   SetUpGame();
   gam.gamMode = 1;
+}
+
+// The stories' command line: --out DIR, --seed N and --place LOCATION (a district in play).
+struct StoryArgs {
+  std::string out;
+  std::uint64_t seed = 1;
+  int place = 29;
+};
+// False, having said why, on an unknown option, no --out or a place that is not a district.
+inline bool ReadStoryArgs(const char* tool, int argc, char** argv, StoryArgs& args) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (a == "--out" && hasValue) {
+      args.out = argv[++i];
+    } else if (a == "--seed" && hasValue) {
+      args.seed = std::strtoull(argv[++i], nullptr, 10);
+    } else if (a == "--place" && hasValue) {
+      args.place = std::atoi(argv[++i]);
+    } else {
+      std::fprintf(stderr, "%s: unknown option %s (see tools/%s.cpp)\n", tool, a.c_str(), tool);
+      return false;
+    }
+  }
+  if (args.out.empty() || args.place < kFirstDistrict || args.place > kLastDistrict ||
+      !kLocationTable[Row(args.place)].inPlay) {
+    std::fprintf(stderr, "%s: --out DIR is needed, and --place a district in play\n", tool);
+    return false;
+  }
+  return true;
 }
 
 inline bool Shot(const char* tool, const std::string& dir, const std::string& name) {

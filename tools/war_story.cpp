@@ -104,28 +104,11 @@ bool Shot(const std::string& dir, const std::string& name) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string out;
-  std::uint64_t seed = 1;
-  int place = 29;
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    const bool hasValue = i + 1 < argc;
-    if (a == "--out" && hasValue)
-      out = argv[++i];
-    else if (a == "--seed" && hasValue)
-      seed = std::strtoull(argv[++i], nullptr, 10);
-    else if (a == "--place" && hasValue)
-      place = std::atoi(argv[++i]);
-    else {
-      std::fprintf(stderr, "war_story: unknown option %s (see tools/war_story.cpp)\n", a.c_str());
-      return 2;
-    }
-  }
-  if (out.empty() || place < kFirstDistrict || place > kLastDistrict ||
-      !kLocationTable[Row(place)].inPlay) {
-    std::fprintf(stderr, "war_story: --out DIR is needed, and --place a district in play\n");
-    return 2;
-  }
+  war_kit::StoryArgs args;
+  if (!war_kit::ReadStoryArgs("war_story", argc, argv, args)) return 2;
+  const std::string& out = args.out;
+  const std::uint64_t seed = args.seed;
+  const int place = args.place;
   ResetGameState();
   SeedRandom(seed);
   const std::string data = std::string(HALLOWMERE_SOURCE_DIR) + "/data";

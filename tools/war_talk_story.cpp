@@ -279,26 +279,11 @@ bool MirrorRefused() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    const bool hasValue = i + 1 < argc;
-    if (a == "--out" && hasValue)
-      out = argv[++i];
-    else if (a == "--seed" && hasValue)
-      seed = std::strtoull(argv[++i], nullptr, 10);
-    else if (a == "--place" && hasValue)
-      place = std::atoi(argv[++i]);
-    else {
-      std::fprintf(stderr, "%s: unknown option %s (see tools/war_talk_story.cpp)\n", kTool,
-                   a.c_str());
-      return 2;
-    }
-  }
-  if (out.empty() || place < kFirstDistrict || place > kLastDistrict ||
-      !kLocationTable[Row(place)].inPlay) {
-    std::fprintf(stderr, "%s: --out DIR is needed, and --place a district in play\n", kTool);
-    return 2;
-  }
+  war_kit::StoryArgs args;
+  if (!war_kit::ReadStoryArgs(kTool, argc, argv, args)) return 2;
+  out = args.out;
+  seed = args.seed;
+  place = args.place;
   std::error_code made;
   std::filesystem::create_directories(out, made);
   data = std::string(HALLOWMERE_SOURCE_DIR) + "/data";

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "conversations/war_talk.h"
+
 namespace {
 
 using enum WarScene;
@@ -13,19 +15,15 @@ using enum WarVoice;
 // The widest line the bubble holds in letters (a line of 49 fills about three quarters of it),
 // with each name counted at a long name's length.
 constexpr std::size_t kBubbleChars = 56;
-struct Fill {
-  std::string_view key;
-  std::size_t width;
-};
-constexpr std::array<Fill, 9> kFills = {{{"{them}", 16},
-                                         {"{place}", 21},
-                                         {"{N}", 2},
-                                         {"{M}", 2},
-                                         {"{P}", 3},
-                                         {"{ally}", 16},
-                                         {"{him}", 3},
-                                         {"{super}", 16},
-                                         {"{civilian}", 16}}};
+constexpr std::array<LineFill, 9> kFills = {{{"{them}", 16},
+                                             {"{place}", 21},
+                                             {"{N}", 2},
+                                             {"{M}", 2},
+                                             {"{P}", 3},
+                                             {"{ally}", 16},
+                                             {"{him}", 3},
+                                             {"{super}", 16},
+                                             {"{civilian}", 16}}};
 
 constexpr WarLine kLines[] = {
     // The defender, of the side that rules the district, to the challenger.
@@ -202,23 +200,7 @@ const char* SceneName(WarScene scene) {
   return "";
 }
 
-// The line's width with each name at its long length, or 0 when a brace names nothing known.
-std::size_t Width(std::string_view line) {
-  std::size_t width = 0;
-  for (std::size_t at = 0; at < line.size();) {
-    if (line[at] != '{') {
-      ++width, ++at;
-      continue;
-    }
-    const auto fill = std::find_if(kFills.begin(), kFills.end(), [&](const Fill& f) {
-      return line.substr(at).starts_with(f.key);
-    });
-    if (fill == kFills.end()) return 0;
-    width += fill->width;
-    at += fill->key.size();
-  }
-  return width;
-}
+std::size_t Width(std::string_view line) { return FilledWidth(line, kFills); }
 
 }  // namespace
 

@@ -12,29 +12,25 @@ using enum TalkVoices;
 // The widest line the bubble holds in letters, as for the challenge's lines.
 constexpr std::size_t kBubbleChars = 56;
 constexpr std::size_t kNameWidth = 16;
-struct Fill {
-  std::string_view key;
-  std::size_t width;
-};
-constexpr std::array<Fill, 19> kFills = {{{"{1}", kNameWidth},
-                                          {"{2}", kNameWidth},
-                                          {"{3}", kNameWidth},
-                                          {"{civ1}", kNameWidth},
-                                          {"{sup1}", kNameWidth},
-                                          {"{civ2}", kNameWidth},
-                                          {"{sup2}", kNameWidth},
-                                          {"{place}", 21},
-                                          {"{mapname}", kNameWidth},
-                                          {"{report}", 21},
-                                          {"{reportname}", kNameWidth},
-                                          {"{N}", 2},
-                                          {"{P}", 4},
-                                          {"{trigger}", 18},
-                                          {"{powerkey}", 21},
-                                          {"{size}", 16},
-                                          {"{power}", 16},
-                                          {"{defence}", 16},
-                                          {"{speed}", 16}}};
+constexpr std::array<LineFill, 19> kFills = {{{"{1}", kNameWidth},
+                                              {"{2}", kNameWidth},
+                                              {"{3}", kNameWidth},
+                                              {"{civ1}", kNameWidth},
+                                              {"{sup1}", kNameWidth},
+                                              {"{civ2}", kNameWidth},
+                                              {"{sup2}", kNameWidth},
+                                              {"{place}", 21},
+                                              {"{mapname}", kNameWidth},
+                                              {"{report}", 21},
+                                              {"{reportname}", kNameWidth},
+                                              {"{N}", 2},
+                                              {"{P}", 4},
+                                              {"{trigger}", 18},
+                                              {"{powerkey}", 21},
+                                              {"{size}", 16},
+                                              {"{power}", 16},
+                                              {"{defence}", 16},
+                                              {"{speed}", 16}}};
 
 constexpr WarTalkLine kLines[] = {
     // 1004: a member of the other side gangs up on the user.
@@ -391,22 +387,24 @@ const WarTalkLine* FindWarTalk(int id, int topic, TalkVoice voice) {
 std::span<const WarTalkLine> WarTalkLines() { return kLines; }
 std::span<const WarTalkNeed> WarTalkNeeds() { return kNeeds; }
 
-std::size_t WarTalkWidth(std::string_view line) {
+std::size_t FilledWidth(std::string_view line, std::span<const LineFill> fills) {
   std::size_t width = 0;
   for (std::size_t at = 0; at < line.size();) {
     if (line[at] != '{') {
       ++width, ++at;
       continue;
     }
-    const auto fill = std::find_if(kFills.begin(), kFills.end(), [&](const Fill& f) {
+    const auto fill = std::find_if(fills.begin(), fills.end(), [&](const LineFill& f) {
       return line.substr(at).starts_with(f.key);
     });
-    if (fill == kFills.end()) return 0;
+    if (fill == fills.end()) return 0;
     width += fill->width;
     at += fill->key.size();
   }
   return width;
 }
+
+std::size_t WarTalkWidth(std::string_view line) { return FilledWidth(line, kFills); }
 
 std::vector<std::string> WarTalkProblems() {
   std::vector<std::string> problems;

@@ -55,3 +55,11 @@ std::vector<std::string> WarTalkProblems();
 // The width a line takes in the bubble, each name counted at a long name's length; 0 when a
 // brace names nothing known.
 std::size_t WarTalkWidth(std::string_view line);
+
+// A name a line may fill in, and the letters it is counted at.
+struct LineFill {
+  std::string_view key;
+  std::size_t width;
+};
+// The line's width with each of the fills at its width, 0 when a brace names none of them.
+std::size_t FilledWidth(std::string_view line, std::span<const LineFill> fills);

@@ -93,16 +93,7 @@ class PeerPromoTest : public world_test::SceneTest {
     std::vector<std::string> shown;
     int asked = 0;
     for (int t = 0; t < 1200 && promo.matchPromo > 0; ++t) {
-      if (promo.negStage == kStageQuestion && promo.negVerdict == 0 && promo.promoTim > 10) {
-        ++asked;
-        if (answer == 1) {
-          ctl.cClick = 1;
-          pads.cMouseX = 300;
-          pads.cMouseY = 339;
-        } else {
-          ctl.cExit = 1;
-        }
-      }
+      if (promo_test::AnswerIfAsked(answer)) ++asked;
       Tick();
       for (const std::string* line : {&promo.promoLineA, &promo.promoLineB})
         if (!line->empty() && std::find(shown.begin(), shown.end(), *line) == shown.end())

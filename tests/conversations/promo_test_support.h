@@ -5,6 +5,8 @@
 
 #include "bodies/player.h"
 #include "characters/character_record.h"
+#include "control/control_state.h"
+#include "conversations/promo.h"
 #include "core/whole_number.h"
 
 namespace promo_test {
@@ -18,6 +20,21 @@ inline void Seen(int v) {
   for (std::size_t id = 1; id <= 2; ++id)
     for (int slot = 1; slot <= kSlotCount; ++slot)
       roster.charLimb[n][id][static_cast<std::size_t>(slot)] = slot <= 13;
+}
+
+// When a question waits and answers count, gives the user's answer for the next tick: 1 a touch
+// on the first, 2 the back key. Whether it was asked.
+inline bool AnswerIfAsked(int answer) {
+  if (promo.negStage != kStageQuestion || promo.negVerdict != 0 || promo.promoTim <= 10)
+    return false;
+  if (answer == 1) {
+    ctl.cClick = 1;
+    pads.cMouseX = 300;
+    pads.cMouseY = 339;
+  } else {
+    ctl.cExit = 1;
+  }
+  return true;
 }
 
 // A roster value as the game reads it: a never-written NaN is 0.

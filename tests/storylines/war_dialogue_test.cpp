@@ -10,6 +10,7 @@
 
 #include "control/control_state.h"
 #include "conversations/promo_scripts.h"
+#include "conversations/promo_test_support.h"
 #include "core/options.h"
 #include "story_fixture.h"
 #include "storylines/relationships.h"
@@ -61,16 +62,9 @@ class WarDialogueTest : public StoryTest {
     asked_ = false;
     std::vector<std::string> shown;
     for (int t = 0; t < 1500 && promo.matchPromo > 0; ++t) {
-      if (promo.negStage == kStageQuestion && promo.negVerdict == 0 && promo.promoTim > 10) {
+      if (promo_test::AnswerIfAsked(answer)) {
         asked_ = true;
         options_ = {promo.optionA, promo.optionB};
-        if (answer == 1) {
-          ctl.cClick = 1;
-          pads.cMouseX = 300;
-          pads.cMouseY = 339;
-        } else {
-          ctl.cExit = 1;
-        }
       }
       Tick();
       for (const std::string* line : {&promo.promoLineA, &promo.promoLineB})
