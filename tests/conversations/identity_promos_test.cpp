@@ -328,11 +328,12 @@ class IdentityPromoTest : public PeerPromoTest {
     gam.gamMission = 0;
   }
 
-  // Runs the started promo to its end; the speaker's look is taken on its first shown tick.
+  // Runs the started promo to its end; the speaker's look is taken on its first shown tick, when
+  // the random gesture it wears is the one just drawn.
   Shown Run(int speaker, int answer) {
     Shown s;
     players.pTaunt[Row(speaker)] = 0;
-    for (int t = 0; t < 40 && promo.matchPromo > 0 && promo.promoTim < 2; ++t) Tick();
+    for (int t = 0; t < 40 && promo.matchPromo > 0 && promo.promoTim < 1; ++t) Tick();
     s.eyes = players.pEyes[Row(speaker)];
     s.gesture = players.pTauntFrame[Row(speaker)];
     s.randomGesture = promo.promoGesture;
