@@ -174,11 +174,6 @@ int ArgumentPropType() {
   return type >= 1 && type <= no_weaptypes ? type : 0;
 }
 
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
-
 // The stock slot a call drew as its subject, as a type name with its article and a place.
 std::string TipName(const std::vector<double>& types, int count,
                     const std::vector<std::string>& names) {
@@ -837,13 +832,7 @@ std::string FillPromoLine(const char* line) {
       has("{a tip item}") ? TipName(itemStock.stock_iType, itemStock.iStock, itemTypes.iName) : "",
       has("{tip item place}") ? TipPlace(itemStock.stock_iLocation, itemStock.iStock) : "",
   };
-  for (std::size_t k = 0; k < kFillKeys.size(); ++k) {
-    const std::string key(kFillKeys[k]);
-    const std::string& text = texts[k];
-    for (std::size_t at = out.find(key); at != std::string::npos;
-         at = out.find(key, at + text.size()))
-      out.replace(at, key.size(), text);
-  }
+  for (std::size_t k = 0; k < kFillKeys.size(); ++k) ReplaceAll(out, kFillKeys[k], texts[k]);
   return out;
 }
 

@@ -358,10 +358,6 @@ int Pages(int id, int answer) {
   return pages;
 }
 
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
 std::string PropTypeName(int type) {
   return type >= 1 && type <= no_weaptypes ? Lower(weapTypes.weapName[Row(type)]) : "thing";
 }
@@ -418,9 +414,7 @@ std::string Fill(const char* line) {
       PropTypeName(held),
   };
   const auto replace = [&](std::string_view key, const std::string& text) {
-    for (std::size_t at = out.find(key); at != std::string::npos;
-         at = out.find(key, at + text.size()))
-      out.replace(at, key.size(), text);
+    ReplaceAll(out, key, text);
   };
   for (std::size_t k = 0; k < kFills.size(); ++k) replace(kFills[k], texts[k]);
   replace(kPowerFill, power >= 0 && Row(power) < textTrigger.size()

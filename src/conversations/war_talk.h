@@ -4,8 +4,8 @@
 // a reply, as its script in storylines/war_dialogue.h numbers them) and by voice.
 //
 // Lines may name the roles: {1} the addressee, {2} the speaker, {3} the third party (each as the
-// other side calls it), {civ1} and {sup1} the addressee's civilian and super names, {civ2} and
-// {sup2} the speaker's; {place} the district as a sentence says it, {mapname} its name in lower
+// other side calls it), {1 civilian} and {1 super} the addressee's civilian and super names,
+// {civilian} and {super} the speaker's; {place} the district as a sentence says it, {mapname} its name in lower
 // case, {report} the battle's district of a report and {reportname} its name; {N} a side's
 // fighters still standing, {P} a side's share of the city; {trigger} a power's name, {powerkey}
 // and {changekey} the controls that use it and change identity; {size}, {power}, {defence} and

@@ -25,6 +25,7 @@
 #include "storylines/teams.h"
 #include "storylines/war_sides.h"
 #include "storylines/wars.h"
+#include "ui/formatting.h"
 #include "ui/labels.h"
 #include "world/locations.h"
 
@@ -82,10 +83,6 @@ struct Extras {
   int shareTeam = 0;  // {P}: this side's share of the city
 };
 
-std::string Name(int c, int identity) {
-  return IsChar(c) ? roster.charName[Row(c)][Row(identity)] : "";
-}
-
 std::string Clause(int super, int civilian, const char* more, const char* less, const char* same) {
   if (super == civilian) return std::string("the same ") + same;
   return std::to_string(std::abs(super - civilian)) + "% " + (super > civilian ? more : less);
@@ -100,7 +97,7 @@ std::string PowerKey() {
 
 std::string Filled(const char* text, const Extras& extras) {
   if (text == nullptr || *text == '\0') return "";
-  const int a = CharIn(kAddressee), s = CharIn(kSpeaker);
+  const int a = CharIn(kAddressee);
   const int report = ReportPlace();
   const bool reportKnown = report >= 0 && report <= no_locations;
   const auto& scale = IsChar(a) ? roster.charScale[Row(a)] : roster.charScale[0];
@@ -110,10 +107,6 @@ std::string Filled(const char* text, const Extras& extras) {
       std::to_string(ToWhole(std::floor(GetPercent(Territory(extras.shareTeam), no_areas) + 0.5))) +
       "%";
   const std::pair<const char*, std::string> fills[] = {
-      {"{civ1}", Name(a, 1)},
-      {"{sup1}", Name(a, 2)},
-      {"{civ2}", Name(s, 1)},
-      {"{sup2}", Name(s, 2)},
       {"{reportname}", reportKnown ? locations.mapName[Row(report)] : ""},
       {"{report}", reportKnown ? DescribeLocation(report) : ""},
       {"{N}", std::to_string(extras.count)},
@@ -127,16 +120,10 @@ std::string Filled(const char* text, const Extras& extras) {
       {"{speed}", Clause(ToWhole(stat[8]), ToWhole(stat[4]), "faster", "slower", "speed")},
   };
   std::string out = text;
-  for (const auto& [key, value] : fills) {
-    const std::string k = key;
-    for (std::size_t at = out.find(k); at != std::string::npos; at = out.find(k, at + value.size()))
-      out.replace(at, k.size(), value);
-  }
+  for (const auto& [key, value] : fills) ReplaceAll(out, key, value);
   out = FillPromoLine(out.c_str());
   // A line that opens with a name or a place opens with a capital.
-  if (*text == '{' && !out.empty())
-    out[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(out[0])));
-  return out;
+  return *text == '{' ? Capitalised(out) : out;
 }
 
 // s says the topic's lines to l (0: a thought), in the voice given.

@@ -23,6 +23,7 @@
 #include "storylines/war_dialogue.h"
 #include "storylines/war_sides.h"
 #include "storylines/wars.h"
+#include "ui/formatting.h"
 #include "ui/labels.h"
 #include "world/locations.h"
 
@@ -122,25 +123,10 @@ std::string Share(int team) {
   return std::to_string(share) + "%";
 }
 
-std::string Lower(std::string_view text) {
-  std::string out(text);
-  for (char& ch : out) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-  return out;
-}
-
-std::string Capitalised(std::string text) {
-  if (!text.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
-  return text;
-}
-
 std::string Filled(const char* line,
                    const std::array<std::pair<const char*, std::string>, 9>& fills) {
   std::string out = line;
-  for (const auto& [key, text] : fills) {
-    const std::string k = key;
-    for (std::size_t at = out.find(k); at != std::string::npos; at = out.find(k, at + text.size()))
-      out.replace(at, k.size(), text);
-  }
+  for (const auto& [key, text] : fills) ReplaceAll(out, key, text);
   // A line that opens with a district's name opens with a capital.
   return *line == '{' ? Capitalised(out) : out;
 }
@@ -165,7 +151,7 @@ Words Line(WarScene scene, int s, int l) {
       {"{M}", std::to_string(theirs >= 0 && theirs <= 2 ? Fighters(theirs) : 0)},
       {"{P}", Share(shareOf >= 0 && shareOf <= 2 ? shareOf : 0)},
       {"{ally}", promo.promoName[kSubject]},
-      {"{him}", Lower(Him[allyGender])},
+      {"{him}", Lower(std::string(Him[allyGender]))},
       {"{super}", IsChar(b) ? roster.charName[Row(b)][2] : ""},
       {"{civilian}", IsChar(b) ? roster.charName[Row(b)][1] : ""},
   }};

@@ -24,11 +24,6 @@ int CharacterCount(const std::string& text) {
   return count;
 }
 
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
-
 bool EndsWith(const std::string& text, char c) { return !text.empty() && text.back() == c; }
 
 bool IsVowel(char c) {
@@ -37,6 +32,23 @@ bool IsVowel(char c) {
 }
 
 }  // namespace
+
+std::string Lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+std::string Capitalised(std::string text) {
+  if (!text.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+  return text;
+}
+
+void ReplaceAll(std::string& text, std::string_view key, std::string_view value) {
+  if (key.empty()) return;
+  for (std::size_t at = text.find(key); at != std::string::npos;
+       at = text.find(key, at + value.size()))
+    text.replace(at, key.size(), value);
+}
 
 double SqueezeText(const std::string& text, int maxSize) {
   const int length = CharacterCount(text);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace platform {
 class Clip;
@@ -29,3 +30,9 @@ std::string LastLetter(const std::string& text);
 std::string Pluralize(const std::string& word);
 // The noun with its article: "an apple", "a thing", "some water".
 std::string DescribeA(const std::string& noun);
+
+// The text in lower case (ASCII letters), and with its first letter a capital.
+std::string Lower(std::string text);
+std::string Capitalised(std::string text);
+// Every `key` in `text` becomes `value`; a value that holds the key is not replaced again.
+void ReplaceAll(std::string& text, std::string_view key, std::string_view value);
