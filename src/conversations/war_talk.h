@@ -5,11 +5,11 @@
 //
 // Lines may name the roles: {1} the addressee, {2} the speaker, {3} the third party (each as the
 // other side calls it), {1 civilian} and {1 super} the addressee's civilian and super names,
-// {civilian} and {super} the speaker's; {place} the district as a sentence says it, {mapname} its name in lower
-// case, {report} the battle's district of a report and {reportname} its name; {N} a side's
-// fighters still standing, {P} a side's share of the city; {trigger} a power's name, {powerkey}
-// and {changekey} the controls that use it and change identity; {size}, {power}, {defence} and
-// {speed} how the super identity compares with the civilian one.
+// {civilian} and {super} the speaker's; {place} the district as a sentence says it, {mapname}
+// its name in lower case, {report} the battle's district of a report and {reportname} its name;
+// {N} a side's fighters still standing, {P} a side's share of the city; {trigger} a power's name
+// and {powerkey} the control that uses it; {size}, {power}, {defence} and {speed} how the super
+// identity compares with the civilian one.
 #pragma once
 
 #include <span>
