@@ -7,8 +7,11 @@ JOBS ?= $(shell nproc)
 deps:
 	@bash scripts/setup-deps.sh
 
+# A compiler cache, where the machine has one, serves rebuilds and other checkouts of the tree.
+LAUNCHER := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+
 configure: deps
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release > /dev/null
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release $(LAUNCHER) > /dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)

@@ -12,6 +12,7 @@
 #include "core/random.h"
 #include "platform/app_files.h"
 #include "platform/renderer.h"
+#include "core/source_tree.h"
 
 namespace bench_support {
 
@@ -20,7 +21,7 @@ namespace bench_support {
 inline bool LoadShippedData(const char* bench, int characters) {
   ResetGameState();
   SeedRandom(1);
-  const std::string data = std::string(HALLOWMERE_SOURCE_DIR) + "/data";
+  const std::string data = std::string(SourceTreeDir()) + "/data";
   platform::SetDataDir(data);
   std::string roster, frames, reason;
   RosterReport report;

@@ -19,6 +19,7 @@
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "world/camera.h"
+#include "core/source_tree.h"
 
 namespace render_scenes {
 
@@ -120,7 +121,7 @@ inline bool LoadTitle(const std::string& storeDir, int ticks) {
   platform::AppConfig config;
   config.headless = true;
   config.ticks = ticks;
-  config.dataDir = std::string(HALLOWMERE_SOURCE_DIR) + "/data";
+  config.dataDir = std::string(SourceTreeDir()) + "/data";
   config.storeDir = storeDir;
   platform::FixClock("2026-01-01 12:00");
   SeedRandom(1);

@@ -10,6 +10,7 @@
 #include "core/game_state.h"
 #include "core/random.h"
 #include "platform/log.h"
+#include "core/source_tree.h"
 
 namespace fuzz_support {
 
@@ -35,7 +36,7 @@ inline const std::string& ScratchDir() {
 
 inline std::string DataDir() {
   if (const char* env = std::getenv("HALLOWMERE_DATA_DIR"); env && *env) return env;
-  return std::string(HALLOWMERE_SOURCE_DIR) + "/data";
+  return std::string(SourceTreeDir()) + "/data";
 }
 
 // A fresh game: every field at its start value, the random source seeded.

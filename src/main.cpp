@@ -15,12 +15,13 @@
 #include "platform/clock.h"
 #include "platform/input_script.h"
 #include "platform/log.h"
+#include "core/source_tree.h"
 
 namespace {
 
 std::string DefaultDataDir() {
   if (const char* env = std::getenv("HALLOWMERE_DATA_DIR"); env && *env) return env;
-  return std::string(HALLOWMERE_SOURCE_DIR) + "/data";
+  return std::string(SourceTreeDir()) + "/data";
 }
 
 }  // namespace

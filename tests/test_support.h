@@ -11,6 +11,7 @@
 #include "core/game_state.h"
 #include "platform/log.h"
 #include "platform/store.h"
+#include "core/source_tree.h"
 
 namespace hallowmere_test {
 
@@ -88,7 +89,7 @@ class StoresFolderTest : public GameTest {
   std::vector<std::string> log_;
 };
 
-inline std::string SourceDir() { return HALLOWMERE_SOURCE_DIR; }
-inline std::string FixturesDir() { return HALLOWMERE_FIXTURES; }
+inline std::string SourceDir() { return SourceTreeDir(); }
+inline std::string FixturesDir() { return SourceDir() + "/tests/fixtures"; }
 
 }  // namespace hallowmere_test

@@ -30,6 +30,7 @@
 #include "platform/renderer.h"
 #include "platform/text_field.h"
 #include "sheet_kit.h"
+#include "core/source_tree.h"
 
 namespace {
 
@@ -190,7 +191,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> prefixes;
   std::vector<std::vector<std::string>> figures;
   std::map<std::string, int> show;
-  const fs::path realArt = fs::path(HALLOWMERE_SOURCE_DIR) / "data/art";
+  const fs::path realArt = fs::path(SourceTreeDir()) / "data/art";
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     const bool hasValue = i + 1 < argc;

@@ -33,6 +33,7 @@
 #include "ui/menu_boxes.h"
 #include "ui/roster_pages.h"
 #include "ui/sound_table.h"
+#include "core/source_tree.h"
 
 namespace {
 
@@ -110,7 +111,7 @@ int main(int argc, char** argv) {
   }
   ResetGameState();
   SeedRandom(1);
-  const std::string data = std::string(HALLOWMERE_SOURCE_DIR) + "/data";
+  const std::string data = std::string(SourceTreeDir()) + "/data";
   platform::SetDataDir(data);
   const int rows = LoadSheetData("editor_preview_shot", data);
   if (rows < std::max(o.char_, o.companion) || o.char_ < 1) {

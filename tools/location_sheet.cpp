@@ -29,6 +29,7 @@
 #include "world/lighting.h"
 #include "world/locations.h"
 #include "world/scene_assembly.h"
+#include "core/source_tree.h"
 
 namespace {
 
@@ -152,7 +153,7 @@ int main(int argc, char** argv) {
   const int columns = std::min<int>(cols, static_cast<int>(cells.size()));
   const int rows = (static_cast<int>(cells.size()) + columns - 1) / columns;
   const double width = columns * cell, height = rows * cellH;
-  platform::SetDataDir(std::string(HALLOWMERE_SOURCE_DIR) + "/data");
+  platform::SetDataDir(std::string(SourceTreeDir()) + "/data");
   int pw = 0, ph = 0;
   Clip* root = sheet_kit::OpenSheetSurface("location_sheet", width, height, pixels, &pw, &ph);
   if (!root) return 1;

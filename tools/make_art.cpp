@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "svg_kit.h"
+#include "core/source_tree.h"
 
 namespace {
 
@@ -197,7 +198,7 @@ Svg Badge(int frame) {
 
 int main(int argc, char** argv) {
   const fs::path artDir =
-      argc > 1 ? fs::path(argv[1]) : fs::path(HALLOWMERE_SOURCE_DIR) / "data/art";
+      argc > 1 ? fs::path(argv[1]) : fs::path(SourceTreeDir()) / "data/art";
   bool ok = true;
   Svg bg = IntroBackground();
   ok = WriteSymbol(artDir, "IntroBG", 0, 0, {&bg}) && ok;

@@ -10,6 +10,7 @@
 
 #include "backgrounds_places.h"
 #include "world/locations.h"
+#include "core/source_tree.h"
 
 namespace {
 
@@ -438,7 +439,7 @@ bool Border(const fs::path& art) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const fs::path art = argc > 1 ? fs::path(argv[1]) : fs::path(HALLOWMERE_SOURCE_DIR) / "data/art";
+  const fs::path art = argc > 1 ? fs::path(argv[1]) : fs::path(SourceTreeDir()) / "data/art";
   bool ok = Backgrounds(art);
   ok = Foregrounds(art) && ok;
   ok = PrisonCells(art) && ok;

@@ -30,6 +30,7 @@
 
 #include "lettering.h"
 #include "svg_kit.h"
+#include "core/source_tree.h"
 
 namespace {
 
@@ -343,7 +344,7 @@ Svg NameFieldFrame() {
 
 int main(int argc, char** argv) {
   const fs::path artDir =
-      argc > 1 ? fs::path(argv[1]) : fs::path(HALLOWMERE_SOURCE_DIR) / "data/art";
+      argc > 1 ? fs::path(argv[1]) : fs::path(SourceTreeDir()) / "data/art";
   bool ok = true;
 
   const Svg civilian = CivilianRoom(), super = SuperLair();

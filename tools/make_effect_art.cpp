@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "svg_kit.h"
+#include "core/source_tree.h"
 
 namespace {
 
@@ -439,7 +440,7 @@ bool WriteFrames(const fs::path& artDir, const std::string& cls, double pivotX, 
 
 int main(int argc, char** argv) {
   const fs::path artDir =
-      argc > 1 ? fs::path(argv[1]) : fs::path(HALLOWMERE_SOURCE_DIR) / "data/art";
+      argc > 1 ? fs::path(argv[1]) : fs::path(SourceTreeDir()) / "data/art";
   bool ok = true;
   ok = WriteFrames(artDir, "GroundExplosion", kBlastW / 2, kBlastH - kBlastFoot, 12, GroundBlast) &&
        ok;

@@ -8,6 +8,7 @@
 #include "bodies/pose_library.h"
 #include "characters/character_record.h"
 #include "limb_art_head.h"
+#include "core/source_tree.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ Canvas Shadow() {
 
 int main(int argc, char** argv) {
   const fs::path artDir =
-      argc > 1 ? fs::path(argv[1]) : fs::path(HALLOWMERE_SOURCE_DIR) / "data/art";
+      argc > 1 ? fs::path(argv[1]) : fs::path(SourceTreeDir()) / "data/art";
   std::vector<SymbolArt> out;
 
   // Costume pieces, one symbol each, shared by every limb that holds them.

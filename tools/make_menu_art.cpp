@@ -23,6 +23,7 @@
 #include "menu_art_guides.h"
 #include "menu_art_roster.h"
 #include "svg_kit.h"
+#include "core/source_tree.h"
 
 namespace {
 
@@ -129,7 +130,7 @@ Svg BackArrowFrame() {
 
 int main(int argc, char** argv) {
   const fs::path artDir =
-      argc > 1 ? fs::path(argv[1]) : fs::path(HALLOWMERE_SOURCE_DIR) / "data/art";
+      argc > 1 ? fs::path(argv[1]) : fs::path(SourceTreeDir()) / "data/art";
   bool ok = true;
 
   const Svg button = BoxFrame(1), option = BoxFrame(3);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "object_art_parts.h"
+#include "core/source_tree.h"
 
 namespace {
 
@@ -484,7 +485,7 @@ std::vector<PropFrames> PropLooks() {
 int main(int argc, char** argv) {
   namespace fs = std::filesystem;
   const fs::path artDir =
-      argc > 1 ? fs::path(argv[1]) : fs::path(HALLOWMERE_SOURCE_DIR) / "data/art";
+      argc > 1 ? fs::path(argv[1]) : fs::path(SourceTreeDir()) / "data/art";
   std::vector<SymbolArt> out;
   for (const ItemLook& it : ItemLooks()) out.push_back(ItemSymbol(it));
   for (const PropFrames& p : PropLooks()) out.push_back(PropSymbol(p));

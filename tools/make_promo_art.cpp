@@ -13,6 +13,7 @@
 #include <string>
 
 #include "svg_kit.h"
+#include "core/source_tree.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ Svg Tanoy() {
 
 int main(int argc, char** argv) {
   const fs::path artDir =
-      argc > 1 ? fs::path(argv[1]) : fs::path(HALLOWMERE_SOURCE_DIR) / "data/art";
+      argc > 1 ? fs::path(argv[1]) : fs::path(SourceTreeDir()) / "data/art";
   bool ok = true;
   const Svg bubble = Bubble(), mouth = Mouth(), plate = Plate(), tanoy = Tanoy();
   // The mouth sits on the balloon's top rim, at its centre until the game moves it.

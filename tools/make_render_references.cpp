@@ -12,6 +12,7 @@
 
 #include "../bench/render_scenes.h"
 #include "platform/renderer.h"
+#include "core/source_tree.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ int main(int argc, char** argv) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   const std::string out =
-      argc > 1 ? argv[1] : std::string(HALLOWMERE_SOURCE_DIR) + "/tests/fixtures/render";
+      argc > 1 ? argv[1] : std::string(SourceTreeDir()) + "/tests/fixtures/render";
   std::filesystem::create_directories(out);
   bool ok = render_scenes::LoadCrowd("make_render_references");
   if (ok) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "svg_kit.h"
+#include "core/source_tree.h"
 
 namespace {
 
@@ -445,7 +446,7 @@ bool WriteShot(const fs::path& dir, const std::string& cls, const Box& box, cons
 }  // namespace
 
 int main(int argc, char** argv) {
-  const fs::path dir = argc > 1 ? fs::path(argv[1]) : fs::path(HALLOWMERE_SOURCE_DIR) / "data/art";
+  const fs::path dir = argc > 1 ? fs::path(argv[1]) : fs::path(SourceTreeDir()) / "data/art";
   bool ok = true;
   const Svg laserEnd = LaserEnd(), webEnd = WebEnd(), flameEnd = FlameEnd();
   ok = WriteBeam(dir, "LaserClip", LaserRoot(), 14, 14, LaserMiddle(), &laserEnd, kGlow) && ok;

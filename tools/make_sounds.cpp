@@ -1,6 +1,7 @@
 // Synthesises every sound of the game into data/sounds as small mono WAV files: effects and
 // voices at 22050 Hz, ambiences at 11025 Hz, themes as four-bar loops with bass and drums.
 // Usage: make_sounds [output folder]   (default: the source tree's data/sounds)
+#include "core/source_tree.h"
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -794,7 +795,7 @@ std::vector<Theme> Themes() {
 int main(int argc, char** argv) {
   const std::filesystem::path dir =
       argc > 1 ? std::filesystem::path(argv[1])
-               : std::filesystem::path(HALLOWMERE_SOURCE_DIR) / "data" / "sounds";
+               : std::filesystem::path(SourceTreeDir()) / "data" / "sounds";
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   int failures = 0, made = 0;

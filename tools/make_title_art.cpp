@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "svg_kit.h"
+#include "core/source_tree.h"
 
 namespace {
 
@@ -352,7 +353,7 @@ Svg MicroblogLogo() {
 
 int main(int argc, char** argv) {
   const fs::path artDir =
-      argc > 1 ? fs::path(argv[1]) : fs::path(HALLOWMERE_SOURCE_DIR) / "data/art";
+      argc > 1 ? fs::path(argv[1]) : fs::path(SourceTreeDir()) / "data/art";
   bool ok = true;
   const Svg background = MenuBackground();
   ok = WriteSymbol(artDir, "MenuBG", 0, 0, {&background}) && ok;

@@ -49,6 +49,7 @@
 #include "sheet_kit.h"
 #include "ui/sound_table.h"
 #include "world/blocks.h"
+#include "core/source_tree.h"
 
 namespace {
 
@@ -206,7 +207,7 @@ int main(int argc, char** argv) {
   }
   ResetGameState();
   SeedRandom(static_cast<std::uint64_t>(o.seed));
-  const std::string data = std::string(HALLOWMERE_SOURCE_DIR) + "/data";
+  const std::string data = std::string(SourceTreeDir()) + "/data";
   SheetFolder folder(data + "/art", "move-strip");
   if (folder.dir.empty()) return 1;
   AddGroundSymbol(folder.dir);

@@ -36,6 +36,7 @@
 #include "platform/renderer.h"
 #include "platform/text_field.h"
 #include "sheet_kit.h"
+#include "core/source_tree.h"
 
 namespace {
 
@@ -204,7 +205,7 @@ int FramesSheet(const std::string& out, const std::vector<std::string>& classes,
 // Figures holding props: the held prop as the game binds it to the right hand.
 int HeldSheet(const std::string& out, const std::vector<std::string>& props,
               const std::vector<int>& poses, double pixels, bool worn) {
-  const std::string data = std::string(HALLOWMERE_SOURCE_DIR) + "/data";
+  const std::string data = std::string(SourceTreeDir()) + "/data";
   sheet_kit::SheetFolder folder(data + "/art", "object-sheet");
   if (folder.dir.empty()) return 1;
   platform::SetDataDir(folder.dir.string());
@@ -343,7 +344,7 @@ int main(int argc, char** argv) {
                                    [](const std::string& c) { return Contains(kItemClips, c); });
   if (cell <= 0) cell = anyItem ? 200 : 60;
   if (pixels <= 0) pixels = anyItem ? 1 : 3;
-  sheet_kit::SheetFolder folder(std::string(HALLOWMERE_SOURCE_DIR) + "/data/art", "object-sheet");
+  sheet_kit::SheetFolder folder(std::string(SourceTreeDir()) + "/data/art", "object-sheet");
   if (folder.dir.empty()) return 1;
   platform::SetDataDir(folder.dir.string());
   return FramesSheet(out, classes, cols, cell, pixels);

@@ -41,6 +41,7 @@
 #include "platform/text_field.h"
 #include "sheet_kit.h"
 #include "world/camera.h"
+#include "core/source_tree.h"
 
 namespace {
 
@@ -143,7 +144,7 @@ int main(int argc, char** argv) {
 
   ResetGameState();
   SeedRandom(1);
-  const std::string data = std::string(HALLOWMERE_SOURCE_DIR) + "/data";
+  const std::string data = std::string(SourceTreeDir()) + "/data";
   SheetFolder folder(data + "/art", "pose-sheet");
   if (folder.dir.empty()) {
     std::fprintf(stderr, "pose_sheet: could not make a temporary folder\n");

@@ -33,6 +33,7 @@
 #include "platform/text_field.h"
 #include "sheet_kit.h"
 #include "world/camera.h"
+#include "core/source_tree.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ int main(int argc, char** argv) {
 
   ResetGameState();
   SeedRandom(1);
-  const std::string data = std::string(HALLOWMERE_SOURCE_DIR) + "/data";
+  const std::string data = std::string(SourceTreeDir()) + "/data";
   SheetFolder folder(data + "/art", "roster-sheet");
   if (folder.dir.empty()) {
     std::fprintf(stderr, "roster_sheet: could not make a temporary folder\n");

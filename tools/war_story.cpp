@@ -42,6 +42,7 @@
 #include "world/city_map.h"
 #include "world/locations.h"
 #include "world/relocation.h"
+#include "core/source_tree.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ int main(int argc, char** argv) {
   const int place = args.place;
   ResetGameState();
   SeedRandom(seed);
-  const std::string data = std::string(HALLOWMERE_SOURCE_DIR) + "/data";
+  const std::string data = std::string(SourceTreeDir()) + "/data";
   platform::SetDataDir(data);
   if (sheet_kit::LoadSheetData("war_story", data) < 2 * kPerSide + kBystanders) return 1;
   if (!platform::OpenHeadlessRenderer()) {

@@ -40,6 +40,7 @@
 #include "war_kit.h"
 #include "world/arena.h"
 #include "world/locations.h"
+#include "core/source_tree.h"
 
 namespace {
 
@@ -286,7 +287,7 @@ int main(int argc, char** argv) {
   place = args.place;
   std::error_code made;
   std::filesystem::create_directories(out, made);
-  data = std::string(HALLOWMERE_SOURCE_DIR) + "/data";
+  data = std::string(SourceTreeDir()) + "/data";
   platform::SetDataDir(data);
   if (!platform::OpenHeadlessRenderer()) {
     std::fprintf(stderr, "%s: no headless renderer\n", kTool);

@@ -17,6 +17,7 @@
 #include "platform/renderer.h"
 #include "platform/store.h"
 #include "test_support.h"
+#include "core/source_tree.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ Difference CompareWithReference(const std::string& name) {
   }
   SDL_FreeSurface(ref);
   if (d.meanLevels > kMeanLevels || d.farShare > kFarShare) {
-    const std::string kept = std::string(HALLOWMERE_SOURCE_DIR) + "/build/render-compare-" + name;
+    const std::string kept = std::string(SourceTreeDir()) + "/build/render-compare-" + name;
     platform::WriteScreenshot(kept);
     ADD_FAILURE() << name << " as drawn now is kept in " << kept;
   }

@@ -1,0 +1,3 @@
+#include "core/source_tree.h"
+
+const char* SourceTreeDir() { return HALLOWMERE_SOURCE_DIR; }
