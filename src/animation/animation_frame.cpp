@@ -16,12 +16,14 @@
 #include "bodies/player.h"
 #include "bodies/step_trace.h"
 #include "bodies/transformation.h"
+#include "combat/grapple/move_kit.h"
 #include "combat/standing/move_engine.h"
 #include "combat/strike_scripts.h"
 #include "control/control_state.h"
 #include "core/random.h"
 #include "core/screen_state.h"
 #include "objects/prop_handling.h"
+#include "platform/log.h"
 #include "ui/sound_effects.h"
 #include "ui/sound_table.h"
 
@@ -68,6 +70,20 @@ void RunBlocks(int person, const StateBlock* begin, const StateBlock* end) {
     if (In(players.pAnim[PlayerRow(person)], b->first, b->last)) b->run(person);
 }
 
+// A person posed by another whom nobody moves any more (a double team's helper whose holder
+// took a new grip, a script that dropped its partner) would stand frozen for good: it stands.
+void FreeUnmoved(int person) {
+  auto& p = players;
+  const size_t n = PlayerRow(person);
+  if (p.pAnim[n] != kMovedByOther || p.pGrappler[n] != 0) return;
+  for (int q = 1; q <= p.no_plays; ++q) {
+    const size_t m = PlayerRow(q);
+    if (p.pGrappling[m] == person || p.pGrappleAssist[m] == person) return;
+  }
+  ChangeAnim(person, 0);
+  platform::Log(Who(person) + " stands: nobody moves it");
+}
+
 }  // namespace
 
 void ChangeAnim(int person, int anim) {
@@ -87,6 +103,7 @@ void ManageAnimations(int person) {
   if (p.pFreezeFrame[n] > 0 && p.pAnim[n] != 0 && p.pGrappling[n] == 0 && p.pGrappler[n] == 0 &&
       p.pGrappleAssist[n] == 0)
     ChangeAnim(person, 0);
+  FreeUnmoved(person);
   RunBlocks(person, std::begin(kBlocks), std::end(kBlocks));
   RunBlocks(person, std::begin(kCatalogues), std::end(kCatalogues));
   DepthDrift(person);

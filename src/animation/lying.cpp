@@ -449,7 +449,10 @@ void Throes(int person) {
     Pose(n, t <= 12 ? 1032 : 1033, 6);
   const int die = Rnd(0, 100);
   if ((die == 5 || die == 6) && t > 5) DeathVoice(person, 2, 1);
-  if (die <= 4 && t > 10) {
+  // Whoever the running conversation is about writhes on until it ends: a person asked to join
+  // or to be spared must still be there to answer, and the answer may revive it.
+  const bool heldByTalk = p.pDead[n] > 0 && promo.matchPromo > 0 && FindActor(person) > 0;
+  if (die <= 4 && t > 10 && !heldByTalk) {
     EndThroes(person);
     return;
   }
@@ -514,4 +517,11 @@ void LyingStates(int person) {
   TraceStep("LyingStates", person);
   for (const LyingScript& s : kScripts)
     if (players.pAnim[Row(person)] == s.anim) s.run(person);
+}
+
+bool HasDied(int person) {
+  if (person < 1 || person > players.no_plays) return false;
+  const size_t n = Row(person);
+  const int anim = players.pAnim[n];
+  return players.pDead[n] > 0 && players.pHealth[n] <= 0 && anim != 100 && anim != 101;
 }

@@ -4,3 +4,6 @@
 
 // The per-tick scripts of states 90 to 102.
 void LyingStates(int person);
+
+// A person whose death throes are over and who did not come through them.
+bool HasDied(int person);

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <string>
 
+#include "animation/lying.h"
 #include "bodies/person_tick.h"
 #include "bodies/player.h"
 #include "control/control_state.h"
@@ -144,6 +145,16 @@ void SpeakerGone() {
   promo.matchPromo = 0;
 }
 
+// A question nobody can answer any more, because the one asked has died, would hold the scene
+// for ever.
+void AnswererDied() {
+  if (promo.matchPromo <= 0 || promo.negStage != kStageQuestion || promo.negVerdict != 0) return;
+  const int answerer = Answerer();
+  if (answerer == 0 || !HasDied(answerer)) return;
+  platform::Log("Promo " + std::to_string(promo.matchPromo) + " ended: the one asked is dead");
+  promo.matchPromo = 0;
+}
+
 void QuestionLines() {
   if (promo.matchPromo <= 0 || promo.negStage != kStageQuestion || promo.promoTim <= 0) return;
   const int answerer = Answerer();
@@ -233,6 +244,7 @@ void ManagePromos() {
   if ((Percent() <= 1 && promo.negStage != kStageQuestion) || promo.promoTim == 1)
     GetNewPromoGesture();
   SpeakerGone();
+  AnswererDied();
   if (promo.matchPromo > 0) RunPromoScript();
   if (promo.matchPromo > 0) Speakerless();
   QuestionLines();

@@ -239,7 +239,7 @@ int ActivateSuperhuman(int cyc) {
   P.pHealth[n] = std::max(P.pHealth[n], kAwakenedStrength);
   P.pFuel[n] = std::max(P.pFuel[n], kAwakenedStrength);
   int team = Rnd(0, 2);
-  const int v = Person(P.pAttacker[n]) ? P.pAttacker[n] : 0;
+  const int v = Person(P.pAttacker[n]) && P.pAttacker[n] != cyc ? P.pAttacker[n] : 0;
   const int attacker = CharOf(v);
   if (IsChar(attacker)) {
     const int theirs = TeamOfChar(attacker);
@@ -256,7 +256,8 @@ int ActivateSuperhuman(int cyc) {
 void ConcedeDefeat(int cyc, int v) {
   if (!Person(v) || players.pActive[Row(v)] <= 1) return;
   auto& P = players;
-  const int winner = Person(cyc) ? cyc : 0;
+  // A person recorded as its own attacker (a crash landing) was beaten by nobody.
+  const int winner = Person(cyc) && cyc != v ? cyc : 0;
   platform::Log(Who(v) + " concedes" + (winner > 0 ? " to " + Who(winner) : std::string()));
   const int oldCount = CountCombatants(TeamOf(v));
   if (v == P.matchPlayer)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <regex>
@@ -43,10 +44,10 @@ std::string ReadFile(const std::string& path) {
   return text;
 }
 
-// Two casts of computer-controlled people fight in the Junction until one side is beaten; each
-// tick is shown to the watcher. The ticks it took, or kMaxTicks + 1.
+// Two casts of computer-controlled people fight (in the Junction unless said) until one side is
+// beaten; each tick is shown to the watcher. The ticks it took, or kMaxTicks + 1.
 int FightToTheEnd(std::uint64_t seed, int side = kSide,
-                  const std::function<void()>& watch = nullptr) {
+                  const std::function<void()>& watch = nullptr, int place = 1) {
   ResetGameState();
   SeedRandom(seed);
   const std::string data = hallowmere_test::SourceDir() + "/data";
@@ -56,7 +57,7 @@ int FightToTheEnd(std::uint64_t seed, int side = kSide,
             2 * side);
   EXPECT_TRUE(FramesLoaded(ReadFile(data + "/Frames.txt")));
   gam.gamMode = 0;
-  gam.gamLocation = 1;
+  gam.gamLocation = place;
   const int first = static_cast<int>(seed % 100) + 1;  // a different line-up for each seed
   for (int k = 0; k < side; ++k) {
     EXPECT_TRUE(AddToCast(1, first + k));
@@ -155,6 +156,18 @@ TEST_F(FightToTheEndTest, TwoCastsOfTwentyStrikeGrappleAndThrowUntilOneSideIsBea
   RecordProperty("strikes", strikes);
   RecordProperty("grapples", grapples);
   RecordProperty("thrown", thrown);
+}
+
+// Twenty a side at the Gates, where the user's person, last of its side, can be asked to join or
+// die in the very tick it concedes: every fight still ends, and nobody is left frozen (a double
+// team's helper once was, its holder gone).
+TEST_F(FightToTheEndTest, TwentyASideAtTheGatesEndFromEverySeed) {
+  constexpr int kGates = 26;
+  for (std::uint64_t seed = 1; seed <= std::max<std::uint64_t>(1, kSeeds / 5); ++seed) {
+    SCOPED_TRACE(seed);
+    EXPECT_LE(FightToTheEnd(seed, kCastLimit, nullptr, kGates), kMaxTicks);
+    ExpectNobodyStuck();
+  }
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "animation/lying.h"
+#include "conversations/promo.h"
+#include "conversations/promo_queue.h"
 #include "story_fixture.h"
 #include "storylines/missions.h"
 #include "storylines/relationships.h"
@@ -276,6 +279,79 @@ TEST_F(DefeatTest, InstantDeathStrikesOnlyTheNeverPoweredUser) {
     players.pHP[Row(c.person)] = 50;
     InstantDeath(c.person);
     EXPECT_EQ(players.pHealth[Row(c.person)] == 0, c.collapses) << c.what;
+  }
+}
+
+// A crash landing records the faller as its own attacker: nobody beat it, so nobody wins.
+TEST_F(DefeatTest, APersonBeatenByItselfHasNoWinner) {
+  War();
+  Put(3, 20, 2, 1, 500, 300, -1);
+  roster.charAttacker[20] = 0;
+  roster.charHistory[20][20] = 0;
+  roster.charTransform[20] = 1;  // no awakening
+  players.pAttacker[3] = 3;
+  TriggerDeath(3, 100);
+  EXPECT_TRUE(Logged("P3 concedes"));
+  EXPECT_FALSE(Logged("P3 concedes to P3"));
+  EXPECT_EQ(roster.charAttacker[20], 0);
+  EXPECT_EQ(roster.charHistory[20][20], 0);
+  EXPECT_EQ(players.pActive[3], 1) << "it still leaves the fight";
+  EXPECT_NE(locations.mapBoss[kPlace], 20) << "a loser never takes the district from itself";
+}
+
+// The user's person asked to join or die in the tick it concedes writhes on until it answers,
+// and dies only once the conversation is over.
+TEST_F(DefeatTest, APersonAskedAQuestionWhileDyingLivesToAnswerIt) {
+  for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+    SCOPED_TRACE(seed);
+    SeedRandom(seed);
+    Put(2, 11, 1, 2, 250);
+    players.pHealth[2] = 0;
+    players.pAttacker[2] = 3;
+    TriggerDeath(2, 100);
+    ASSERT_EQ(players.pAnim[2], 100);
+    EXPECT_EQ(players.pDead[2], 1) << "the user's person is marked beaten";
+    TriggerPromo(3, 2, 1016);
+    ASSERT_EQ(FindActor(2), 1);
+    // The state's script, with the animation clock the frame step would advance.
+    const auto writhe = [] {
+      LyingStates(2);
+      ++players.pAnimTim[2];
+    };
+    for (int tick = 0; tick < 2000; ++tick) writhe();
+    EXPECT_FALSE(HasDied(2));
+    EXPECT_EQ(players.pAnim[2], 100) << "still in the throes";
+    promo.matchPromo = 0;
+    for (int tick = 0; tick < 2000 && !HasDied(2); ++tick) writhe();
+    EXPECT_TRUE(HasDied(2)) << "the beaten user dies once the talk is over";
+  }
+}
+
+// A question whose answerer has died ends, instead of holding the scene for ever; one put to a
+// beaten person still alive (a tap-out) waits for the answer.
+TEST_F(DefeatTest, AQuestionToTheDeadEnds) {
+  struct Case {
+    const char* what;
+    double health;
+    int anim;
+    bool ends;
+  };
+  const std::vector<Case> cases = {
+      {"dead, lying", 0, 90, true},
+      {"still in the throes", 0, 100, false},
+      {"beaten by a tap-out, alive", 2500, 90, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TriggerPromo(3, 2, 1016);
+    promo.negStage = kStageQuestion;
+    promo.promoFoc = 2;
+    promo.promoTim = 30;
+    players.pDead[2] = 1;
+    players.pHealth[2] = c.health;
+    players.pAnim[2] = c.anim;
+    ManagePromos();
+    EXPECT_EQ(promo.matchPromo == 0, c.ends);
   }
 }
 
