@@ -18,6 +18,7 @@
 #include "platform/log.h"
 #include "platform/picture_files.h"
 #include "platform/store.h"
+#include "platform/store_folder.h"
 
 namespace {
 

@@ -9,10 +9,9 @@
 #include <vector>
 
 #include "core/game_state.h"
-#include "core/source_tree.h"
 #include "platform/log.h"
-#include "platform/picture_files.h"
 #include "platform/store.h"
+#include "core/source_tree.h"
 
 namespace hallowmere_test {
 
@@ -54,9 +53,6 @@ class Environment : public testing::Environment {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     platform::SetStoreDir(RunStoreDir());
-    // Drawn pictures are kept in the run's own folder too, not the user's cache.
-    static TempDir pictures("run-pictures");
-    platform::SetPictureFileDir(pictures.path().string());
   }
 };
 

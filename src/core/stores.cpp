@@ -17,6 +17,7 @@
 #include "platform/app.h"
 #include "platform/log.h"
 #include "platform/store.h"
+#include "platform/store_folder.h"
 #include "world/camera.h"
 #include "world/locations.h"
 #include "world/tunnels.h"
@@ -257,10 +258,10 @@ bool LoadWorldStores() {
   // A store whose file could not be read opened empty: reading the others would mix what the
   // game starts with (the default roster, the first lay-out) into the career, so the world is
   // read whole or not at all. Its saves are refused for the run, as that store's is.
-  for (const char* name : kWorldStores) {
-    const platform::Store& store = platform::OpenStore(StoreForLoad(name));
-    if (!store.ReadFailed()) continue;
-    platform::LogError("The saved world is not read, as its store " + store.name() +
+  for (const char* world : kWorldStores) {
+    const std::string name = StoreForLoad(world);
+    if (!platform::StoreReadFailed(name)) continue;
+    platform::LogError("The saved world is not read, as its store " + name +
                        " could not be; the game plays on without it and does not save the world");
     if (scr.screenAgenda != kAgendaRestoreSnapshot) gam.loadedDeviceChars = 1;  // the read is over
     return false;

@@ -14,10 +14,12 @@
 #include <ctime>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <utility>
 
 #include "platform/app_files.h"
 #include "platform/log.h"
+#include "platform/store_folder.h"
 
 namespace platform {
 namespace {
@@ -47,6 +49,7 @@ std::map<std::string, std::unique_ptr<Store>> g_stores;
 int g_lockFd = -1;         // the open lock file of the folder this process holds
 std::string g_lockedDir;   // that folder
 std::string g_dirBlocked;  // why nothing may be saved in the store folder; empty when it may
+std::set<std::string> g_readFailed;  // the stores open now whose files could not be read
 
 struct StagedFile {
   std::string temp;  // written and synced
@@ -54,8 +57,8 @@ struct StagedFile {
 };
 struct StoreSet {
   bool open = false;
-  bool failed = false;          // a store could not be prepared: the set is not saved
-  std::vector<Store*> members;  // written at the commit, each once, in the order first flushed
+  bool failed = false;  // a store could not be prepared: the set is not saved
+  std::vector<StagedFile> files;
 };
 StoreSet g_set;
 
@@ -436,13 +439,17 @@ void Store::LoadFromDisk() {
     LogError("Cannot read store " + name_ + " (" + path_ + "): " + reason +
              "; the file is left as it is, and the store opens empty and is not saved this run");
     flushBlocked_ = "its file could not be read (" + reason + ")";
+    g_readFailed.insert(name_);
     return;
   }
   Json json = Json::parse(contents, nullptr, false);
   contents = {};
   if (json.is_discarded() || !json.is_object()) {
     LogError("Store " + name_ + " (" + path_ + ") is damaged; it opens empty");
-    if (!MoveAside(path_)) flushBlocked_ = "its damaged file could not be moved aside";
+    if (!MoveAside(path_)) {
+      flushBlocked_ = "its damaged file could not be moved aside";
+      g_readFailed.insert(name_);
+    }
     return;
   }
   for (const auto& [key, value] : json.items()) {
@@ -514,42 +521,38 @@ StoreValue& Store::EnsureTable(const std::string& key) {
   return value;
 }
 
-std::string Store::SaveBlock() const {
-  if (path_.empty()) return "it has no file";
-  if (!flushBlocked_.empty()) return flushBlocked_;
-  return g_dirBlocked;
-}
-
-bool Store::WriteTemp(std::string* temp, std::string* reason) const {
+bool Store::Flush() {
+  std::string block = path_.empty() ? "it has no file" : flushBlocked_;
+  if (block.empty()) block = g_dirBlocked;
+  if (!block.empty()) {
+    LogError("Store " + name_ + " was not saved: " + block);
+    if (g_set.open) g_set.failed = true;
+    return false;
+  }
   Json json = Json::object();
   for (const auto& [key, value] : values_) json[key] = ToJson(value);
   // Invalid UTF-8 in a text is replaced rather than thrown over.
   std::string contents = json.dump(1, ' ', false, Json::error_handler_t::replace) + "\n";
   if (contents.size() > kMaxStoreBytes) {  // it could not be read back
-    *reason = "it would be larger than " + std::to_string(kMaxStoreBytes) + " bytes";
-    return false;
-  }
-  std::string folder = path_.substr(0, path_.rfind('/'));
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);  // the folder may have gone since
-  *temp = TempOf(path_);
-  return WriteSyncedFile(*temp, contents, reason);
-}
-
-bool Store::Flush() {
-  if (const std::string block = SaveBlock(); !block.empty()) {
-    LogError("Store " + name_ + " was not saved: " + block);
+    LogError("Store " + name_ + " was not saved: it would be larger than " +
+             std::to_string(kMaxStoreBytes) + " bytes");
     if (g_set.open) g_set.failed = true;
     return false;
   }
-  if (g_set.open) {
-    // Written once, at the commit, with what the store holds then.
-    if (std::find(g_set.members.begin(), g_set.members.end(), this) == g_set.members.end())
-      g_set.members.push_back(this);
+
+  std::string folder = path_.substr(0, path_.rfind('/'));
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);  // the folder may have gone since
+  const std::string temp = TempOf(path_);
+  std::string reason;
+  bool saved = WriteSyncedFile(temp, contents, &reason);
+  if (saved && g_set.open) {
+    // A store flushed again within the set writes the same file again: the last one counts.
+    const bool listed = std::any_of(g_set.files.begin(), g_set.files.end(),
+                                    [&](const StagedFile& f) { return f.path == path_; });
+    if (!listed) g_set.files.push_back({temp, path_});
     return true;
   }
-  std::string temp, reason;
-  bool saved = WriteTemp(&temp, &reason);
   if (saved && g_flushFailpoint) {
     reason = "stopped before the rename (test failpoint)";
     unlink(temp.c_str());
@@ -558,6 +561,7 @@ bool Store::Flush() {
   if (saved) saved = ReplaceWithFile(temp, path_, &reason);
   if (!saved) {
     LogError("Store " + name_ + " was not saved: " + reason);
+    if (g_set.open) g_set.failed = true;
     return false;
   }
   return true;
@@ -567,55 +571,38 @@ void BeginStoreSet() {
   assert(!g_set.open && "CommitStoreSet the open store set first");
   g_set = {};
   g_set.open = true;
+  // A set of this run that could not finish its renames is finished first: this one would
+  // write its files and its record over that one's.
+  if (g_lockFd < 0) return;
+  const std::string record = InFolder(g_lockedDir, kSetRecord);
+  if (access(record.c_str(), F_OK) != 0) return;
+  RecoverStoreFolder(g_lockedDir);
+  if (access(record.c_str(), F_OK) == 0) {
+    LogError("An earlier save in " + g_lockedDir + " is still unfinished; this one is not made");
+    g_set.failed = true;
+  }
 }
 
 bool CommitStoreSet() {
   assert(g_set.open && "BeginStoreSet first");
   StoreSet set = std::move(g_set);
   g_set = {};
-  if (set.failed) {
-    LogError("No store of the set was saved, as one of them could not be");
-    return false;
-  }
-  if (set.members.empty()) return true;
-
-  const std::string& first = set.members.front()->path_;
-  const std::string folder = first.substr(0, first.rfind('/'));
-  const std::string record = InFolder(folder, kSetRecord);
-  // A set of this run that could not finish its renames is finished first, or this one would
-  // write its record over that one's.
-  if (access(record.c_str(), F_OK) == 0 && g_lockFd >= 0) {
-    RecoverStoreFolder(g_lockedDir);
-    if (access(record.c_str(), F_OK) == 0) {
-      LogError("No store of the set was saved: an earlier save in " + folder +
-               " is still unfinished");
-      return false;
-    }
-  }
-
-  std::vector<StagedFile> files;
-  auto discard = [&files]() {
-    for (const StagedFile& f : files) unlink(f.temp.c_str());
+  auto discard = [&set]() {
+    for (const StagedFile& f : set.files) unlink(f.temp.c_str());
   };
-  for (const Store* store : set.members) {
-    std::string temp, reason;
-    if (!store->WriteTemp(&temp, &reason)) {
-      discard();
-      LogError("Store " + store->name() + " was not saved: " + reason);
-      LogError("No store of the set was saved, as one of them could not be");
-      return false;
-    }
-    files.push_back({temp, store->path_});
-  }
-  if (g_flushFailpoint) {
+  if (set.failed || g_flushFailpoint) {
     discard();
-    LogError("No store of the set was saved (test failpoint)");
+    LogError(set.failed ? "No store of the set was saved, as one of them could not be"
+                        : "No store of the set was saved (test failpoint)");
     return false;
   }
+  if (set.files.empty()) return true;
   if (g_setCrashPoint == 1) return false;
 
+  const std::string folder = set.files.front().path.substr(0, set.files.front().path.rfind('/'));
+  const std::string record = InFolder(folder, kSetRecord);
   std::string lines;
-  for (const StagedFile& f : files) {
+  for (const StagedFile& f : set.files) {
     lines +=
         f.path.substr(f.path.rfind('/') + 1) + "\t" + f.temp.substr(f.temp.rfind('/') + 1) + "\n";
   }
@@ -631,7 +618,7 @@ bool CommitStoreSet() {
   if (g_setCrashPoint == 2) return false;
 
   // From here the set is saved: what a crash interrupts, the next start finishes.
-  for (const StagedFile& f : files) {
+  for (const StagedFile& f : set.files) {
     if (std::rename(f.temp.c_str(), f.path.c_str()) != 0) {
       LogError("Cannot rename " + f.temp + " to " + f.path + ": " + std::strerror(errno) +
                "; the next start finishes the save");
@@ -713,7 +700,15 @@ Store& OpenStore(const std::string& name) {
   return *g_stores.emplace(name, std::move(store)).first->second;
 }
 
-void CloseAllStores() { g_stores.clear(); }
+void CloseAllStores() {
+  g_stores.clear();
+  g_readFailed.clear();
+}
+
+bool StoreReadFailed(const std::string& name) {
+  OpenStore(name);
+  return g_readFailed.count(name) != 0;
+}
 
 void SetFlushFailpointForTests(bool fail) { g_flushFailpoint = fail; }
 

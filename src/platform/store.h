@@ -72,24 +72,14 @@ class Store {
 
   // Writes the whole store to its file so that a crash leaves the old file or the new one.
   // False (with the reason logged) when nothing was saved. Inside a store set (below) it only
-  // adds the store to the set, and the set's commit saves it.
+  // prepares the file, and the set's commit saves it.
   bool Flush();
-
-  // True when the store's file is there but what it holds could not be read (the store opened
-  // empty, and is not saved this run).
-  bool ReadFailed() const { return !flushBlocked_.empty(); }
 
   // Internal to the store layer.
   Store(std::string name, std::string path);
   void LoadFromDisk();
 
  private:
-  friend bool CommitStoreSet();
-  // Why the store cannot be saved now; empty when it can.
-  std::string SaveBlock() const;
-  // Writes and syncs the store's temporary file; false, with the reason, when it could not be.
-  bool WriteTemp(std::string* temp, std::string* reason) const;
-
   std::string name_;
   std::string path_;  // the store file; empty when the name was refused
   // Why the file must not be written over this run (it could not be read, or a damaged one could
@@ -98,20 +88,7 @@ class Store {
   std::map<std::string, StoreValue> values_;
 };
 
-// What became of the store folder chosen for a run.
-enum class StoreDirClaim {
-  kHeld,      // locked by this process: its stores are read and saved there
-  kInUse,     // another running copy of the game holds it: nothing there is read or touched
-  kUnusable,  // it could not be locked: its stores are read, and none is saved this run
-};
-
-// Chooses the folder of the store files (DIR, or the platform's own when empty), creates it
-// when missing and locks it for this process until another folder is chosen or the process
-// ends (the system frees the lock however the process ends): one game per folder. Only under
-// the lock does it finish or discard what an interrupted save left. `reason` says why a folder
-// is not held. Stores opened later use the folder.
-StoreDirClaim ClaimStoreDir(const std::string& path, std::string* reason = nullptr);
-// ClaimStoreDir, a folder in use logged.
+// The folder of the store files; created when missing. Stores opened later use it.
 void SetStoreDir(const std::string& path);
 const std::string& StoreDir();
 
@@ -122,10 +99,9 @@ Store& OpenStore(const std::string& name);
 // Drops every in-memory image (unflushed changes are lost); the next opening reads the file.
 void CloseAllStores();
 
-// Saves several stores as one. Between Begin and Commit a Flush only adds the store to the set;
-// Commit then writes and syncs each store's temporary file (once, with what the store holds
-// then), records the set as complete and renames every file into place, or, when any store
-// could not be prepared, removes them all and saves none. A crash at
+// Saves several stores as one. Between Begin and Commit every Flush writes and syncs the store's
+// temporary file only; Commit then records the set as complete and renames every file into
+// place, or, when any store could not be prepared, removes them all and saves none. A crash at
 // any moment leaves the old set or the new one: the next choice of the store folder finishes a
 // set recorded as complete and discards one that was not.
 void BeginStoreSet();
