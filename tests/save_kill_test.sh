@@ -26,18 +26,8 @@ LANES=${3:-2}
 KILLS=${4:-2}
 mkdir -p "$WORK" || exit 1
 
-# "Story", "Continue", then the pause menu (F1) and its way out (the back key): the save screen.
-PAUSE=$WORK/pause.txt
-cat >"$PAUSE" <<'EOF'
-100 press 300 245
-101 release 300 245
-130 press 300 275
-131 release 300 275
-170 key F1 down
-171 key F1 up
-190 key Escape down
-191 key Escape up
-EOF
+# The save screen's save of a career, through the pause menu.
+PAUSE=$(dirname "$0")/fixtures/pause_save.input
 # "Story", "Continue", then the d-pad held to the right until well past a door: the map.
 DOOR=$WORK/door.txt
 cat >"$DOOR" <<'EOF'
