@@ -8,6 +8,7 @@
 #include "core/game_state.h"
 #include "core/random.h"
 #include "core/screens.h"
+#include "core/source_tree.h"
 #include "core/startup.h"
 #include "frontend/pose_editor.h"
 #include "platform/app.h"
@@ -15,7 +16,9 @@
 #include "platform/clock.h"
 #include "platform/input_script.h"
 #include "platform/log.h"
-#include "core/source_tree.h"
+#include "platform/picture_files.h"
+#include "platform/store.h"
+#include "platform/store_folder.h"
 
 namespace {
 
@@ -50,6 +53,15 @@ int main(int argc, char** argv) {
   }
   // Seeded before the first draw (the state's reset draws), so a seeded run repeats.
   if (cl.seed) SeedRandom(*cl.seed);
+
+  // One game per save folder: a second copy stops before it touches any file there.
+  std::string inUse;
+  if (platform::ClaimStoreDir(cl.storeDir, &inUse) == platform::StoreDirClaim::kInUse) {
+    platform::LogError(inUse);
+    if (!cl.headless) platform::ShowStartProblem(inUse);
+    return 1;
+  }
+  platform::SetPictureFileDir(cl.cacheDir);
 
   platform::AppConfig config;
   config.headless = cl.headless;

@@ -1,38 +1,33 @@
 #!/usr/bin/env bash
-# Crash safety of the world's save: save_kill_test.sh HALLOWMERE_BINARY WORK_DIR [LANES] [KILLS]
+# Crash safety of the saves: save_kill_test.sh HALLOWMERE_BINARY WORK_DIR [LANES] [KILLS]
 #
-# Each lane is a store folder of its own holding a career saved where it began. The game is
-# started on a copy of it and killed with SIGKILL at a random moment within a save: on odd kills
-# the map screen's save after a walk out through a door, on even kills the save screen's after
-# the pause menu. A kill counts only when it landed within the save (after
-# "Saving progress", before "World saved"); one that came later tests nothing, so the lane
-# narrows its window and tries again, until KILLS of its kills have landed within saves.
+# The game is started on a copy of a store folder and killed with SIGKILL at a random moment
+# within a save, in lanes of three kinds, each lane alternating between two saves:
+#   walk     the map screen's save after a walk out through a door, and the save screen's after
+#            the pause menu (a career saved where it began);
+#   machine  the time machine recording a snapshot (the five copies and the stamp in System),
+#            and going back to one (the restored world into the main stores);
+#   editor   the character editor's way out after a new prop was given (Characters and Weapons),
+#            in both turns.
+# A kill counts only when it landed within the save (after "Saving progress" or the editor's
+# "Saving characters to device", before the save's closing line); one that came later tests
+# nothing, so the lane narrows its window and tries again, until KILLS of its kills have landed.
 #
 # After every kill the game is started once more on what the kill left, which finishes or
-# discards the interrupted save, and then the career's clock and money (Progress) and its place
-# (Characters) must all be the old world's or all be the new one's, as a run that was not
-# killed leaves it; no store may have been found damaged or moved aside. Lanes run side by side;
-# LANES x KILLS kills within saves in all (4 x 2 by default).
+# discards the interrupted save, and then what the save writes across its stores must be all
+# the old world's or all the new one's, as a run that was not killed leaves it; no store may
+# have been found damaged or moved aside, and no temporary file or record may be left. Lanes
+# run side by side; LANES lanes of each kind, KILLS kills within saves each (2 x 2 by default).
 set -u
 
 HALLOWMERE=$1
 WORK=$2
-LANES=${3:-4}
+LANES=${3:-2}
 KILLS=${4:-2}
 mkdir -p "$WORK" || exit 1
 
-# "Story", "Continue", then the pause menu (F1) and its way out (the back key): the save screen.
-PAUSE=$WORK/pause.txt
-cat >"$PAUSE" <<'EOF'
-100 press 300 245
-101 release 300 245
-130 press 300 275
-131 release 300 275
-170 key F1 down
-171 key F1 up
-190 key Escape down
-191 key Escape up
-EOF
+# The save screen's save of a career, through the pause menu.
+PAUSE=$(dirname "$0")/fixtures/pause_save.input
 # "Story", "Continue", then the d-pad held to the right until well past a door: the map.
 DOOR=$WORK/door.txt
 cat >"$DOOR" <<'EOF'
@@ -43,7 +38,33 @@ cat >"$DOOR" <<'EOF'
 180 press 150 295
 480 release 150 295
 EOF
-
+# "Story", "Continue", the d-pad held up to walk into the time machine's panel behind the user,
+# then the first answer (yes) once its pages and question have shown.
+PANEL=$WORK/panel.txt
+cat >"$PANEL" <<'EOF'
+100 press 300 245
+101 release 300 245
+130 press 300 275
+131 release 300 275
+160 press 110 230
+190 release 110 230
+450 press 300 339
+453 release 300 339
+EOF
+# "Editor", the focused character; "Powers", the prop stepped on; the editor left.
+PROP=$WORK/prop.txt
+cat >"$PROP" <<'EOF'
+100 press 300 325
+101 release 300 325
+170 press 125 150
+171 release 125 150
+200 press 168 30
+201 release 168 30
+230 press 545 375
+231 release 545 375
+260 press 560 30
+261 release 560 30
+EOF
 # Waits for `text` in the file, at most `limit` seconds; false when it never comes.
 wait_for_line() {
   local file=$1 text=$2 limit=$3 tries
@@ -60,6 +81,12 @@ number() { # STORE_DIR STORE KEY: a number of a store file, "-" when absent
   echo "${found:--}"
 }
 
+text() { # STORE_DIR STORE KEY: a text of a store file, "-" when absent
+  local found
+  found=$(grep -o "\"$3\": *\"[^\"]*\"" "$1/$2.json" 2>/dev/null | head -n 1 | sed 's/.*: *"//; s/"$//')
+  echo "${found:--}"
+}
+
 row() { # STORE_DIR STORE KEY ROW: entry ROW of a table of a store file, "-" when absent
   local found
   found=$(awk -v key="\"$3\":" -v row="$4" '
@@ -69,106 +96,110 @@ row() { # STORE_DIR STORE KEY ROW: entry ROW of a table of a store file, "-" whe
   echo "${found:--}"
 }
 
-# The career as the stores hold it: clock and money from Progress, place from Characters.
-career() {
+holding() { # STORE_DIR WHO: how many of the prop stock's rows the character holds
+  awk -v key='"weapHolder":' -v who="$2" '
+    index($0, key) { inside = 1; next }
+    inside && /^ *[]}]/ { exit }
+    inside { gsub(/[ ,]/, ""); if ($0 == who) n++ }
+    END { print n + 0 }' "$1/Weapons.json" 2>/dev/null || echo -
+}
+
+edited() { # LOG: the character the editor opened on
+  grep -o '^Editor: editing char [0-9]*' "$1" | head -n 1 | grep -o '[0-9]*$'
+}
+
+# What each save writes across its stores, as the folder holds it now.
+state_door() { state_walk "$@"; }
+state_pause() { state_walk "$@"; }
+state_walk() { # the career: clock and money from Progress, place from Characters
   local dir=$1 who
   who=$(number "$dir" Progress gamChar)
   echo "clock $(number "$dir" Progress gamDay)/$(number "$dir" Progress gamHours):$(number "$dir" Progress gamMins)" \
     "money $(number "$dir" Progress gamBank) place $(row "$dir" Characters charLocation "$who")"
 }
-
-# A run on `dir`, not killed, to the end of its first save; false when that save did not
-# finish. The run is then repeated on a fresh copy of `from`, stopped on the save's tick, so that
-# `dir` holds the world just that one save made. Prints the tick.
+state_record() { # the snapshot's money and person 2's place, and the stamp that announces it
+  echo "money $(number "$1" Time_Progress gamBank) place $(row "$1" Time_Characters charLocation 2)" \
+    "stamp $(text "$1" System gamTimeLog)"
+}
+state_restore() { # the main world's money, hour and person 2's place
+  echo "money $(number "$1" Progress gamBank) hour $(number "$1" Progress gamHours)" \
+    "place $(row "$1" Characters charLocation 2)"
+}
+state_prop() { # the edited character's prop and the stock rows it holds
+  echo "prop $(row "$1" Characters charProp "$EDITED") holds $(holding "$1" "$EDITED")"
+}
+# A run on `dir`, not killed, to the end of its first save (its closing line `done`); false when
+# that save did not finish. The run is then repeated on a fresh copy of `from`, stopped on the
+# save's tick, so that `dir` holds the world just that one save made. Prints the tick.
 first_save_run() {
-  local from=$1 dir=$2 input=$3 seed=$4 log=$5 tick
+  local from=$1 dir=$2 input=$3 seed=$4 log=$5 done=$6 clock=$7 tick
   rm -rf "$dir" && cp -r "$from" "$dir"
-  "$HALLOWMERE" --headless --ticks 600 --seed "$seed" --store-dir "$dir" --input "$input" \
-    >"$log" 2>&1
-  tick=$(grep -m 1 -o '^World saved on tick [0-9]*' "$log" | grep -o '[0-9]*$')
+  "$HALLOWMERE" --headless --ticks 600 --seed "$seed" --clock "$clock" --store-dir "$dir" \
+    --input "$input" >"$log" 2>&1
+  tick=$(grep -m 1 -o "^$done [0-9]*" "$log" | grep -o '[0-9]*$')
   [[ -n $tick ]] || return 1
   rm -rf "$dir" && cp -r "$from" "$dir"
-  "$HALLOWMERE" --headless --ticks "$tick" --seed "$seed" --store-dir "$dir" --input "$input" \
-    >"$log" 2>&1
-  [[ $(grep -c '^World saved on tick ' "$log") == 1 ]] || return 1
+  "$HALLOWMERE" --headless --ticks "$tick" --seed "$seed" --clock "$clock" --store-dir "$dir" \
+    --input "$input" >"$log" 2>&1
+  [[ $(grep -c "^$done " "$log") == 1 ]] || return 1
   echo "$tick"
 }
 
-lane() {
-  local n=$1 lanedir=$WORK/lane$1 k pid log midSave=0 tries=0 input seed after
-  local -A window=([door]=400 [pause]=400)
-  mkdir -p "$lanedir/start"
-  echo '{"gamActive": 1, "gamBank": 4321}' >"$lanedir/start/Progress.json"
-  # The old world: a career saved where it starts; then the new world the door path's first
-  # save leaves when nothing kills it. Where the career starts depends on the seed: a start
-  # whose walk meets no door gives way to another.
-  local old attempt
-  local -A new last
-  for ((attempt = 0; ; ++attempt)); do
-    ((attempt < 8)) || { echo "lane $n: no start's walk went through a door" >&2; return 1; }
-    seed=$((n * 7 + attempt * 1000))
-    first_save_run "$lanedir/start" "$lanedir/old" "$PAUSE" "$seed" "$lanedir/old.log" \
-      >/dev/null || { echo "lane $n: the first save did not finish" >&2; return 1; }
-    old=$(career "$lanedir/old")
-    seed=$((seed + 1))
-    last[door]=$(first_save_run "$lanedir/old" "$lanedir/new-door" "$DOOR" "$seed" \
-      "$lanedir/new-door.log") || continue
-    new[door]=$(career "$lanedir/new-door")
-    grep -q "^Through door " "$lanedir/new-door.log" && [[ ${new[door]##* } != "${old##* }" ]] &&
-      break
-  done
-  last[pause]=$(first_save_run "$lanedir/old" "$lanedir/new-pause" "$PAUSE" "$seed" \
-    "$lanedir/new-pause.log") || { echo "lane $n: the pause menu's save did not finish" >&2; return 1; }
-  new[pause]=$(career "$lanedir/new-pause")
-  [[ ${new[pause]} != "$old" ]] || { echo "lane $n: the pause run changed nothing" >&2; return 1; }
+# Each lane fills these for its two saves (by the save's name), then calls kill_saves.
+declare -A OLD INPUT LAST CLOCK NEW BEGIN DONE
+SEED=0
+EDITED=
 
+# Kills runs of the lane's two saves in turn until KILLS kills have landed within saves.
+kill_saves() {
+  local lanedir=$1 first=$2 second=$3 k pid log midSave=0 tries=0 save after
+  local -A window=([$first]=400 [$second]=400)
   for ((k = 1; midSave < KILLS; ++k)); do
     if ((++tries > KILLS * 8)); then
-      echo "lane $n: only $midSave of $tries kills landed within the saves" >&2
+      echo "$lanedir: only $midSave of $tries kills landed within the saves" >&2
       return 1
     fi
-    path=door && ((k % 2 == 0)) && path=pause
-    input=$DOOR && [[ $path == pause ]] && input=$PAUSE
+    save=$first && ((k % 2 == 0)) && save=$second
     rm -rf "$lanedir/run"
-    cp -r "$lanedir/old" "$lanedir/run"
+    cp -r "${OLD[$save]}" "$lanedir/run"
     log=$lanedir/kill$k.log
-    "$HALLOWMERE" --headless --ticks "${last[$path]}" --seed "$seed" --store-dir "$lanedir/run" \
-      --input "$input" >"$log" 2>&1 &
+    "$HALLOWMERE" --headless --ticks "${LAST[$save]}" --seed "$SEED" --clock "${CLOCK[$save]}" \
+      --store-dir "$lanedir/run" --input "${INPUT[$save]}" >"$log" 2>&1 &
     pid=$!
-    if ! wait_for_line "$log" "Saving progress" 240; then
+    if ! wait_for_line "$log" "${BEGIN[$save]}" 240; then
       kill -KILL "$pid" 2>/dev/null
       wait "$pid" 2>/dev/null
-      echo "lane $n kill $k: the save never began" >&2
+      echo "$lanedir kill $k ($save): the save never began" >&2
       return 1
     fi
     # Somewhere within the save: the roster's store takes most of its time.
-    sleep "0.$(printf '%03d' $((RANDOM % window[$path])))"
+    sleep "0.$(printf '%03d' $((RANDOM % window[$save])))"
     kill -KILL "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
-    if grep -q -F "World saved" "$log"; then
-      ((window[$path] > 2)) && window[$path]=$((window[$path] / 2))
+    if grep -q "^${DONE[$save]} " "$log"; then
+      ((window[$save] > 2)) && window[$save]=$((window[$save] / 2))
     else
       midSave=$((midSave + 1))
     fi
     # The next start finishes or discards what the kill interrupted.
     "$HALLOWMERE" --headless --ticks 3 --seed 1 --store-dir "$lanedir/run" \
       >"$lanedir/start$k.log" 2>&1
-    after=$(career "$lanedir/run")
-    if [[ $after != "$old" && $after != "${new[$path]}" ]]; then
-      echo "lane $n kill $k ($path): a mixed world: $after" >&2
-      echo "  old: $old" >&2
-      echo "  new: ${new[$path]}" >&2
+    after=$("state_$save" "$lanedir/run")
+    if [[ $after != "$("state_$save" "${OLD[$save]}")" && $after != "${NEW[$save]}" ]]; then
+      echo "$lanedir kill $k ($save): a mixed world: $after" >&2
+      echo "  old: $("state_$save" "${OLD[$save]}")" >&2
+      echo "  new: ${NEW[$save]}" >&2
       return 1
     fi
     if grep -q -F "is damaged" "$log" "$lanedir/start$k.log" ||
       compgen -G "$lanedir/run/*.corrupt-*" >/dev/null; then
-      echo "lane $n kill $k: a store was found damaged:" >&2
+      echo "$lanedir kill $k: a store was found damaged:" >&2
       grep -h -F "is damaged" "$log" "$lanedir/start$k.log" >&2
       ls "$lanedir/run" >&2
       return 1
     fi
     if compgen -G "$lanedir/run/*.tmp" >/dev/null || [[ -e $lanedir/run/SaveSet.pending ]]; then
-      echo "lane $n kill $k: the start left the interrupted save's files:" >&2
+      echo "$lanedir kill $k: the start left the interrupted save's files:" >&2
       ls "$lanedir/run" >&2
       return 1
     fi
@@ -177,17 +208,112 @@ lane() {
   echo "$midSave" >"$lanedir/mid-save"
 }
 
+# Remembers one save of a lane: its old folder, input, clock and the world it leaves unkilled.
+prepare() { # LANEDIR SAVE OLD_DIR INPUT BEGIN DONE CLOCK
+  local lanedir=$1 save=$2
+  OLD[$save]=$3 INPUT[$save]=$4 BEGIN[$save]=$5 DONE[$save]=$6 CLOCK[$save]=$7
+  LAST[$save]=$(first_save_run "${OLD[$save]}" "$lanedir/new-$save" "${INPUT[$save]}" "$SEED" \
+    "$lanedir/new-$save.log" "${DONE[$save]}" "${CLOCK[$save]}") || return 1
+  NEW[$save]=$("state_$save" "$lanedir/new-$save")
+  [[ ${NEW[$save]} != "$("state_$save" "${OLD[$save]}")" ]]
+}
+
+walk_lane() {
+  local n=$1 lanedir=$WORK/walk$1 attempt
+  local clock="2026-06-01 12:00"
+  mkdir -p "$lanedir/start"
+  echo '{"gamActive": 1, "gamBank": 4321}' >"$lanedir/start/Progress.json"
+  # The old world: a career saved where it starts; then the new world the door path's first
+  # save leaves when nothing kills it. Where the career starts depends on the seed: a start
+  # whose walk meets no door gives way to another.
+  for ((attempt = 0; ; ++attempt)); do
+    ((attempt < 8)) || { echo "walk lane $n: no start's walk went through a door" >&2; return 1; }
+    SEED=$((n * 7 + attempt * 1000))
+    first_save_run "$lanedir/start" "$lanedir/old" "$PAUSE" "$SEED" "$lanedir/old.log" \
+      "World saved on tick" "$clock" >/dev/null ||
+      { echo "walk lane $n: the first save did not finish" >&2; return 1; }
+    SEED=$((SEED + 1))
+    prepare "$lanedir" door "$lanedir/old" "$DOOR" "Saving progress" "World saved on tick" \
+      "$clock" || continue
+    grep -q "^Through door " "$lanedir/new-door.log" &&
+      [[ ${NEW[door]##* } != "$(state_walk "$lanedir/old" | sed 's/.* //')" ]] && break
+  done
+  # The pause path's save: the same old world, a save of its own.
+  prepare "$lanedir" pause "$lanedir/old" "$PAUSE" "Saving progress" "World saved on tick" \
+    "$clock" || { echo "walk lane $n: the pause menu's save changed nothing" >&2; return 1; }
+  kill_saves "$lanedir" door pause
+}
+
+machine_lane() {
+  local n=$1 lanedir=$WORK/machine$1
+  local boss18='[null,null,null,null,null,null,null,null,null,null,null,null,null,null,null,null,null,null,1]'
+  SEED=$((n * 11))
+  # A career whose user stands in the time machine (location 18, ruled by the user), which has
+  # recorded once at 10:00; the world has moved on since (money, person 2's place).
+  mkdir -p "$lanedir/start"
+  echo "{\"gamActive\": 1, \"gamChar\": 1, \"gamBank\": 500, \"mapBoss\": $boss18}" \
+    >"$lanedir/start/Progress.json"
+  echo '{"charLocation": [null, 18, 7], "charX": [null, 240], "charY": [null, 300]}' \
+    >"$lanedir/start/Characters.json"
+  first_save_run "$lanedir/start" "$lanedir/recorded" "$PANEL" "$SEED" "$lanedir/recorded.log" \
+    "World saved on tick" "2026-01-01 10:00" >/dev/null ||
+    { echo "machine lane $n: the first recording did not finish" >&2; return 1; }
+  # Recording anew at 11:30.
+  cp -r "$lanedir/recorded" "$lanedir/old-record"
+  echo "{\"gamActive\": 1, \"gamChar\": 1, \"gamBank\": 600, \"mapBoss\": $boss18}" \
+    >"$lanedir/old-record/Progress.json"
+  echo '{"charLocation": [null, 18, 8], "charX": [null, 240], "charY": [null, 300]}' \
+    >"$lanedir/old-record/Characters.json"
+  prepare "$lanedir" record "$lanedir/old-record" "$PANEL" "Saving progress" \
+    "World saved on tick" "2026-01-01 11:30" ||
+    { echo "machine lane $n: the second recording changed nothing" >&2; return 1; }
+  # Going back from the other panel, where the user now stands.
+  cp -r "$lanedir/recorded" "$lanedir/old-restore"
+  echo "{\"gamActive\": 1, \"gamChar\": 1, \"gamBank\": 9999, \"gamHours\": 3, \"mapBoss\": $boss18}" \
+    >"$lanedir/old-restore/Progress.json"
+  echo '{"charLocation": [null, 18, 8], "charX": [null, 1375], "charY": [null, 300]}' \
+    >"$lanedir/old-restore/Characters.json"
+  prepare "$lanedir" restore "$lanedir/old-restore" "$PANEL" "Saving progress" \
+    "World saved on tick" "2026-01-01 12:00" ||
+    { echo "machine lane $n: going back changed nothing" >&2; return 1; }
+  kill_saves "$lanedir" record restore
+}
+
+editor_lane() {
+  local n=$1 lanedir=$WORK/editor$1
+  SEED=$((n * 13))
+  # A city saved once as it starts: the editor opened on the focused character and left at once.
+  mkdir -p "$lanedir/empty"
+  head -n 4 "$PROP" >"$lanedir/look.txt"
+  printf '200 press 560 30\n201 release 560 30\n' >>"$lanedir/look.txt"
+  first_save_run "$lanedir/empty" "$lanedir/old" "$lanedir/look.txt" "$SEED" "$lanedir/old.log" \
+    "Editor changes saved on tick" "2026-06-01 12:00" >/dev/null ||
+    { echo "editor lane $n: the first save did not finish" >&2; return 1; }
+  EDITED=$(edited "$lanedir/old.log")
+  [[ -n $EDITED ]] || { echo "editor lane $n: the editor did not open" >&2; return 1; }
+  prepare "$lanedir" prop "$lanedir/old" "$PROP" "Saving characters to device" \
+    "Editor changes saved on tick" "2026-06-01 12:00" ||
+    { echo "editor lane $n: the new prop changed nothing" >&2; return 1; }
+  [[ $(edited "$lanedir/new-prop.log") == "$EDITED" ]] ||
+    { echo "editor lane $n: the second run edits another character" >&2; return 1; }
+  kill_saves "$lanedir" prop prop
+}
+
 pids=()
 for ((n = 1; n <= LANES; ++n)); do
-  lane "$n" &
+  walk_lane "$n" &
+  pids+=($!)
+  machine_lane "$n" &
+  pids+=($!)
+  editor_lane "$n" &
   pids+=($!)
 done
 status=0
 for pid in "${pids[@]}"; do wait "$pid" || status=1; done
 total=0 tries=0
-for ((n = 1; n <= LANES; ++n)); do
-  [[ -f $WORK/lane$n/mid-save ]] && total=$((total + $(cat "$WORK/lane$n/mid-save")))
-  [[ -f $WORK/lane$n/tries ]] && tries=$((tries + $(cat "$WORK/lane$n/tries")))
+for dir in "$WORK"/*/; do
+  [[ -f $dir/mid-save ]] && total=$((total + $(cat "$dir/mid-save")))
+  [[ -f $dir/tries ]] && tries=$((tries + $(cat "$dir/tries")))
 done
 echo "$tries kills, $total of them within the saves"
 exit $status

@@ -38,7 +38,7 @@ std::string CommandLineUsage() {
   return "usage: hallowmere [--headless] [--ticks N] [--shot FILE.png] [--shots-from T] [--seed "
          "S]\n"
          "                  [--clock \"YYYY-MM-DD HH:MM\"] [--store-dir DIR] [--data-dir DIR]\n"
-         "                  [--input FILE] [--check-data] [--pose-editor]\n";
+         "                  [--cache-dir DIR] [--input FILE] [--check-data] [--pose-editor]\n";
 }
 
 bool ParseCommandLine(int argc, const char* const* argv, CommandLine* out, std::string* error) {
@@ -88,6 +88,8 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine* out, std::
       if (!value(&cl.clock)) return false;
     } else if (arg == "--store-dir") {
       if (!value(&cl.storeDir)) return false;
+    } else if (arg == "--cache-dir") {
+      if (!value(&cl.cacheDir)) return false;
     } else if (arg == "--data-dir") {
       if (!value(&cl.dataDir)) return false;
     } else if (arg == "--input") {

@@ -13,6 +13,7 @@ struct CommandLine {
   std::optional<std::uint64_t> seed;
   std::string clock;  // "YYYY-MM-DD HH:MM"; empty = the real clock
   std::string storeDir;
+  std::string cacheDir;  // where drawn pictures are kept; empty = the platform's cache folder
   std::string dataDir;
   std::string inputScript;
   bool checkData = false;

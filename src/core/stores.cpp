@@ -17,6 +17,7 @@
 #include "platform/app.h"
 #include "platform/log.h"
 #include "platform/store.h"
+#include "platform/store_folder.h"
 #include "world/camera.h"
 #include "world/locations.h"
 #include "world/tunnels.h"
@@ -28,6 +29,7 @@ constexpr int kAgendaStoreSnapshot = 100;
 constexpr int kAgendaRestoreSnapshot = 101;
 
 constexpr const char* kTimePrefix = "Time_";
+constexpr const char* kWorldStores[] = {"Progress", "Characters", "Items", "Weapons", "Tunnels"};
 
 // A whole field of the Progress store.
 struct ProgressValue {
@@ -243,8 +245,7 @@ void LoadDeviceData() {
   // machine reads them itself when it restores, and every save makes the tables it writes.
   platform::Log("Loading time machine data");
   scr.screenAgenda = kAgendaRestoreSnapshot;
-  for (const char* name : {"Progress", "Characters", "Items", "Weapons", "Tunnels"})
-    platform::OpenStore(StoreForLoad(name));
+  for (const char* name : kWorldStores) platform::OpenStore(StoreForLoad(name));
 
   platform::Log("Loading main saved data");
   scr.screenAgenda = 0;
@@ -253,15 +254,27 @@ void LoadDeviceData() {
   GenerateFightScene();
 }
 
-void LoadWorldStores() {
+bool LoadWorldStores() {
+  // A store whose file could not be read opened empty: reading the others would mix what the
+  // game starts with (the default roster, the first lay-out) into the career, so the world is
+  // read whole or not at all. Its saves are refused for the run, as that store's is.
+  for (const char* world : kWorldStores) {
+    const std::string name = StoreForLoad(world);
+    if (!platform::StoreReadFailed(name)) continue;
+    platform::LogError("The saved world is not read, as its store " + name +
+                       " could not be; the game plays on without it and does not save the world");
+    if (scr.screenAgenda != kAgendaRestoreSnapshot) gam.loadedDeviceChars = 1;  // the read is over
+    return false;
+  }
   LoadProgress();
   LoadDeviceChars();
   LoadItemStock();
   LoadWeaponStock();
   LoadTunnelStock();
+  return true;
 }
 
-bool SaveWorldStores(bool withProgress) {
+bool SaveWorldStores(bool withProgress, bool (*alsoSave)()) {
   // One set: a crash or a full disk part way leaves the whole old world or the whole new one.
   platform::BeginStoreSet();
   if (withProgress) SaveProgress();
@@ -269,6 +282,7 @@ bool SaveWorldStores(bool withProgress) {
   SaveItemStock();
   SaveWeaponStock();
   SaveTunnelStock();
+  if (alsoSave != nullptr) alsoSave();
   const bool saved = platform::CommitStoreSet();
   // The tick lets a test stop a run just after this save.
   if (saved) platform::Log("World saved on tick " + std::to_string(platform::TickCount() + 1));

@@ -14,11 +14,12 @@ bool SaveProgress();
 void LoadDeviceData();
 
 // The world's five stores in the one order every screen reads and writes them: Progress,
-// Characters, Items, Weapons, Tunnels (each under the time-machine rule). The save writes
-// Progress only when asked, and saves the stores as one set: all of them, or (false, logged)
-// none when any could not be written.
-void LoadWorldStores();
-bool SaveWorldStores(bool withProgress);
+// Characters, Items, Weapons, Tunnels (each under the time-machine rule). The load reads all of
+// them, or (false, logged) none when one of their files could not be read. The save writes
+// Progress only when asked, then what `alsoSave` saves, and saves the stores as one set: all of
+// them, or (false, logged) none when any could not be written.
+bool LoadWorldStores();
+bool SaveWorldStores(bool withProgress, bool (*alsoSave)() = nullptr);
 
 // The store a world save or load uses under the time-machine rule: "Time_" + name while
 // storing (screenAgenda 100) for saves, while restoring (101) for loads; else name itself.

@@ -17,7 +17,9 @@
 #include "frontend/editor_state.h"
 #include "frontend/roster_screens.h"
 #include "objects/stocks.h"
+#include "platform/app.h"
 #include "platform/log.h"
+#include "platform/store.h"
 #include "ui/music.h"
 #include "world/locations.h"
 #include "world/relocation.h"
@@ -163,23 +165,27 @@ void ChooseEditorExit() {
 void SaveEditorChanges(bool newProp) {
   const int e = editor.editChar;
   if (opt.optRestore != 1 || !IsChar(e)) return;
-  auto save = [](int c) {
-    if (!SaveDeviceChars(c))
-      platform::LogError("Editor: saving char " + std::to_string(c) +
-                         " failed; the store keeps what it held");
-  };
-  save(e);
+  // One set: a crash or a full disk leaves every change or none (both sides of a relationship,
+  // the prop and its stock, the user's character and the career).
+  platform::BeginStoreSet();
+  SaveDeviceChars(e);
   // In story mode the map screen saves every store next; free editing saves what it touched:
   // the rows a filled relationship slot changed on the other side, the prop stock, the user.
-  if (gam.gamMode == 1) return;
-  for (int slot = 1; slot <= 4; ++slot) {
-    const double* other = RelationSlot(e, slot);
-    if (other && IsChar(ToWhole(*other)) && ToWhole(*other) != e) save(ToWhole(*other));
+  if (gam.gamMode != 1) {
+    for (int slot = 1; slot <= 4; ++slot) {
+      const double* other = RelationSlot(e, slot);
+      if (other && IsChar(ToWhole(*other)) && ToWhole(*other) != e)
+        SaveDeviceChars(ToWhole(*other));
+    }
+    if (newProp) SaveWeaponStock();
+    if (editor.controlTaken) SaveProgress();
   }
-  if (newProp && !SaveWeaponStock())
-    platform::LogError("Editor: saving the weapon stock failed; the store keeps what it held");
-  if (editor.controlTaken && !SaveProgress())
-    platform::LogError("Editor: saving the progress failed; the store keeps what it held");
+  if (!platform::CommitStoreSet()) {
+    platform::LogError("Editor: the changes were not saved; the stores keep what they held");
+    return;
+  }
+  // The tick lets a test stop a run just after this save.
+  platform::Log("Editor changes saved on tick " + std::to_string(platform::TickCount() + 1));
 }
 
 void LeaveEditor() {

@@ -115,20 +115,22 @@ TimeStamp MakeTimeStamp(int hour, int mins, int day, int month, int year) {
 void RecordTimeSnapshot() {
   const TimeStamp stamp =
       MakeTimeStamp(GetRealHour(), GetRealMins(), GetRealDay(), GetRealMonth(), GetRealYear());
-  scr.screenAgenda = kAgendaRecordTime;
-  const bool saved = SaveWorldStores(true);
-  scr.screenAgenda = 0;
-  // The stamp announces a snapshot, so it is written only once the copies are on the disk.
-  if (!saved) {
-    platform::LogError("Saving time failed: the snapshot is incomplete and the earlier record (" +
-                       (gam.gamTimeLog.empty() ? std::string("none") : gam.gamTimeLog) +
-                       ") stands");
-    return;
-  }
+  const TimeStamp earlier{gam.gamTimeLog, gam.gamDateLog, gam.gamYearLog};
   gam.gamTimeLog = stamp.timeLog;
   gam.gamDateLog = stamp.dateLog;
   gam.gamYearLog = stamp.yearLog;
-  if (!SaveSystem()) platform::LogError("Saving time: the stamp lasts only until the program ends");
+  // The stamp announces the snapshot: the copies and the stamp are saved as one set, or neither.
+  scr.screenAgenda = kAgendaRecordTime;
+  const bool saved = SaveWorldStores(true, SaveSystem);
+  scr.screenAgenda = 0;
+  if (!saved) {
+    gam.gamTimeLog = earlier.timeLog;
+    gam.gamDateLog = earlier.dateLog;
+    gam.gamYearLog = earlier.yearLog;
+    platform::LogError("Saving time failed: the earlier record (" +
+                       (gam.gamTimeLog.empty() ? std::string("none") : gam.gamTimeLog) +
+                       ") stands");
+  }
 }
 
 bool RestoreTimeSnapshot() {
@@ -155,7 +157,12 @@ bool RestoreTimeSnapshot() {
   }
 
   platform::Log("Restoring past time");
-  LoadWorldStores();
+  if (!LoadWorldStores()) {
+    scr.screenAgenda = 0;
+    platform::LogError("Restoring time: the snapshot of " + gam.gamTimeLog +
+                       " could not be read; nothing changes");
+    return false;
+  }
 
   platform::Log("Reinserting star");
   if (!IsCharacter(gam.gamChar)) {

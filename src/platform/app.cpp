@@ -204,6 +204,11 @@ long long TickCount() { return g_ticks; }
 
 bool SaveScreenshot(const std::string& path) { return WriteScreenshot(path); }
 
+void ShowStartProblem(const std::string& text) {
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Hallowmere", text.c_str(), nullptr) != 0)
+    Log(std::string("no message box: ") + SDL_GetError());
+}
+
 void Shutdown() {
   if (!g_started) return;
   g_started = false;

@@ -38,6 +38,10 @@ void RequestQuit();
 long long TickCount();  // ticks completed so far
 
 bool SaveScreenshot(const std::string& path);  // the last presented picture, as PNG
+
+// Tells the player why the game cannot start, in the system's message box (before Init too);
+// nothing when there is no display to show it on.
+void ShowStartProblem(const std::string& text);
 void Shutdown();
 
 }  // namespace platform

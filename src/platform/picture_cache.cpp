@@ -7,7 +7,6 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <list>
@@ -17,7 +16,7 @@
 #include "core/whole_number.h"
 #include "platform/art_library.h"
 #include "platform/log.h"
-#include "platform/store.h"
+#include "platform/picture_files.h"
 
 namespace platform {
 namespace {
@@ -164,21 +163,12 @@ PicturePtr Trimmed(const std::uint32_t* px, int w, int h, double left, double to
   return p;
 }
 
-// Large rasters (the screens' backgrounds) take long to draw from their SVG: they are kept in
-// the application's cache folder, each file checked against the SVG's bytes before use.
+// Large rasters (the screens' backgrounds) take long to draw from their SVG: they are kept on
+// disk, each file checked against the SVG's bytes before use.
 constexpr double kFilePixels = 150000;
-constexpr char kMagic[8] = {'H', 'M', 'R', 'A', 'S', 'T', 'R', '2'};  // 2: quarter-octave steps
 
-struct RasterFileHead {
-  char magic[8];
-  std::uint64_t sourceHash, sourceBytes;
-  std::int32_t width, height;
-  double left, top, ppuX, ppuY;
-};
-
-std::string CacheFile(const Symbol& symbol, int frame, int bucket) {
-  return StoreDir() + "/cache/" + symbol.className + "-" + std::to_string(frame) + "-" +
-         std::to_string(bucket + 100) + ".raster";
+std::string RasterFileName(const Symbol& symbol, int frame, int bucket) {
+  return symbol.className + "-" + std::to_string(frame) + "-" + std::to_string(bucket + 100);
 }
 
 bool SourceHash(const std::string& path, std::uint64_t* hash, std::uint64_t* bytes) {
@@ -192,67 +182,14 @@ bool SourceHash(const std::string& path, std::uint64_t* hash, std::uint64_t* byt
   return true;
 }
 
-PicturePtr ReadRasterFile(const std::string& file, std::uint64_t hash, std::uint64_t bytes,
+// The raster kept on disk; found with null for a drawing known to be empty.
+PicturePtr ReadRasterFile(const std::string& name, std::uint64_t hash, std::uint64_t bytes,
                           bool* found) {
-  *found = false;
-  std::ifstream in(file, std::ios::binary);
-  RasterFileHead head{};
-  if (!in || !in.read(reinterpret_cast<char*>(&head), sizeof head)) return nullptr;
-  if (std::memcmp(head.magic, kMagic, sizeof kMagic) != 0 || head.sourceHash != hash ||
-      head.sourceBytes != bytes || head.width < 0 || head.height < 0 || head.width > 4100 ||
-      head.height > 4100 || !(head.ppuX > 0) || !(head.ppuY > 0)) {
-    return nullptr;
-  }
-  if (head.width == 0 || head.height == 0) {
-    *found = true;  // an empty drawing, known to be empty
-    return nullptr;
-  }
-  auto p = NewPicture(head.width, head.height);
-  if (!in.read(reinterpret_cast<char*>(p->pixels.data()),
-               static_cast<std::streamsize>(p->pixels.size() * 4))) {
-    return nullptr;
-  }
-  p->left = head.left;
-  p->top = head.top;
-  p->ppuX = head.ppuX;
-  p->ppuY = head.ppuY;
-  *found = true;
+  auto p = std::make_shared<Picture>();
+  *found = ReadPictureFile(name, hash, bytes, p.get());
+  if (!*found || p->width == 0 || p->height == 0) return nullptr;
+  p->id = ++g_nextId;
   return p;
-}
-
-void WriteRasterFile(const std::string& file, std::uint64_t hash, std::uint64_t bytes,
-                     const PicturePtr& p) {
-  std::error_code error;
-  std::filesystem::create_directories(std::filesystem::path(file).parent_path(), error);
-  const std::string temp = file + ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    RasterFileHead head{};
-    std::memcpy(head.magic, kMagic, sizeof kMagic);
-    head.sourceHash = hash;
-    head.sourceBytes = bytes;
-    head.ppuX = head.ppuY = 1;
-    if (p) {
-      head.width = p->width;
-      head.height = p->height;
-      head.left = p->left;
-      head.top = p->top;
-      head.ppuX = p->ppuX;
-      head.ppuY = p->ppuY;
-    }
-    out.write(reinterpret_cast<const char*>(&head), sizeof head);
-    if (p) {
-      out.write(reinterpret_cast<const char*>(p->pixels.data()),
-                static_cast<std::streamsize>(p->pixels.size() * 4));
-    }
-    if (!out) {
-      out.close();
-      std::filesystem::remove(temp, error);
-      return;  // a cache that cannot be written only costs time
-    }
-  }
-  std::filesystem::rename(temp, file, error);
-  if (error) std::filesystem::remove(temp, error);
 }
 
 // The frame's raster at the bucket, premultiplied and trimmed; null for an empty drawing. A large
@@ -268,8 +205,8 @@ PicturePtr FrameRasterOf(const Symbol& symbol, int frame, int bucket) {
   if (const PicturePtr* hit = cache.Find(key)) return *hit;
   std::uint64_t hash = 0, bytes = 0;
   std::string file;
-  if (large && !StoreDir().empty() && SourceHash(FramePath(symbol, frame), &hash, &bytes)) {
-    file = CacheFile(symbol, frame, bucket);
+  if (large && !PictureFileDir().empty() && SourceHash(FramePath(symbol, frame), &hash, &bytes)) {
+    file = RasterFileName(symbol, frame, bucket);
     bool found = false;
     PicturePtr cached = ReadRasterFile(file, hash, bytes, &found);
     if (found) {
@@ -310,7 +247,7 @@ PicturePtr FrameRasterOf(const Symbol& symbol, int frame, int bucket) {
     }
     SDL_UnlockSurface(s);
     SDL_FreeSurface(s);
-    if (!file.empty()) WriteRasterFile(file, hash, bytes, result);
+    if (!file.empty()) WritePictureFile(file, hash, bytes, result.get());
   }
   cache.Put(key, result);
   return result;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,10 +14,12 @@
 #include <ctime>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <utility>
 
 #include "platform/app_files.h"
 #include "platform/log.h"
+#include "platform/store_folder.h"
 
 namespace platform {
 namespace {
@@ -26,17 +29,27 @@ using Json = nlohmann::json;
 constexpr int kMaxElements = 1 << 20;  // far above any table the game keeps; guards bad indices
 constexpr int kMaxDepth = 64;          // tables nested deeper than this are not the game's
 
-// The record of a store set being saved: the names of its files, one a line. It exists only
-// from the moment every file of the set is written and synced until all are renamed.
+// The record of a store set being saved: a line per file, the store file's name and its
+// temporary file's, split by a tab (a line of a name alone, from older saves, means NAME.tmp). It
+// exists only from the moment every file of the set is written and synced until all are renamed.
 constexpr const char* kSetRecord = "SaveSet.pending";
 constexpr const char* kTempSuffix = ".tmp";
 constexpr std::size_t kMaxSetRecordBytes = 64 * 1024;
+// Held locked by the one game that uses the folder, for the whole run.
+constexpr const char* kLockFile = "Hallowmere.lock";
+// The folder where the pictures were kept before they moved to the platform's cache folder.
+constexpr const char* kOldPictureFolder = "cache";
 
 std::string g_storeDir;
 bool g_storeDirChosen = false;
 bool g_flushFailpoint = false;
 int g_setCrashPoint = 0;
 std::map<std::string, std::unique_ptr<Store>> g_stores;
+
+int g_lockFd = -1;         // the open lock file of the folder this process holds
+std::string g_lockedDir;   // that folder
+std::string g_dirBlocked;  // why nothing may be saved in the store folder; empty when it may
+std::set<std::string> g_readFailed;  // the stores open now whose files could not be read
 
 struct StagedFile {
   std::string temp;  // written and synced
@@ -84,19 +97,8 @@ bool CreateFolder(const std::string& path) {
   return true;
 }
 
-void RecoverStoreFolder(const std::string& folder);
-
 void ChooseDefaultDir() {
-  if (g_storeDirChosen) return;
-  g_storeDirChosen = true;
-  char* pref = SDL_GetPrefPath("Hallowmere", "Hallowmere");  // creates the folder
-  if (pref == nullptr) {
-    LogError(std::string("No store folder (") + SDL_GetError() + "): stores will not be saved");
-    return;
-  }
-  g_storeDir = pref;
-  SDL_free(pref);
-  RecoverStoreFolder(g_storeDir);
+  if (!g_storeDirChosen) ClaimStoreDir("");
 }
 
 std::string InFolder(const std::string& folder, const std::string& file) {
@@ -126,34 +128,123 @@ bool IsStoreFileName(const std::string& file) {
   return EndsWith(file, ".json") && NameIsSafe(file.substr(0, file.size() - 5));
 }
 
-// At the choice of a folder, before any store of it is read: a set recorded as complete is
-// finished, one that was not is discarded, and temporary files left by a crash are removed.
+bool AllDigits(const std::string& text) {
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Each process writes temporary files of its own: FILE.PID.tmp.
+std::string TempOf(const std::string& path) {
+  return path + "." + std::to_string(static_cast<long long>(getpid())) + kTempSuffix;
+}
+
+// Whether `temp` is a temporary file of `file`: FILE.tmp (older saves) or FILE.PID.tmp.
+bool IsTempOf(const std::string& temp, const std::string& file) {
+  if (temp.size() <= file.size() || temp.compare(0, file.size(), file) != 0 ||
+      !EndsWith(temp, kTempSuffix))
+    return false;
+  std::string middle = temp.substr(file.size(), temp.size() - file.size() - 4);
+  if (middle.empty()) return true;
+  return middle.front() == '.' && AllDigits(middle.substr(1));
+}
+
+// A temporary file of a store or of the set record, by its name.
+bool IsLeftoverName(const std::string& file) {
+  if (!EndsWith(file, kTempSuffix)) return false;
+  std::string stem = file.substr(0, file.size() - 4);
+  const std::size_t dot = stem.rfind('.');
+  if (dot != std::string::npos && AllDigits(stem.substr(dot + 1))) stem.resize(dot);
+  return EndsWith(stem, ".json") || stem == kSetRecord;
+}
+
+// One line of the set record as the store file and its temporary file; false when it names
+// anything but a store file directly in the folder.
+bool ParseRecordLine(const std::string& line, std::string* file, std::string* temp) {
+  const std::size_t tab = line.find('\t');
+  *file = line.substr(0, tab);
+  *temp = tab == std::string::npos ? *file + kTempSuffix : line.substr(tab + 1);
+  return IsStoreFileName(*file) && IsTempOf(*temp, *file) && NameIsSafe(*temp);
+}
+
+// Locks the folder for this process; the system frees the lock when the process ends, however
+// it ends. Nothing in the folder changes when another process holds it.
+StoreDirClaim LockFolder(const std::string& folder, std::string* reason) {
+  if (g_lockFd >= 0 && g_lockedDir == folder) return StoreDirClaim::kHeld;
+  if (g_lockFd >= 0) close(g_lockFd);
+  g_lockFd = -1;
+  g_lockedDir.clear();
+  const std::string file = InFolder(folder, kLockFile);
+  int fd = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  // A folder we may only read can still be locked through a lock file that is there.
+  if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM))
+    fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    *reason = "cannot open the lock file " + file + ": " + std::strerror(errno);
+    return StoreDirClaim::kUnusable;
+  }
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int error = errno;
+    close(fd);
+    if (error == EWOULDBLOCK) {
+      *reason = "Another copy of Hallowmere is running on the save folder " + folder +
+                "; this one does not start, so that the two cannot mix or lose saves";
+      return StoreDirClaim::kInUse;
+    }
+    *reason = "cannot lock " + file + ": " + std::strerror(error);
+    return StoreDirClaim::kUnusable;
+  }
+  g_lockFd = fd;
+  g_lockedDir = folder;
+  return StoreDirClaim::kHeld;
+}
+
+// The pictures were once kept in the store folder; they have a folder of their own now.
+void RemoveOldPictures(const std::string& folder) {
+  const std::string pictures = InFolder(folder, kOldPictureFolder);
+  std::error_code error;
+  if (!std::filesystem::is_directory(pictures, error)) return;
+  for (const auto& entry : std::filesystem::directory_iterator(pictures, error)) {
+    const std::string file = entry.path().filename().string();
+    std::error_code kind;
+    if ((EndsWith(file, ".raster") || EndsWith(file, ".raster.tmp")) && entry.is_regular_file(kind))
+      unlink(entry.path().c_str());
+  }
+  rmdir(pictures.c_str());  // only when nothing else is in it
+}
+
+// At the choice of a folder, under its lock and before any store of it is read: a set recorded
+// as complete is finished, one that was not is discarded, and temporary files left by a crash
+// are removed (no other process can be writing them: none holds the lock).
 void RecoverStoreFolder(const std::string& folder) {
+  assert(g_lockFd >= 0 && g_lockedDir == folder && "recovery needs the folder's lock");
   const std::string record = InFolder(folder, kSetRecord);
   std::string text, reason;
   bool missing = false;
   if (ReadWholeFile(record, &text, &reason, &missing, kMaxSetRecordBytes)) {
-    std::vector<std::string> files;
+    std::vector<std::pair<std::string, std::string>> files;  // store file, temporary file
     bool sound = true;
     std::size_t start = 0;
     while (start < text.size()) {
       std::size_t end = text.find('\n', start);
       if (end == std::string::npos) end = text.size();
-      const std::string file = text.substr(start, end - start);
+      const std::string line = text.substr(start, end - start);
       start = end + 1;
-      if (file.empty()) continue;
-      if (!IsStoreFileName(file)) sound = false;
-      files.push_back(file);
+      if (line.empty()) continue;
+      std::string file, temp;
+      if (!ParseRecordLine(line, &file, &temp)) sound = false;
+      files.emplace_back(file, temp);
     }
     if (!sound || files.empty()) {
       LogError("The record " + record +
                " of an interrupted save is damaged; that save is discarded");
     } else {
       int finished = 0;
-      for (const std::string& file : files) {
+      for (const auto& [file, tempName] : files) {
         const std::string path = InFolder(folder, file);
-        const std::string temp = path + kTempSuffix;
-        if (access(temp.c_str(), F_OK) != 0) continue;  // renamed before the crash
+        const std::string temp = InFolder(folder, tempName);
+        // Only the process that held the lock wrote them, and it renames in order after the
+        // record: one that is gone was renamed before the crash.
+        if (access(temp.c_str(), F_OK) != 0) continue;
         if (std::rename(temp.c_str(), path.c_str()) != 0) {
           // Discarding the rest would mix old and new: leave all for the next start.
           LogError("Cannot finish the interrupted save of " + path + ": " + std::strerror(errno) +
@@ -177,14 +268,13 @@ void RecoverStoreFolder(const std::string& folder) {
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
     const std::string file = entry.path().filename().string();
-    const bool leftover = (EndsWith(file, std::string(".json") + kTempSuffix) ||
-                           file == std::string(kSetRecord) + kTempSuffix);
     std::error_code kind;
-    if (!leftover || !entry.is_regular_file(kind)) continue;
+    if (!IsLeftoverName(file) || !entry.is_regular_file(kind)) continue;
     if (unlink(entry.path().c_str()) == 0) {
       Log("Removed the temporary file " + file + " of a save that did not finish");
     }
   }
+  RemoveOldPictures(folder);
 }
 
 Json ToJson(const StoreValue& value) {
@@ -349,13 +439,17 @@ void Store::LoadFromDisk() {
     LogError("Cannot read store " + name_ + " (" + path_ + "): " + reason +
              "; the file is left as it is, and the store opens empty and is not saved this run");
     flushBlocked_ = "its file could not be read (" + reason + ")";
+    g_readFailed.insert(name_);
     return;
   }
   Json json = Json::parse(contents, nullptr, false);
   contents = {};
   if (json.is_discarded() || !json.is_object()) {
     LogError("Store " + name_ + " (" + path_ + ") is damaged; it opens empty");
-    if (!MoveAside(path_)) flushBlocked_ = "its damaged file could not be moved aside";
+    if (!MoveAside(path_)) {
+      flushBlocked_ = "its damaged file could not be moved aside";
+      g_readFailed.insert(name_);
+    }
     return;
   }
   for (const auto& [key, value] : json.items()) {
@@ -428,14 +522,11 @@ StoreValue& Store::EnsureTable(const std::string& key) {
 }
 
 bool Store::Flush() {
-  if (path_.empty()) {
-    LogError("Store " + name_ + " was not saved: it has no file");
-    g_set.failed = g_set.open;
-    return false;
-  }
-  if (!flushBlocked_.empty()) {
-    LogError("Store " + name_ + " was not saved: " + flushBlocked_);
-    g_set.failed = g_set.open;
+  std::string block = path_.empty() ? "it has no file" : flushBlocked_;
+  if (block.empty()) block = g_dirBlocked;
+  if (!block.empty()) {
+    LogError("Store " + name_ + " was not saved: " + block);
+    if (g_set.open) g_set.failed = true;
     return false;
   }
   Json json = Json::object();
@@ -445,17 +536,18 @@ bool Store::Flush() {
   if (contents.size() > kMaxStoreBytes) {  // it could not be read back
     LogError("Store " + name_ + " was not saved: it would be larger than " +
              std::to_string(kMaxStoreBytes) + " bytes");
-    g_set.failed = g_set.open;
+    if (g_set.open) g_set.failed = true;
     return false;
   }
 
   std::string folder = path_.substr(0, path_.rfind('/'));
   std::error_code error;
   std::filesystem::create_directories(folder, error);  // the folder may have gone since
-  std::string temp = path_ + kTempSuffix;
+  const std::string temp = TempOf(path_);
   std::string reason;
   bool saved = WriteSyncedFile(temp, contents, &reason);
   if (saved && g_set.open) {
+    // A store flushed again within the set writes the same file again: the last one counts.
     const bool listed = std::any_of(g_set.files.begin(), g_set.files.end(),
                                     [&](const StagedFile& f) { return f.path == path_; });
     if (!listed) g_set.files.push_back({temp, path_});
@@ -469,7 +561,7 @@ bool Store::Flush() {
   if (saved) saved = ReplaceWithFile(temp, path_, &reason);
   if (!saved) {
     LogError("Store " + name_ + " was not saved: " + reason);
-    g_set.failed = g_set.open;
+    if (g_set.open) g_set.failed = true;
     return false;
   }
   return true;
@@ -479,6 +571,16 @@ void BeginStoreSet() {
   assert(!g_set.open && "CommitStoreSet the open store set first");
   g_set = {};
   g_set.open = true;
+  // A set of this run that could not finish its renames is finished first: this one would
+  // write its files and its record over that one's.
+  if (g_lockFd < 0) return;
+  const std::string record = InFolder(g_lockedDir, kSetRecord);
+  if (access(record.c_str(), F_OK) != 0) return;
+  RecoverStoreFolder(g_lockedDir);
+  if (access(record.c_str(), F_OK) == 0) {
+    LogError("An earlier save in " + g_lockedDir + " is still unfinished; this one is not made");
+    g_set.failed = true;
+  }
 }
 
 bool CommitStoreSet() {
@@ -500,9 +602,12 @@ bool CommitStoreSet() {
   const std::string folder = set.files.front().path.substr(0, set.files.front().path.rfind('/'));
   const std::string record = InFolder(folder, kSetRecord);
   std::string lines;
-  for (const StagedFile& f : set.files) lines += f.path.substr(f.path.rfind('/') + 1) + "\n";
+  for (const StagedFile& f : set.files) {
+    lines +=
+        f.path.substr(f.path.rfind('/') + 1) + "\t" + f.temp.substr(f.temp.rfind('/') + 1) + "\n";
+  }
   std::string reason;
-  const std::string recordTemp = record + kTempSuffix;
+  const std::string recordTemp = TempOf(record);
   if (!WriteSyncedFile(recordTemp, lines, &reason) ||
       !ReplaceWithFile(recordTemp, record, &reason)) {
     discard();
@@ -527,10 +632,52 @@ bool CommitStoreSet() {
   return true;
 }
 
-void SetStoreDir(const std::string& path) {
+StoreDirClaim ClaimStoreDir(const std::string& path, std::string* reason) {
   g_storeDirChosen = true;
-  g_storeDir = path;
-  if (CreateFolder(path)) RecoverStoreFolder(path);
+  g_dirBlocked.clear();
+  std::string folder = path;
+  std::string why;
+  if (folder.empty()) {
+    char* pref = SDL_GetPrefPath("Hallowmere", "Hallowmere");  // creates the folder
+    if (pref == nullptr) {
+      why = std::string("No store folder (") + SDL_GetError() + "): stores will not be saved";
+      LogError(why);
+      g_storeDir.clear();
+      if (reason) *reason = why;
+      return StoreDirClaim::kUnusable;
+    }
+    folder = pref;
+    SDL_free(pref);
+  }
+  StoreDirClaim claim = StoreDirClaim::kUnusable;
+  if (CreateFolder(folder)) {
+    claim = LockFolder(folder, &why);
+  } else {
+    why = "cannot create the store folder " + folder;
+  }
+  switch (claim) {
+    case StoreDirClaim::kHeld:
+      g_storeDir = folder;
+      RecoverStoreFolder(folder);
+      break;
+    case StoreDirClaim::kInUse:
+      g_storeDir.clear();  // nothing there is read or written
+      break;
+    case StoreDirClaim::kUnusable:
+      // Nobody who saves can be at work there without the lock file: reading is safe.
+      g_storeDir = folder;
+      g_dirBlocked = "the store folder is not held (" + why + ")";
+      LogError("The store folder " + folder + " cannot be locked (" + why +
+               "); the stores are read but not saved this run");
+      break;
+  }
+  if (reason) *reason = why;
+  return claim;
+}
+
+void SetStoreDir(const std::string& path) {
+  std::string why;
+  if (ClaimStoreDir(path, &why) == StoreDirClaim::kInUse) LogError(why);
 }
 
 const std::string& StoreDir() {
@@ -553,7 +700,15 @@ Store& OpenStore(const std::string& name) {
   return *g_stores.emplace(name, std::move(store)).first->second;
 }
 
-void CloseAllStores() { g_stores.clear(); }
+void CloseAllStores() {
+  g_stores.clear();
+  g_readFailed.clear();
+}
+
+bool StoreReadFailed(const std::string& name) {
+  OpenStore(name);
+  return g_readFailed.count(name) != 0;
+}
 
 void SetFlushFailpointForTests(bool fail) { g_flushFailpoint = fail; }
 

@@ -397,4 +397,50 @@ TEST_F(StoresTest, FailedFlushIsReported) {
   EXPECT_FALSE(FileExists("Progress"));
 }
 
+// A career whose roster's file cannot be read: nothing of the saved world is read, so the
+// default roster never plays the saved career, and the world is not saved over what is there.
+TEST_F(StoresTest, AWorldStoreThatCannotBeReadKeepsTheWholeSavedWorldUnread) {
+  const std::function<void()> spoil[] = {
+      [this] {
+        std::filesystem::remove(temp_ / "Characters.json");
+        std::filesystem::create_directories(temp_ / "Characters.json");
+      },
+      [this] {
+        std::filesystem::resize_file(temp_ / "Characters.json", platform::kMaxStoreBytes + 1);
+      },
+  };
+  for (const auto& spoilRoster : spoil) {
+    std::filesystem::remove_all(temp_ / "Characters.json");
+    platform::Store& progress = OpenStore("Progress");
+    progress.SetNumber("gamActive", 1);
+    progress.SetNumber("gamChar", 5);
+    progress.SetNumber("gamBank", 777);
+    ASSERT_TRUE(progress.Flush());
+    OpenStore("Characters").EnsureTable("charHealth").SetAt(5, StoreValue::Number(1234));
+    ASSERT_TRUE(OpenStore("Characters").Flush());
+    spoilRoster();
+    const std::uintmax_t rosterBytes = std::filesystem::is_regular_file(temp_ / "Characters.json")
+                                           ? std::filesystem::file_size(temp_ / "Characters.json")
+                                           : 0;
+    Restart();
+
+    roster.charHealth[5] = 9000;
+    LoadDeviceData();
+    EXPECT_EQ(gam.gamActive, 0) << "a career played with the default roster";
+    EXPECT_EQ(gam.gamBank, 10000);
+    EXPECT_EQ(roster.charHealth[5], 9000);
+    EXPECT_EQ(gam.loadedDeviceChars, 1) << "the read is over";
+    EXPECT_TRUE(std::any_of(log_.begin(), log_.end(), [](const std::string& line) {
+      return line.find("The saved world is not read") != std::string::npos;
+    }));
+    EXPECT_FALSE(SaveWorldStores(true));
+    platform::CloseAllStores();
+    EXPECT_EQ(OpenStore("Progress").GetNumber("gamBank"), 777) << "saved over";
+    if (rosterBytes > 0) {
+      EXPECT_EQ(std::filesystem::file_size(temp_ / "Characters.json"), rosterBytes);
+    }
+    platform::CloseAllStores();
+  }
+}
+
 }  // namespace

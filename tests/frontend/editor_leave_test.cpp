@@ -229,4 +229,36 @@ TEST_F(EditorLeaveTest, FreeEditingSavesTheRowsAFilledSlotChangedOnTheOtherSide)
   }
 }
 
+// Free editing saves both sides of a filled slot and the career of a character taken over as one
+// set: a crash at any point leaves, after the next start, all of it or none.
+TEST_F(EditorLeaveTest, TheEditorsChangesAreSavedAsOne) {
+  constexpr int kFriend = 9;
+  gam.gamMode = 0;
+  scr.screenAgenda = kPickToEdit;
+  for (const int crashPoint : {1, 2, 3}) {
+    SCOPED_TRACE(crashPoint);
+    platform::CloseAllStores();
+    for (const char* store : {"Characters", "Progress"})
+      std::filesystem::remove(platform::StoreDir() + "/" + store + ".json");
+    roster.charFriend[kUser] = roster.charFriend[kFriend] = kFriend;
+    OpenCopy();
+    roster.charFriend[0] = kFriend;
+    editor.controlTaken = true;
+    platform::SetStoreSetCrashPointForTests(crashPoint);
+    SaveEditorChanges(false);
+    platform::SetStoreSetCrashPointForTests(0);
+    // The next start.
+    const std::string folder = platform::StoreDir();
+    platform::CloseAllStores();
+    platform::SetStoreDir(hallowmere_test::RunStoreDir());
+    platform::SetStoreDir(folder);
+    const platform::StoreValue* friends = platform::OpenStore("Characters").GetTable("charFriend");
+    const bool progress = platform::OpenStore("Progress").Has("gamChar");
+    const bool both = friends != nullptr && friends->NumberAt(kUser) && friends->NumberAt(kFriend);
+    EXPECT_EQ(progress, crashPoint > 1);
+    EXPECT_EQ(friends != nullptr, crashPoint > 1);
+    EXPECT_EQ(both, crashPoint > 1);
+  }
+}
+
 }  // namespace

@@ -138,6 +138,39 @@ TEST_F(TimeMachineTest, ARecordingThatDoesNotReachTheDiskLeavesTheEarlierStamp) 
   EXPECT_FALSE(RestoreTimeSnapshot()) << "went back to a snapshot that was never saved";
 }
 
+// The stamp announces the snapshot: a crash at any point of the recording leaves, once the next
+// start has finished or discarded the save, the old snapshot under the old stamp or the new one
+// under the new stamp.
+TEST_F(TimeMachineTest, TheSnapshotAndItsStampAreSavedAsOne) {
+  struct Case {
+    int crashPoint;  // where the set stops (0: nowhere)
+    bool fresh;      // the new recording stands afterwards
+  };
+  for (const Case& c : {Case{1, false}, Case{2, true}, Case{3, true}, Case{0, true}}) {
+    SCOPED_TRACE(c.crashPoint);
+    std::filesystem::remove_all(temp_.path());
+    std::filesystem::create_directories(temp_.path());
+    platform::CloseAllStores();
+    gam.gamTimeLog.clear();
+    ASSERT_TRUE(platform::FixClock("2026-03-21 09:05"));
+    gam.gamBank = 100;
+    RecordTimeSnapshot();
+    ASSERT_EQ(gam.gamTimeLog, "9:05");
+
+    ASSERT_TRUE(platform::FixClock("2026-03-21 11:30"));
+    gam.gamBank = 200;
+    platform::SetStoreSetCrashPointForTests(c.crashPoint);
+    RecordTimeSnapshot();
+    platform::SetStoreSetCrashPointForTests(0);
+    // The next start.
+    platform::CloseAllStores();
+    platform::SetStoreDir(hallowmere_test::RunStoreDir());
+    platform::SetStoreDir(temp_.path().string());
+    EXPECT_EQ(platform::OpenStore("Time_Progress").GetNumber("gamBank"), c.fresh ? 200 : 100);
+    EXPECT_EQ(platform::OpenStore("System").GetText("gamTimeLog"), c.fresh ? "11:30" : "9:05");
+  }
+}
+
 TEST_F(TimeMachineTest, GoingBackBringsTheWorldBackAndKeepsThePresentCharacter) {
   Roster& r = roster;
   gam.gamBank = 300;
@@ -212,7 +245,8 @@ TEST_F(TimeMachineTest, WithoutASnapshotGoingBackChangesNothing) {
   gam.gamBank = 999;
   EXPECT_FALSE(RestoreTimeSnapshot());
   EXPECT_EQ(gam.gamBank, 999);
-  EXPECT_TRUE(std::filesystem::is_empty(temp_.path()));
+  // Nothing but the folder's lock file.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp_.path()), {}), 1);
 
   // A stamp without its copies (deleted, or moved aside as damaged) is no snapshot either.
   RecordTimeSnapshot();

@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "../../bench/render_scenes.h"
+#include "core/source_tree.h"
 #include "platform/clock.h"
 #include "platform/device.h"
 #include "platform/log.h"
 #include "platform/renderer.h"
 #include "platform/store.h"
 #include "test_support.h"
-#include "core/source_tree.h"
 
 namespace {
 

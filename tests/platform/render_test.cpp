@@ -16,6 +16,7 @@
 #include "platform/display.h"
 #include "platform/log.h"
 #include "platform/picture_cache.h"
+#include "platform/picture_files.h"
 #include "platform/renderer.h"
 #include "platform/store.h"
 #include "platform/text_field.h"
@@ -424,8 +425,8 @@ TEST_F(TextRenderTest, MissingFontLogsAndDrawsNothing) {
 
 namespace {
 
-// Large drawings are kept in the cache folder between runs, and a file that no longer matches
-// its SVG, or is damaged, is drawn afresh.
+// Large drawings are kept in the cache folder between runs, never in the saves' folder, and a
+// file that no longer matches its SVG, or is damaged, is drawn afresh.
 TEST(RasterFileCache, KeptBetweenRunsAndRedrawnWhenTheSourceChanges) {
   hallowmere_test::TempDir dir("raster-cache");
   const std::filesystem::path art = dir.path() / "art" / "Wide";
@@ -442,10 +443,10 @@ TEST(RasterFileCache, KeptBetweenRunsAndRedrawnWhenTheSourceChanges) {
            R"(viewBox="0 0 600 400"><rect width="600" height="400" fill=")" + fill + R"("/></svg>)";
   };
   const std::string oldData = platform::DataDir();
-  const std::string oldStores = platform::StoreDir();
+  const std::string oldPictures = platform::PictureFileDir();
   platform::SetDataDir(dir.path().string());
-  platform::SetStoreDir((dir.path() / "stores").string());
-  const std::string file = platform::StoreDir() + "/cache/Wide-1-100.raster";
+  platform::SetPictureFileDir((dir.path() / "pictures").string());
+  const std::string file = platform::PictureFileDir() + "/Wide-1-100.raster";
   const struct {
     const char* what;
     const char* fill;
@@ -470,7 +471,8 @@ TEST(RasterFileCache, KeptBetweenRunsAndRedrawnWhenTheSourceChanges) {
     platform::ClearStage();
     platform::CloseRenderer();
   }
-  platform::SetStoreDir(oldStores);
+  EXPECT_FALSE(std::filesystem::exists(platform::StoreDir() + "/cache"));
+  platform::SetPictureFileDir(oldPictures);
   platform::SetDataDir(oldData);
   platform::ReloadArt();
 }

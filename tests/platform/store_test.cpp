@@ -1,7 +1,11 @@
 #include "platform/store.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +16,7 @@
 #include <vector>
 
 #include "platform/log.h"
+#include "platform/store_folder.h"
 #include "test_support.h"
 
 namespace fs = std::filesystem;
@@ -380,6 +385,100 @@ TEST_F(StoreSetTest, LeftoversOfASetNotRecordedAsCompleteAreDiscarded) {
     EXPECT_FALSE(fs::exists(dir_ / "SaveSet.pending"));
     EXPECT_FALSE(fs::exists(dir_ / "Progress.json.tmp"));
   }
+}
+
+}  // namespace
+
+namespace {
+
+// One game per store folder: the folder is locked for the run, and a folder another process
+// holds is left exactly as it is.
+class StoreFolderLockTest : public StoreTest {
+ protected:
+  // Holds the folder's lock as another running copy of the game would (a lock of its own open
+  // file, which the store layer's open file cannot share).
+  int HoldAsAnotherCopy() {
+    const int fd = open((dir_ / "Hallowmere.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    EXPECT_GE(fd, 0);
+    EXPECT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0);
+    return fd;
+  }
+  // Every file of the folder with its contents.
+  std::vector<std::pair<std::string, std::string>> Contents() const {
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const auto& entry : fs::directory_iterator(dir_))
+      files.emplace_back(entry.path().filename().string(), ReadAll(entry.path()));
+    std::sort(files.begin(), files.end());
+    return files;
+  }
+};
+
+TEST_F(StoreFolderLockTest, AFolderAnotherCopyHoldsIsNeitherReadNorTouched) {
+  ASSERT_TRUE(OpenStore("Progress").Flush());
+  platform::CloseAllStores();
+  platform::SetStoreDir(root_.string());  // lets go of the folder
+  // What the other copy is in the middle of: a set recorded as complete, and a lone leftover.
+  WriteAll(dir_ / "Progress.json", "{\"gamBank\": 1}");
+  WriteAll(dir_ / "Progress.json.77.tmp", "{\"gamBank\": 2}");
+  WriteAll(dir_ / "Items.json.77.tmp", "{\"gamBank\": 2}");
+  WriteAll(dir_ / "SaveSet.pending", "Progress.json\tProgress.json.77.tmp\n");
+  const auto before = Contents();
+  const int other = HoldAsAnotherCopy();
+
+  std::string reason;
+  EXPECT_EQ(platform::ClaimStoreDir(dir_.string(), &reason), platform::StoreDirClaim::kInUse);
+  EXPECT_NE(reason.find("Another copy of Hallowmere is running"), std::string::npos) << reason;
+  EXPECT_FALSE(OpenStore("Progress").Has("gamBank")) << "read while another copy saves";
+  OpenStore("Progress").SetNumber("gamBank", 3);
+  EXPECT_FALSE(OpenStore("Progress").Flush());
+  EXPECT_EQ(Contents(), before);
+
+  // Once that copy has ended, the folder is this one's: the set is finished, the rest cleaned.
+  close(other);
+  platform::CloseAllStores();
+  EXPECT_EQ(platform::ClaimStoreDir(dir_.string()), platform::StoreDirClaim::kHeld);
+  EXPECT_EQ(OpenStore("Progress").GetNumber("gamBank"), 2);
+  EXPECT_TRUE(FilesIn(dir_, ".tmp").empty());
+  EXPECT_TRUE(FilesIn(dir_, "SaveSet").empty());
+}
+
+TEST_F(StoreFolderLockTest, TemporaryFilesAreNamedForTheirProcess) {
+  // A set stopped after its record, as a crash would: its files carry this process's number.
+  platform::SetStoreSetCrashPointForTests(2);
+  platform::BeginStoreSet();
+  OpenStore("Progress").SetNumber("gamBank", 4);
+  OpenStore("Progress").Flush();
+  EXPECT_FALSE(platform::CommitStoreSet());
+  platform::SetStoreSetCrashPointForTests(0);
+  const std::string own = "Progress.json." + std::to_string(getpid()) + ".tmp";
+  EXPECT_TRUE(fs::exists(dir_ / own));
+  EXPECT_EQ(ReadAll(dir_ / "SaveSet.pending"), "Progress.json\t" + own + "\n");
+
+  // The next save of the same run finishes that one first, then saves its own.
+  platform::BeginStoreSet();
+  OpenStore("Items").SetNumber("gamBank", 5);
+  OpenStore("Items").Flush();
+  EXPECT_TRUE(platform::CommitStoreSet());
+  platform::CloseAllStores();
+  EXPECT_EQ(OpenStore("Progress").GetNumber("gamBank"), 4);
+  EXPECT_EQ(OpenStore("Items").GetNumber("gamBank"), 5);
+  EXPECT_TRUE(FilesIn(dir_, ".tmp").empty());
+  EXPECT_TRUE(FilesIn(dir_, "SaveSet").empty());
+}
+
+TEST_F(StoreFolderLockTest, AFolderThatCannotBeLockedIsReadButNotSaved) {
+  WriteAll(dir_ / "Progress.json", "{\"gamBank\": 6}");
+  platform::SetStoreDir(root_.string());  // lets go of the folder
+  fs::remove(dir_ / "Hallowmere.lock");
+  fs::create_directories(dir_ / "Hallowmere.lock");  // no lock file can be made
+  platform::CloseAllStores();
+  EXPECT_EQ(platform::ClaimStoreDir(dir_.string()), platform::StoreDirClaim::kUnusable);
+  EXPECT_EQ(OpenStore("Progress").GetNumber("gamBank"), 6);
+  OpenStore("Progress").SetNumber("gamBank", 7);
+  EXPECT_FALSE(OpenStore("Progress").Flush());
+  platform::CloseAllStores();
+  EXPECT_EQ(OpenStore("Progress").GetNumber("gamBank"), 6);
+  fs::remove(dir_ / "Hallowmere.lock");
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 # Runs one scenario: run_scenario.sh HALLOWMERE_BINARY SCENARIO_FILE
 #
 # The scenario file is bash that calls the helpers below. Every scenario gets a fresh store
-# folder ($STORE_DIR) and work folder ($WORK) of its own, removed afterwards.
+# folder ($STORE_DIR) and work folder ($WORK) of its own, removed afterwards; the game keeps its
+# drawn pictures in $WORK/cache.
 #   run_game ARGS...        the binary, headless, on $STORE_DIR; sets $STATUS and $LOG
 #   run_plain ARGS...       the binary with exactly these arguments; sets $STATUS and $LOG
 #   expect_status N         the last run's exit status
@@ -26,6 +27,8 @@ SCENARIO=$2
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/hallowmere-scenario-XXXXXX") || exit 1
 STORE_DIR=$WORK/stores
 mkdir -p "$STORE_DIR"
+# Drawn pictures are kept in the scenario's own folder, not the user's cache.
+export XDG_CACHE_HOME=$WORK/cache
 trap 'rm -rf "$WORK"' EXIT
 RUNS=0
 STATUS=
