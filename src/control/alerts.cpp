@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <string>
 
-#include "bodies/condition_standin.h"  // sceneLinks
 #include "bodies/player.h"
 #include "characters/character_record.h"
 #include "control/perception.h"

@@ -1,7 +1,6 @@
 #include "core/game_state.h"
 
 #include "animation/animation_frame.h"
-#include "bodies/condition_standin.h"
 #include "bodies/draw_list.h"
 #include "bodies/health_meter.h"
 #include "bodies/person_tick.h"
@@ -96,7 +95,6 @@ void ResetGameState() {
   sceneObjects = {};
   fixtures = {};
   meter = {};
-  sceneLinks = {};
   portraits = {};
   saveScreen = {};
   itemStock = {};

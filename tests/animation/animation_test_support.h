@@ -8,7 +8,7 @@
 #include "animation/animation_frame.h"
 #include "animation/knockdowns.h"
 #include "animation/lying.h"
-#include "bodies/condition_standin.h"
+#include "animation/state_predicates.h"
 #include "bodies/player.h"
 #include "bodies/step_trace.h"
 #include "characters/character_record.h"
@@ -35,7 +35,6 @@ class AnimationTest : public GameTest {
   void SetUp() override {
     GameTest::SetUp();
     animNotes = {};
-    sceneLinks = {};
     sceneBoard = {};
     stepTrace = {};
     SeedRandom(4242);

@@ -317,7 +317,6 @@ TEST_F(AlertsTest, WitnessesOfTheUsersFightsRiskTheirPromos) {
   for (const auto& r : rows) {
     players = {};
     roster = {};
-    sceneLinks = {};
     gam.gamMode = 1;
     MakeVisible(4);
     p.pX[3] = 500;
