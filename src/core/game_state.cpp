@@ -52,7 +52,6 @@
 #include "world/fixtures.h"
 #include "world/lighting.h"
 #include "world/locations.h"
-#include "world/notice_board_standin.h"
 #include "world/tunnels.h"
 
 void ResetGameState() {
@@ -100,7 +99,6 @@ void ResetGameState() {
   itemStock = {};
   itemTypes = {};
   weapTypes = {};
-  sceneBoard = {};
   mindHandBack = {};
   items = {};
   weaps = {};
