@@ -152,7 +152,9 @@ void AlertToItem(int cyc, int other, int code) {
     if (w == cyc || w == other || !Computer(w)) continue;
     const size_t k = PlayerRow(w);
     if (p.pActive[k] <= 1 || FocViable(w) != 1 || LineOfSight(w, cyc) != 1) continue;
-    const bool officer = publicPlace && p.pRole[k] == kLawOfficer && Rel(w, cyc) <= 0;
+    // Nobody is given the officer's role, so the Heroes who would stop cyc act as officers.
+    const bool officer = publicPlace && ((p.pRole[k] == kLawOfficer && Rel(w, cyc) <= 0) ||
+                                         LawEnforcer(w, cyc) == 1);
     const bool keeps = keeper > 0 && CharacterOfPerson(w) == keeper;
     if (!officer && !keeps) continue;
     if (cyc == p.matchPlayer) {

@@ -376,6 +376,19 @@ TEST_F(AlertsTest, AnOfficerOrTheKeeperTurnsOnTheUserOrGoesForTheThing) {
       {"an officer with his hands full", [&] { officer(), notTheUser(), p.pHolding[2] = 2; }, 101,
        0, none},
       {"an officer the deed concerns", officer, 101, 2, none},
+      {"a Hero without powers", [] { roster.charTeam[2] = 1; }, 101, 0, turnsOn},
+      {"a Hero in costume",
+       [&] {
+         roster.charTeam[2] = 1;
+         roster.charTransform[2] = 1;
+         p.pCostume[2] = 2;
+       },
+       101, 0, turnsOn},
+      {"a Hero in plain clothes with powers",
+       [] { roster.charTeam[2] = 1, roster.charTransform[2] = 1; }, 101, 0, none},
+      {"a Hero the user's team-mate", [] { roster.charTeam[2] = roster.charTeam[1] = 1; }, 101, 0,
+       none},
+      {"a Hero the user's friend", [] { roster.charTeam[2] = 1, Tie(2, 1, 1); }, 101, 0, none},
       {"the location's keeper", [] { locations.mapKeeper[kPlace] = 2; }, 101, 0, turnsOn},
       {"the keeper of another place", [] { locations.mapKeeper[kPlace + 1] = 2; }, 101, 0, none},
   };
