@@ -12,7 +12,6 @@
 #include "animation/sleep.h"
 #include "animation/standing_walking.h"
 #include "bodies/bodily_functions.h"
-#include "bodies/condition_standin.h"
 #include "bodies/player.h"
 #include "bodies/step_trace.h"
 #include "bodies/transformation.h"

@@ -14,7 +14,7 @@
 #include "characters/character_record.h"
 #include "combat/grapple/move_kit.h"
 #include "combat/impacts.h"
-#include "control/item_alerts_standin.h"
+#include "control/alerts.h"
 #include "conversations/phone_calls.h"
 #include "conversations/promo.h"
 #include "core/game_state.h"

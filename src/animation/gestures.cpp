@@ -20,7 +20,7 @@
 #include "platform/log.h"
 #include "ui/sound_effects.h"
 #include "world/fixtures.h"
-#include "world/notice_board_standin.h"
+#include "world/scene_assembly.h"
 
 namespace {
 
@@ -105,7 +105,7 @@ void Gesture(int person, int held) {
   if (p.pAnim[n] == kIdle && BoardViable(person) > 0) {
     p.pTauntFrame[n] = -kTauntNoticeBoard;
     p.pTaunt[n] = kReadingTicks;
-    FaceTarget(person, sceneBoard.boardX);
+    FaceTarget(person, SceneNoticeBoard().x);
   }
   if (held == 0) {
     if (const int c = FindComputer(person); c > 0) {

@@ -7,7 +7,7 @@
 #include "core/game_state.h"
 #include "objects/prop_handling.h"
 #include "world/arena.h"
-#include "world/notice_board_standin.h"
+#include "world/scene_assembly.h"
 
 namespace {
 
@@ -154,10 +154,11 @@ int PrayerViable(int) { return 0; }
 
 int BoardViable(int person) {
   if (!ValidPersonRow(person, "BoardViable")) return 0;
-  if (sceneBoard.boardPresent <= 0) return 0;
+  const NoticeBoard board = SceneNoticeBoard();
+  if (!board.present) return 0;
   const size_t n = PlayerRow(person);
   const bool nearWall = players.pGround[n] - arena.arenaHorizon < 10;
-  const bool nearBoard = std::fabs(players.pX[n] - sceneBoard.boardX) < 140;
+  const bool nearBoard = std::fabs(players.pX[n] - board.x) < 140;
   return nearWall && nearBoard ? 1 : 0;
 }
 

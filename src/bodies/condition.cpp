@@ -4,7 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "bodies/condition_standin.h"
+#include "animation/animation_frame.h"
+#include "animation/state_predicates.h"
 #include "bodies/health_meter.h"
 #include "bodies/overhead_messages.h"
 #include "bodies/player.h"
@@ -12,6 +13,8 @@
 #include "bodies/transformation.h"
 #include "characters/character_record.h"
 #include "combat/down_time.h"
+#include "control/alerts.h"
+#include "control/control_queries.h"
 #include "conversations/promo.h"
 #include "core/game_state.h"
 #include "core/options.h"
@@ -19,6 +22,7 @@
 #include "core/screen_state.h"
 #include "core/whole_number.h"
 #include "objects/prop_handling.h"
+#include "objects/scene_items.h"
 #include "objects/spurts.h"
 #include "storylines/missions.h"
 #include "storylines/relationships.h"
@@ -26,6 +30,7 @@
 #include "ui/sound_effects.h"
 #include "ui/sound_table.h"
 #include "world/arena.h"
+#include "world/fixtures.h"
 
 namespace {
 
@@ -112,7 +117,7 @@ void CollapseRisk(int person) {
 void BurningObject(int person) {
   auto& p = players;
   const size_t n = Row(person);
-  const bool burning = LinkAt(sceneLinks.iFire, p.pCarrying[n]) > 0 || PropFire(p.pHolding[n]) > 0;
+  const bool burning = ItemFire(p.pCarrying[n]) > 0 || PropFire(p.pHolding[n]) > 0;
   const int a = p.pAnim[n];
   if (!burning || !(a == 0 || a == 10 || a == 41)) return;
   if (Draw(200) != 0) return;

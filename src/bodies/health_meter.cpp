@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 
-#include "bodies/condition_standin.h"
 #include "bodies/player.h"
 #include "characters/character_record.h"
 #include "conversations/portraits.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "animation/animation_frame.h"
-#include "bodies/condition_standin.h"
+#include "bodies/condition.h"
 #include "bodies/draw_list.h"
 #include "bodies/facial_expressions.h"
 #include "bodies/overhead_messages.h"

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "bodies/condition_standin.h"
+#include "bodies/condition.h"
 #include "bodies/draw_list.h"
 #include "bodies/dressing.h"
 #include "bodies/pose_library.h"

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <string>
 
-#include "bodies/condition_standin.h"
 #include "bodies/player.h"
 #include "characters/character_record.h"
 #include "characters/roster_queries.h"
 #include "core/game_state.h"
 #include "core/random.h"
 #include "objects/prop_handling.h"
+#include "objects/scene_items.h"
 #include "platform/log.h"
 #include "storylines/wars.h"
 #include "world/locations.h"
@@ -99,10 +99,10 @@ void PreservePlayer(int person) {
 
   r.charHolding[k] = PropStockID(p.pHolding[n]);
   r.charBag[k] = PropStockID(p.pBag[n]);
-  r.charCarrying[k] = LinkAt(sceneLinks.iStockID, p.pCarrying[n]);
-  r.charSeat[k] = LinkAt(sceneLinks.iStockID, p.pSeat[n]);
-  r.charPlatform[k] = p.pPlatform[n] > 100 ? 100 + LinkAt(sceneLinks.iStockID, p.pPlatform[n] - 100)
-                                           : p.pPlatform[n];
+  r.charCarrying[k] = ItemStockID(p.pCarrying[n]);
+  r.charSeat[k] = ItemStockID(p.pSeat[n]);
+  r.charPlatform[k] =
+      p.pPlatform[n] > 100 ? 100 + ItemStockID(p.pPlatform[n] - 100) : p.pPlatform[n];
 
   r.charCostume[k] = p.pCostume[n];
   r.charHealth[k] = p.pHealth[n];

@@ -10,7 +10,6 @@
 #include "animation/knockdowns.h"
 #include "animation/state_predicates.h"
 #include "bodies/condition.h"
-#include "bodies/condition_standin.h"  // TeamMates
 #include "bodies/player.h"
 #include "bodies/pose_library.h"
 #include "bodies/step_trace.h"

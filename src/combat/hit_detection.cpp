@@ -8,7 +8,6 @@
 #include "animation/pain_poses.h"
 #include "animation/state_predicates.h"
 #include "bodies/condition.h"
-#include "bodies/condition_standin.h"
 #include "bodies/person_tick.h"
 #include "bodies/player.h"
 #include "bodies/pose_library.h"  // limb numbers

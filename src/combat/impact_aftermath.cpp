@@ -8,7 +8,6 @@
 #include "animation/knockdowns.h"  // SellBackFall, SellFrontFall, SharpTransition
 #include "animation/state_predicates.h"
 #include "bodies/condition.h"
-#include "bodies/condition_standin.h"  // DropWeapon, AlertOthers
 #include "bodies/dressing.h"
 #include "bodies/person_tick.h"
 #include "bodies/player.h"
@@ -18,6 +17,7 @@
 #include "combat/grapple/move_kit.h"
 #include "combat/impacts.h"
 #include "combat/strike_catalogue.h"
+#include "control/alerts.h"
 #include "conversations/promo.h"
 #include "conversations/promo_queue.h"
 #include "core/game_state.h"

@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <string>
 
-#include "bodies/condition_standin.h"  // sceneLinks
 #include "bodies/player.h"
 #include "characters/character_record.h"
 #include "control/perception.h"
@@ -12,13 +11,21 @@
 #include "core/game_state.h"
 #include "core/random.h"
 #include "core/screen_state.h"
+#include "core/whole_number.h"
 #include "objects/prop_handling.h"
+#include "objects/scene_items.h"
+#include "objects/scene_objects.h"
 #include "platform/log.h"
 #include "storylines/relationships.h"
 #include "storylines/wars.h"
 #include "world/arena.h"
+#include "world/locations.h"
+#include "world/spawn_rules.h"
 
 namespace {
+
+constexpr int kLawOfficer = 3;                 // pRole
+constexpr int kFetchItem = 3, kFetchProp = 4;  // pAgenda
 
 // a's feeling toward b in the identity b wears.
 int Rel(int a, int b) {
@@ -123,6 +130,40 @@ void AlertOthers(int cyc, int v) {
     const bool fond =
         GetRelationship(vc, gam.gamChar, p.pCostume[PlayerRow(user)]) > 0 || Mates(v, user);
     if (fond && !InCombat(v) && !InCombat(user)) Risk(v, 108, cc, 10);
+  }
+}
+
+void AlertToItem(int cyc, int other, int code) {
+  if (!PerceivedPerson(cyc, "AlertToItem")) return;
+  const bool prop = code > 100;
+  if (prop ? code - 100 > sceneObjects.no_weaps : !SceneItemRow(code)) {
+    platform::LogError("AlertToItem: no item or prop " + std::to_string(code) + " in the scene");
+    return;
+  }
+  auto& p = players;
+  const int location = gam.gamLocation;
+  const bool inPlace = location >= 1 && location <= no_locations;
+  const int keeper = inPlace ? ToWhole(locations.mapKeeper[static_cast<size_t>(location)]) : 0;
+  // Officers have a say wherever the public goes; the keeper anywhere in its own place.
+  const bool publicPlace = inPlace && Outside(location) == 1;
+  const std::string thing =
+      prop ? "prop " + std::to_string(code - 100) : "item " + std::to_string(code);
+  for (int w = 1; w <= p.no_plays && w <= kMaxPlays; ++w) {
+    if (w == cyc || w == other || !Computer(w)) continue;
+    const size_t k = PlayerRow(w);
+    if (p.pActive[k] <= 1 || FocViable(w) != 1 || LineOfSight(w, cyc) != 1) continue;
+    // Nobody is given the officer's role, so the Heroes who would stop cyc act as officers.
+    const bool officer = publicPlace && ((p.pRole[k] == kLawOfficer && Rel(w, cyc) <= 0) ||
+                                         LawEnforcer(w, cyc) == 1);
+    const bool keeps = keeper > 0 && CharacterOfPerson(w) == keeper;
+    if (!officer && !keeps) continue;
+    if (cyc == p.matchPlayer) {
+      TurnOn(w, cyc, " turns on " + Who(cyc) + " over " + thing);
+    } else if (prop ? p.pHolding[k] == 0 : p.pCarrying[k] == 0 && p.pPlatform[k] == 0) {
+      p.pAgenda[k] = prop ? kFetchProp : kFetchItem;
+      p.pPickUp[k] = code;
+      platform::Log(Who(w) + " goes for " + thing + " after " + Who(cyc));
+    }
   }
 }
 

@@ -5,7 +5,6 @@
 #include "animation/animation_frame.h"
 #include "animation/knockdowns.h"
 #include "animation/state_predicates.h"
-#include "bodies/condition_standin.h"  // sceneLinks
 #include "bodies/person_tick.h"
 #include "bodies/player.h"
 #include "bodies/step_trace.h"

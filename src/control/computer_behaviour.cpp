@@ -5,8 +5,7 @@
 #include <string>
 
 #include "animation/state_predicates.h"
-#include "bodies/condition_standin.h"  // sceneLinks
-#include "bodies/dressing.h"           // Invisible
+#include "bodies/dressing.h"  // Invisible
 #include "bodies/player.h"
 #include "bodies/puppet_renderer.h"
 #include "bodies/step_trace.h"
@@ -310,7 +309,7 @@ void FetchItem(int cyc) {
   P.pTY[n] = items.iGround[i];
   const bool missionItem = gam.gamMission == 11 &&
                            CharacterOfPerson(cyc) == mission.missionClient &&
-                           LinkAt(sceneLinks.iStockID, item) == mission.missionProp;
+                           ItemStockID(item) == mission.missionProp;
   if (items.iCarrier[i] > 0 || items.iStacked[i] > 0 || missionItem) {
     P.pAgenda[n] = 0;
     P.pPickUp[n] = 0;

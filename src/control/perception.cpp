@@ -5,7 +5,6 @@
 #include <string>
 
 #include "animation/state_predicates.h"
-#include "bodies/condition_standin.h"
 #include "bodies/dressing.h"
 #include "bodies/person_tick.h"
 #include "bodies/player.h"

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstddef>
 
-#include "bodies/condition_standin.h"
 #include "bodies/person_tick.h"
 #include "bodies/player.h"
 #include "characters/character_record.h"

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "bodies/condition_standin.h"
 #include "bodies/player.h"
 #include "characters/character_record.h"
 #include "core/game_clock.h"

@@ -1,7 +1,6 @@
 #include "core/game_state.h"
 
 #include "animation/animation_frame.h"
-#include "bodies/condition_standin.h"
 #include "bodies/draw_list.h"
 #include "bodies/health_meter.h"
 #include "bodies/person_tick.h"
@@ -53,7 +52,6 @@
 #include "world/fixtures.h"
 #include "world/lighting.h"
 #include "world/locations.h"
-#include "world/notice_board_standin.h"
 #include "world/tunnels.h"
 
 void ResetGameState() {
@@ -96,13 +94,11 @@ void ResetGameState() {
   sceneObjects = {};
   fixtures = {};
   meter = {};
-  sceneLinks = {};
   portraits = {};
   saveScreen = {};
   itemStock = {};
   itemTypes = {};
   weapTypes = {};
-  sceneBoard = {};
   mindHandBack = {};
   items = {};
   weaps = {};

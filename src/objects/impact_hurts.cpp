@@ -5,7 +5,6 @@
 
 #include "animation/state_predicates.h"
 #include "bodies/condition.h"
-#include "bodies/condition_standin.h"  // SpurtFromLimb, ImpactSpurt
 #include "bodies/dressing.h"
 #include "bodies/player.h"
 #include "combat/down_time.h"

@@ -4,7 +4,6 @@
 #include <cstddef>
 
 #include "bodies/condition.h"
-#include "bodies/condition_standin.h"  // SpurtFromLimb
 #include "bodies/dressing.h"
 #include "bodies/player.h"
 #include "conversations/promo.h"

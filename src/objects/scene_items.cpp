@@ -101,6 +101,10 @@ int ItemTypeRow(int item) {
   return type >= 1 && type <= no_itemtypes ? type : 0;
 }
 
+int ItemStockID(int item) { return SceneItemRow(item) ? items.iStockID[Row(item)] : 0; }
+
+int ItemFire(int item) { return SceneItemRow(item) ? items.iFire[Row(item)] : 0; }
+
 void LoadItems() {
   platform::Log("Loading items");
   sceneObjects.no_items = 0;

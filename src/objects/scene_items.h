@@ -60,6 +60,9 @@ inline SceneItems items;
 bool SceneItemRow(int item);
 // The type row of a scene item, 0 (all columns 0) outside the scene or for an unknown type.
 int ItemTypeRow(int item);
+// A scene item's stock slot and ticks of fire left, read live; 0 for a row outside the scene.
+int ItemStockID(int item);
+int ItemFire(int item);
 
 // Builds the scene's items from the stock for the location shown.
 void LoadItems();

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "bodies/condition_standin.h"
 #include "bodies/draw_list.h"
 #include "bodies/player.h"
 #include "characters/character_record.h"
@@ -103,12 +102,6 @@ void HangOnWallPhone(int entry) {
   w.weapGround[e] = arena.arenaHorizon;
   w.weapZ[e] = arena.arenaHorizon - 5;
   w.weapDir[e] = 1;
-}
-
-void MirrorItems() {
-  const std::size_t size = Row(std::min(sceneObjects.no_items, kMostItems)) + 1;
-  sceneLinks.iStockID.assign(items.iStockID.begin(), items.iStockID.begin() + size);
-  sceneLinks.iFire.assign(items.iFire.begin(), items.iFire.begin() + size);
 }
 
 }  // namespace
@@ -403,7 +396,6 @@ void RestoreItemInteraction() {
       p.pPlatform[n] = 0;
     }
   }
-  MirrorItems();
 }
 
 void PreserveSceneObjects() {
@@ -415,4 +407,3 @@ void PreserveSceneObjects() {
     SetEntitySprite(weaps.weapLogID[Row(e)], nullptr);
   }
 }
-

@@ -252,6 +252,11 @@ int GetPhoneY() {
   return phone ? ToWhole(phone->y) - 1 : 0;
 }
 
+NoticeBoard SceneNoticeBoard() {
+  const platform::Clip* board = arena.gBGClip ? arena.gBGClip->Child("Board") : nullptr;
+  return board ? NoticeBoard{true, board->x} : NoticeBoard{};
+}
+
 void RemoveWorld() {
   platform::Log("Removing background " + std::to_string(gam.gamLocation));
   Remove(arena.gBGClip);

@@ -10,3 +10,10 @@ void RemoveWorld();
 // the hook; 0 for both where the background has none.
 int GetPhoneX();
 int GetPhoneY();
+
+// The notice board of the scene's background, where its frame has one (the Classroom's).
+struct NoticeBoard {
+  bool present = false;
+  double x = 0;  // the board's middle, world units
+};
+NoticeBoard SceneNoticeBoard();

@@ -8,7 +8,7 @@
 #include "animation/animation_frame.h"
 #include "animation/knockdowns.h"
 #include "animation/lying.h"
-#include "bodies/condition_standin.h"
+#include "animation/state_predicates.h"
 #include "bodies/player.h"
 #include "bodies/step_trace.h"
 #include "characters/character_record.h"
@@ -20,23 +20,22 @@
 #include "core/screen_state.h"
 #include "objects/prop_handling.h"
 #include "objects/prop_types.h"
+#include "platform/display.h"
 #include "platform/log.h"
 #include "scene_props_support.h"
 #include "test_support.h"
 #include "ui/sound_effects.h"
 #include "ui/sound_table.h"
 #include "world/arena.h"
-#include "world/notice_board_standin.h"
 
 namespace hallowmere_test {
 
 class AnimationTest : public GameTest {
  protected:
   void SetUp() override {
+    TakeDownBackground();
     GameTest::SetUp();
     animNotes = {};
-    sceneLinks = {};
-    sceneBoard = {};
     stepTrace = {};
     SeedRandom(4242);
     scr.screen = ScreenId::kGame;
@@ -60,9 +59,25 @@ class AnimationTest : public GameTest {
         [this](platform::LogLevel, const std::string& line) { logLines.push_back(line); });
   }
   void TearDown() override {
+    TakeDownBackground();
     effectSink = nullptr;
     platform::SetLogSink(nullptr);
     stepTrace = {};
+  }
+
+  // The scene's background, bare but for a notice board part at x (world units), as the
+  // Classroom's holds one.
+  static void HangNoticeBoard(double x) {
+    TakeDownBackground();
+    arena.gBGClip = platform::Stage().AddChild(platform::CreateClip("EmptyClip"));
+    platform::Clip* board = arena.gBGClip->AddChild(platform::CreateClip("EmptyClip"));
+    board->name = "Board";
+    board->x = x;
+  }
+  static void TakeDownBackground() {
+    if (arena.gBGClip != nullptr && arena.gBGClip->Parent() != nullptr)
+      arena.gBGClip->Parent()->RemoveChild(arena.gBGClip);
+    arena.gBGClip = nullptr;
   }
 
   struct Played {

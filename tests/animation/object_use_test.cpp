@@ -16,7 +16,6 @@
 #include "objects/scene_items.h"
 #include "objects/scene_objects.h"
 #include "objects/scene_props.h"
-#include "world/notice_board_standin.h"
 
 namespace {
 
@@ -139,7 +138,7 @@ TEST_F(ObjectUseTest, TheTauntCommandUsesWhatIsAtHandOrGestures) {
     }
     if (c.jukebox) AtJukeBox();
     if (c.board) {
-      sceneBoard = {1, 150};
+      HangNoticeBoard(150);
       players.pY[1] = players.pGround[1] = arena.arenaHorizon + 2;
     }
     TriggerTaunt(1);

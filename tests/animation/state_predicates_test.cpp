@@ -217,7 +217,7 @@ TEST_F(StatePredicatesTest, BoardNeedsABoardTheWallAndTheBoardsX) {
   players.pGround[1] = arena.arenaHorizon + 5;
   players.pX[1] = 300;
   EXPECT_EQ(BoardViable(1), 0);
-  sceneBoard = {1, 200};
+  HangNoticeBoard(200);
   EXPECT_EQ(BoardViable(1), 1);
   players.pX[1] = 340;  // 140 away
   EXPECT_EQ(BoardViable(1), 0);

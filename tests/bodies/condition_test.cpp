@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "bodies/condition_standin.h"
 #include "bodies/overhead_messages.h"
 #include "bodies/player.h"
 #include "characters/character_record.h"
@@ -14,6 +13,8 @@
 #include "core/random.h"
 #include "core/screen_state.h"
 #include "objects/prop_types.h"
+#include "objects/scene_items.h"
+#include "objects/scene_objects.h"
 #include "scene_props_support.h"
 #include "test_support.h"
 #include "world/arena.h"
@@ -27,7 +28,6 @@ class ConditionTest : public hallowmere_test::GameTest {
   void SetUp() override {
     GameTest::SetUp();
     players = {};
-    sceneLinks = {};
     promo = {};
     arena = {};
     SeedRandom(2024);
@@ -130,6 +130,47 @@ TEST_F(ConditionTest, AnInjuredPersonOnItsFeetWeakensAndFallsUnlessSeatedOrOnACr
       EXPECT_GT(falls, 0);
     } else {
       EXPECT_EQ(falls, 0) << "seat " << c.seat << " holding " << c.holding;
+    }
+  }
+}
+
+TEST_F(ConditionTest, AThingOnFireBurnsWhoeverCarriesOrHoldsItOneSubStepIn200) {
+  constexpr int kTrials = 40000;
+  constexpr int kCarrying = 41, kSeated = 4, kBat = 13;
+  struct Case {
+    const char* what;
+    int itemFire, propFire, anim;
+    double chance;
+  } cases[] = {
+      {"an item set alight in the scene, carried", 300, 0, kCarrying, 1.0 / 200},
+      {"a burning prop in the hand, walking", 0, 300, 10, 1.0 / 200},
+      {"the carried item's fire gone out", 0, 0, kCarrying, 0},
+      {"a burning prop held seated", 0, 300, kSeated, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    hallowmere_test::MakeSceneProps({kBat});
+    sceneObjects.no_items = 1;
+    items.iStockID[1] = 5;
+    auto& p = players;
+    const double seen = Rate(
+        kTrials,
+        [&] {
+          items.iFire[1] = c.itemFire;
+          weaps.weapFire[1] = c.propFire;
+          weaps.weapHolder[1] = c.propFire > 0 ? 1 : 0;
+          p.pCarrying[kP] = c.itemFire > 0 || c.anim == kCarrying ? 1 : 0;
+          p.pHolding[kP] = c.propFire > 0 ? 1 : 0;
+          p.pAnim[kP] = c.anim;
+          p.pSell[kP] = 0;
+          p.pHealth[kP] = 10000;
+        },
+        [&] { return p.pAnim[kP] == 60 && p.pSell[kP] == 28 && p.pHealth[kP] <= 9900; });
+    if (c.chance == 0) {
+      EXPECT_EQ(seen, 0);
+    } else {
+      ExpectRate(seen, c.chance, kTrials, c.what);
     }
   }
 }

@@ -2,14 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <set>
 
-#include "bodies/condition_standin.h"
 #include "bodies/player.h"
 #include "characters/character_record.h"
 #include "core/game_state.h"
 #include "core/random.h"
 #include "objects/prop_types.h"
+#include "objects/scene_items.h"
+#include "objects/scene_objects.h"
 #include "scene_props_support.h"
 #include "test_support.h"
 
@@ -17,12 +19,18 @@ namespace {
 
 constexpr int kUser = 1, kOther = 2;
 
+// The scene's items 1..N, in the stock slots given.
+void SceneItemsInSlots(std::initializer_list<int> slots) {
+  int n = 0;
+  for (const int slot : slots) items.iStockID[static_cast<size_t>(++n)] = slot;
+  sceneObjects.no_items = n;
+}
+
 class PreservePlayerTest : public hallowmere_test::GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
     players = {};
-    sceneLinks = {};
     SeedRandom(77);
     gam.gamMode = 1;
     gam.gamLocation = 5;
@@ -48,7 +56,7 @@ TEST_F(PreservePlayerTest, WritesEveryFieldOfThePersonBack) {
   const size_t n = kOther;
   hallowmere_test::MakeSceneProps({kPropBook, kPropBook});
   weaps.weapStockID = {0, 31, 32};
-  sceneLinks.iStockID = {0, 41, 42, 57};
+  SceneItemsInSlots({41, 42, 57});
   p.pX[n] = 321;
   p.pY[n] = 250;  // airborne: the floor line is what is stored
   p.pGround[n] = 300;
@@ -112,14 +120,14 @@ TEST_F(PreservePlayerTest, OnlyRestingStatesAreKept) {
   for (const Case& c : cases) {
     players.pAnim[kUser] = c.anim;
     players.pSeat[kUser] = c.seat;
-    sceneLinks.iStockID = {0, 0, 0, 12};
+    SceneItemsInSlots({0, 0, 12});
     PreservePlayer(kUser);
     EXPECT_EQ(roster.charAnim[kUser], c.stored) << "AnimId " << c.anim << " seat " << c.seat;
   }
 }
 
 TEST_F(PreservePlayerTest, ThingsBecomeStockNumbersAndUnknownOnesNone) {
-  sceneLinks.iStockID = {0, 8, 9};
+  SceneItemsInSlots({8, 9});
   struct Case {
     int platform, stored;
   } cases[] = {{0, 0}, {100, 100}, {101, 108}, {102, 109}, {150, 100}};

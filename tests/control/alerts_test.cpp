@@ -10,7 +10,10 @@
 
 #include "control/control_test_support.h"
 #include "core/whole_number.h"
+#include "objects/scene_objects.h"
+#include "scene_props_support.h"
 #include "world/arena.h"
+#include "world/locations.h"
 
 namespace hallowmere_test {
 
@@ -317,7 +320,6 @@ TEST_F(AlertsTest, WitnessesOfTheUsersFightsRiskTheirPromos) {
   for (const auto& r : rows) {
     players = {};
     roster = {};
-    sceneLinks = {};
     gam.gamMode = 1;
     MakeVisible(4);
     p.pX[3] = 500;
@@ -336,6 +338,84 @@ TEST_F(AlertsTest, WitnessesOfTheUsersFightsRiskTheirPromos) {
       if (l.find(" may raise promo ") != std::string::npos) risked.push_back(l);
     EXPECT_EQ(risked, r.expected) << r.name;
   }
+}
+
+// Person 1 throws prop 1 (or sets item 1 alight); witness 2 stands at x 500 facing it.
+TEST_F(AlertsTest, AnOfficerOrTheKeeperTurnsOnTheUserOrGoesForTheThing) {
+  auto& p = players;
+  constexpr int kLawOfficer = 3, kPlace = 10;
+  struct Reaction {
+    int foc, anger, agenda, pickUp;
+    bool operator==(const Reaction&) const = default;
+  };
+  struct Row {
+    std::string name;
+    std::function<void()> setUp;
+    int code, other;
+    Reaction expected;
+  };
+  const Reaction none{0, 0, 0, 0};
+  const Reaction turnsOn{1, 1, 1, -1};
+  const auto officer = [&] { p.pRole[2] = kLawOfficer; };
+  const auto notTheUser = [&] { p.matchPlayer = 3; };
+  const std::vector<Row> rows = {
+      {"a passer-by", [] {}, 101, 0, none},
+      {"an officer, the user thrown at", officer, 101, 0, turnsOn},
+      {"an officer, someone else thrown at", [&] { officer(), notTheUser(); }, 101, 0,
+       Reaction{0, 0, 4, 101}},
+      {"an officer, someone else set an item alight", [&] { officer(), notTheUser(); }, 1, 0,
+       Reaction{0, 0, 3, 1}},
+      {"an officer, the user's friend", [&] { officer(), Tie(2, 1, 1); }, 101, 0, none},
+      {"an officer, the user's enemy", [&] { officer(), Tie(2, 1, -1); }, 101, 0, turnsOn},
+      {"an officer facing away", [&] { officer(), p.pDir[2] = 1; }, 101, 0, none},
+      {"an officer with eyes shut", [&] { officer(), p.pBlinkTim[2] = 2; }, 101, 0, none},
+      {"an officer dizzy", [&] { officer(), p.pDizzy[2] = 5; }, 101, 0, none},
+      {"an officer in a standing move", [&] { officer(), p.pAnim[2] = 200; }, 101, 0, none},
+      {"an officer leaving", [&] { officer(), p.pActive[2] = 1; }, 101, 0, none},
+      {"an officer driven by a human", [&] { officer(), GivePort(2, 1); }, 101, 0, none},
+      {"an officer with his hands full", [&] { officer(), notTheUser(), p.pHolding[2] = 2; }, 101,
+       0, none},
+      {"an officer the deed concerns", officer, 101, 2, none},
+      {"a Hero without powers", [] { roster.charTeam[2] = 1; }, 101, 0, turnsOn},
+      {"a Hero in costume",
+       [&] {
+         roster.charTeam[2] = 1;
+         roster.charTransform[2] = 1;
+         p.pCostume[2] = 2;
+       },
+       101, 0, turnsOn},
+      {"a Hero in plain clothes with powers",
+       [] { roster.charTeam[2] = 1, roster.charTransform[2] = 1; }, 101, 0, none},
+      {"a Hero the user's team-mate", [] { roster.charTeam[2] = roster.charTeam[1] = 1; }, 101, 0,
+       none},
+      {"a Hero the user's friend", [] { roster.charTeam[2] = 1, Tie(2, 1, 1); }, 101, 0, none},
+      {"the location's keeper", [] { locations.mapKeeper[kPlace] = 2; }, 101, 0, turnsOn},
+      {"the keeper of another place", [] { locations.mapKeeper[kPlace + 1] = 2; }, 101, 0, none},
+  };
+  for (const auto& r : rows) {
+    players = {};
+    roster = {};
+    locations = {};
+    MakeVisible(3);
+    hallowmere_test::MakeSceneProps({13, 13});
+    sceneObjects.no_items = 1;
+    gam.gamLocation = kPlace;
+    p.matchPlayer = 1;
+    p.pX[2] = 500;
+    p.pDir[2] = -1;
+    p.pX[3] = 20;  // behind everybody, out of the way
+    r.setUp();
+    AlertToItem(1, r.other, r.code);
+    const Reaction got{p.pFoc[2], p.pAnger[2], p.pAgenda[2], p.pPickUp[2]};
+    EXPECT_EQ(got, r.expected) << r.name;
+    EXPECT_EQ(p.pAgenda[1] + p.pAgenda[3], 0) << r.name << ": the thrower and one out of sight";
+  }
+  // A thing the scene does not hold is logged and alerts nobody.
+  logLines.clear();
+  AlertToItem(1, 0, 103);
+  AlertToItem(1, 0, 2);
+  EXPECT_TRUE(Logged("AlertToItem: no item or prop 103 in the scene"));
+  EXPECT_TRUE(Logged("AlertToItem: no item or prop 2 in the scene"));
 }
 
 TEST_F(AlertsTest, AlertOthersIgnoresPersonsOutsideTheScene) {

@@ -33,7 +33,6 @@ class ComputerBehaviourTest : public ControlTest {
     promo = {};
     items = {};
     sceneObjects = {};
-    sceneLinks = {};
     fixtures = {};
     arena = {};
     gam.gamChar = 0;
@@ -361,6 +360,19 @@ TEST_F(ComputerBehaviourTest, ItemFetch) {
   AI(1);
   EXPECT_EQ(p.pAgenda[1], 3);
   EXPECT_EQ(p.pTX[1], 777);
+
+  // The client of a mission to bring it an item leaves that item where it is; the item's stock
+  // slot is read from the scene's list as it stands now.
+  items.iCarrier[1] = 0;
+  items.iStockID[1] = 17;
+  gam.gamMission = 11;
+  mission.missionClient = CharacterOfPerson(1);
+  mission.missionProp = 17;
+  p.pAgenda[1] = p.pOldAgenda[1] = 3;
+  p.pPickUp[1] = 1;
+  AI(1);
+  EXPECT_EQ(p.pAgenda[1], 0);
+  EXPECT_EQ(p.pPickUp[1], 0);
 }
 
 TEST_F(ComputerBehaviourTest, PropFetchGivenUp) {

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "bodies/condition_standin.h"
 #include "bodies/health_meter.h"
 #include "bodies/person_tick.h"
 #include "bodies/player.h"
@@ -42,7 +41,6 @@ class ControlTest : public GameTest {
     mindHandBack = {};
     personTick = {};
     stepTrace = {};
-    sceneLinks = {};
     weaponStock = {};
     meter = {};
     cam = {};

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "animation/state_predicates.h"
 #include "bodies/draw_list.h"
+#include "bodies/player.h"
 #include "characters/character_record.h"
 #include "control/control_state.h"
 #include "core/game_state.h"
@@ -205,6 +207,28 @@ TEST_F(SceneAssemblyTest, EachBackgroundKeepsOnlyItsOwnLocationsParts) {
   gam.gamLocation = 2;
   LoadWorld();
   EXPECT_EQ(arena.gBGClip->Child("Board")->CurrentFrame(), 2);
+}
+
+TEST_F(SceneAssemblyTest, TheClassroomsNoticeBoardIsTheOneItsPeopleRead) {
+  struct Case {
+    int location;
+    bool board;
+    double x;  // the board's middle
+  };
+  for (const Case& c : {Case{2, true, 430}, Case{1, false, 0}, Case{10, false, 0}}) {
+    platform::ClearStage();
+    arena = {};
+    gam.gamLocation = c.location;
+    LoadWorld();
+    const NoticeBoard board = SceneNoticeBoard();
+    EXPECT_EQ(board.present, c.board) << c.location;
+    EXPECT_EQ(board.x, c.x) << c.location;
+    // Someone at the back wall in front of where the Classroom's board hangs.
+    players.no_plays = 1;
+    players.pX[1] = 430;
+    players.pGround[1] = arena.arenaHorizon + 5;
+    EXPECT_EQ(BoardViable(1), c.board ? 1 : 0) << c.location;
+  }
 }
 
 TEST_F(SceneAssemblyTest, AMountedPropHangsOnTheBackgroundsPayPhone) {

@@ -6,7 +6,6 @@
 
 #include "animation/animation_frame.h"
 #include "bodies/condition.h"
-#include "bodies/condition_standin.h"  // AlertOthers' neighbours, weapFire
 #include "bodies/person_tick.h"
 #include "bodies/player.h"
 #include "characters/character_record.h"

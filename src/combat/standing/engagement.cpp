@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "animation/animation_frame.h"
-#include "bodies/condition_standin.h"  // sceneLinks
 #include "bodies/person_tick.h"
 #include "bodies/player.h"
 #include "bodies/pose_library.h"
