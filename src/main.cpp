@@ -6,6 +6,7 @@
 #include "core/check_data.h"
 #include "core/command_line.h"
 #include "core/game_state.h"
+#include "core/loader.h"
 #include "core/random.h"
 #include "core/screens.h"
 #include "core/source_tree.h"
@@ -46,11 +47,8 @@ int main(int argc, char** argv) {
     platform::SetDataDir(dataDir);
     return CheckData(dataDir) == 0 ? 0 : 1;
   }
-  if (!cl.clock.empty() && !platform::FixClock(cl.clock)) {
-    std::fprintf(stderr, "hallowmere: --clock needs \"YYYY-MM-DD HH:MM\", not \"%s\"\n",
-                 cl.clock.c_str());
-    return 2;
-  }
+  // The command line has checked the text.
+  if (!cl.clock.empty()) platform::FixClock(cl.clock);
   // Seeded before the first draw (the state's reset draws), so a seeded run repeats.
   if (cl.seed) SeedRandom(*cl.seed);
 
@@ -75,6 +73,15 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "hallowmere: could not start the display\n");
     return 1;
   }
+  // Every save would fail: say so now rather than play a game that keeps nothing.
+  if (const std::string problem = StoreFolderProblem(platform::StoreDir()); !problem.empty()) {
+    const std::string why =
+        "The save folder \"" + platform::StoreDir() + "\" " + problem + "; the game is not started";
+    platform::LogError(why);
+    if (!cl.headless) platform::ShowStartProblem(why);
+    platform::Shutdown();
+    return 1;
+  }
   if (!cl.inputScript.empty() && !platform::LoadInputScript(cl.inputScript)) {
     std::fprintf(stderr, "hallowmere: could not read the input script \"%s\"\n",
                  cl.inputScript.c_str());
@@ -85,9 +92,13 @@ int main(int argc, char** argv) {
   if (cl.poseEditor) RequestPoseEditor();
   ResetGameState();
   StartUp();
-  const int status = platform::Run(ScreenTick);
+  int status = platform::Run(ScreenTick);
   // Scenarios read this to tell a run that ended by itself from one that spent its budget.
   platform::Log("Run ended after " + std::to_string(platform::TickCount()) + " ticks");
+  if (const std::string problem = LoadingStoppedProblem(); !problem.empty()) {
+    platform::LogError("The run ended before loading could finish: " + problem);
+    if (status == 0) status = 1;
+  }
   if (!cl.shotPath.empty() && !platform::SaveScreenshot(cl.shotPath)) {
     std::fprintf(stderr, "hallowmere: could not write the screenshot \"%s\"\n",
                  cl.shotPath.c_str());

@@ -6,36 +6,14 @@
 #include <optional>
 #include <string>
 
+#include "characters/character_ranges.h"
 #include "core/random.h"
 #include "core/utilities.h"
 #include "core/whole_number.h"
 
 namespace {
 
-// Ranges of the fields that index a table elsewhere in the game.
-constexpr int kLastLocation = 41;
-constexpr int kLastTeam = 2;
-constexpr int kLastGender = 1;
-constexpr int kLastDemeanour = 3;
-constexpr int kLastStance = 6;
-constexpr int kFirstTransform = -1;
-constexpr int kLastTransform = 5;
-constexpr int kLastPower = 26;
-constexpr int kLastFlight = 4;
-constexpr int kLastPropType = 75;
-
-// Stats of each identity, as the game keeps them (a stat outside is clamped, as the game does).
-constexpr int kFirstStat = 50;
-constexpr int kLastCivilianStat = 99;
-constexpr int kLastSuperStat = 200;
-// Sizes in percent: the overall size as the editor and the growth power keep it, a limb as the
-// editor does.
-constexpr int kFirstOverallSize = 10;
-constexpr int kFirstLimbSize = 50;
-constexpr int kLastSize = 200;
-// Tints are never negative; the game's own looks stay below about 2.2, and a drawing makes work
-// for every whole unit of a tint, so a few times "as drawn" is the most a file may ask.
-constexpr double kLastTint = 4;
+using namespace character_ranges;
 
 // What a missing or unreadable field becomes.
 constexpr double kPlainStat = 50;

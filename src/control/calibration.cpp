@@ -7,6 +7,7 @@
 #include "control/calibration_screen.h"
 #include "control/control_state.h"
 #include "core/screen_state.h"
+#include "core/stores.h"
 #include "core/whole_number.h"
 #include "platform/log.h"
 #include "platform/store.h"
@@ -55,9 +56,11 @@ void LoadCalibration() {
   for (const InvertKey& k : kInvertKeys) {
     const platform::StoreValue* flags = store.GetTable(k.key);
     if (flags == nullptr) continue;
-    if (std::optional<double> v = flags->NumberAt(kPadCustomSlot)) {
-      (pads.*k.flags)[kPadCustomSlot] = ToWhole(*v);
-    }
+    const std::optional<double> v = flags->NumberAt(kPadCustomSlot);
+    if (!v) continue;
+    if (const std::optional<double> held = HoldStoredNumber(
+            kStore, std::string(k.key) + " " + std::to_string(kPadCustomSlot), *v, {0, 1}))
+      (pads.*k.flags)[kPadCustomSlot] = ToWhole(*held);
   }
   for (int port = 2; port <= kPadPorts; ++port) {
     if (pads.padType[At(port)] == pads.padType[1]) pads.padType[At(port)] = kPadCustomSlot;

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/clock.h"
+
 namespace {
 
 // Plain decimal digits only: strtoull alone would skip blanks and wrap a sign (" -5" becomes
@@ -86,6 +88,10 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine* out, std::
       }
     } else if (arg == "--clock") {
       if (!value(&cl.clock)) return false;
+      if (!platform::ReadClockText(cl.clock)) {
+        *error = "--clock needs \"YYYY-MM-DD HH:MM\", not \"" + cl.clock + "\"";
+        return false;
+      }
     } else if (arg == "--store-dir") {
       if (!value(&cl.storeDir)) return false;
     } else if (arg == "--cache-dir") {

@@ -108,6 +108,10 @@ void EndLoader() {
 
 }  // namespace
 
+std::string LoadingStoppedProblem() {
+  return scr.screen == ScreenId::kStartUp ? ProblemText() : std::string();
+}
+
 void ShowLoader() {
   scr.screen = ScreenId::kStartUp;
   scr.gotim = 0;

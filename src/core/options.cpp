@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/stores.h"
 #include "core/whole_number.h"
 #include "platform/log.h"
 
@@ -144,22 +145,14 @@ std::string OptionDisplay(const OptionRow& row) {
 
 std::optional<double> CheckStoredOption(const OptionRow& row, double stored) {
   const char* key = row.storeKey != nullptr ? row.storeKey : row.field;
-  if (!std::isfinite(stored)) {
-    platform::LogError(std::string("Options store: \"") + key +
-                       "\" is not a number; the option keeps its value");
-    return std::nullopt;
-  }
-  double value = row.kind == OptionKind::kWhole ? ToWhole(stored) : stored;
+  const bool whole = row.kind == OptionKind::kWhole;
   // The one exception to "a stored value replaces the field": a button size of 0 reads as 1.
-  if (row.real == &Options::optButtonSize && value == 0) value = 1;
-  if (value < row.min || value > row.max) {
-    platform::LogError(std::string("Options store: \"") + key + "\" holds " +
-                       NumberText(OptionKind::kReal, stored) + ", outside " +
-                       NumberText(row.kind, row.min) + " to " + NumberText(row.kind, row.max) +
-                       "; the option keeps its value");
-    return std::nullopt;
-  }
-  return value;
+  if (row.real == &Options::optButtonSize && stored == 0) stored = 1;
+  // Out of range, the option keeps its value: the same rule as every other stored field.
+  const std::optional<double> held =
+      HoldStoredNumber("Options", key, stored, {row.min, row.max, kKeepOutside, whole});
+  if (!held) return std::nullopt;
+  return whole ? ToWhole(*held) : *held;
 }
 
 bool ReadStoredOption(std::string_view storeKey, double stored) {

@@ -1,5 +1,12 @@
 #include "core/startup.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
 #include "characters/character_record.h"
 #include "characters/roster_loading.h"
 #include "control/input_devices.h"
@@ -51,6 +58,25 @@ double MeasureScreen() {
 }
 
 }  // namespace
+
+std::string StoreFolderProblem(const std::string& dir) {
+  if (dir.empty()) return "could not be chosen";
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(dir, error);
+  if (!std::filesystem::exists(status)) return "does not exist and could not be made";
+  if (!std::filesystem::is_directory(status)) return "is not a folder";
+  // Only a file actually made there proves it: permissions alone miss read-only mounts.
+  const std::filesystem::path probe =
+      std::filesystem::path(dir) / (".write-check-" + std::to_string(getpid()));
+  errno = 0;
+  bool written = static_cast<bool>(std::ofstream(probe, std::ios::binary) << 'x');
+  const int cause = errno;
+  written = std::filesystem::remove(probe, error) && written;
+  if (!written)
+    return std::string("cannot be written") +
+           (cause != 0 ? std::string(": ") + std::strerror(cause) : "");
+  return {};
+}
 
 void StartUp() {
   // Every field its start value; then the build settings.

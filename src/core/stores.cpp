@@ -1,5 +1,8 @@
 #include "core/stores.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <string_view>
 #include <vector>
 
@@ -18,6 +21,7 @@
 #include "platform/log.h"
 #include "platform/store.h"
 #include "platform/store_folder.h"
+#include "storylines/missions.h"
 #include "world/camera.h"
 #include "world/locations.h"
 #include "world/tunnels.h"
@@ -35,29 +39,34 @@ constexpr const char* kWorldStores[] = {"Progress", "Characters", "Items", "Weap
 struct ProgressValue {
   const char* key;
   int* field;
+  StoredRange range = {};
 };
+
+constexpr double kMostWhole = std::numeric_limits<int>::max();
+constexpr double kMostMoney = kMostWhole;
+constexpr StoredRange kAnyCharacter = {0, no_chars};
 
 // In the order the store is written.
 const ProgressValue kProgressValues[] = {
-    {"gamActive", &gam.gamActive},
-    {"gamChar", &gam.gamChar},
-    {"gamBank", &gam.gamBank},
-    {"gamMins", &gam.gamMins},
-    {"gamHours", &gam.gamHours},
-    {"gamDay", &gam.gamDay},
-    {"gamWeek", &gam.gamWeek},
-    {"gamMonth", &gam.gamMonth},
-    {"gamYear", &gam.gamYear},
-    {"gamCamX", &gam.gamCamX},
-    {"gamCamY", &gam.gamCamY},
-    {"gamMission", &gam.gamMission},
-    {"gamOldMission", &gam.gamOldMission},
-    {"missionClient", &mission.missionClient},
-    {"missionTarget", &mission.missionTarget},
-    {"missionProp", &mission.missionProp},
-    {"missionLocation", &mission.missionLocation},
-    {"missionDeadline", &mission.missionDeadline},
-    {"missionReward", &mission.missionReward},
+    {"gamActive", &gam.gamActive, {0, 1}},
+    {"gamChar", &gam.gamChar},  // held to the roster below, where the career is judged
+    {"gamBank", &gam.gamBank, {0, kMostMoney, kClampOutside}},
+    {"gamMins", &gam.gamMins, {0, 59}},
+    {"gamHours", &gam.gamHours, {0, 23}},
+    {"gamDay", &gam.gamDay, {1, 5}},
+    {"gamWeek", &gam.gamWeek, {1, 4}},
+    {"gamMonth", &gam.gamMonth, {1, 12}},
+    {"gamYear", &gam.gamYear, {1, 9999}},
+    {"gamCamX", &gam.gamCamX, kStoredPlace},
+    {"gamCamY", &gam.gamCamY, kStoredPlace},
+    {"gamMission", &gam.gamMission, {kNoMission, kMissionRescue}},
+    {"gamOldMission", &gam.gamOldMission, {kNoMission, kMissionRescue}},
+    {"missionClient", &mission.missionClient, kAnyCharacter},
+    {"missionTarget", &mission.missionTarget, kAnyCharacter},  // a district for some missions
+    {"missionProp", &mission.missionProp, {0, kWeaponStockLimit}},
+    {"missionLocation", &mission.missionLocation, {0, no_locations}},
+    {"missionDeadline", &mission.missionDeadline, {0, kMissionTicks, kClampOutside}},
+    {"missionReward", &mission.missionReward, {0, kMostMoney, kClampOutside}},
     {"missionContext", &mission.missionContext},
     {"gamPhonePromo", &gam.gamPhonePromo},
 };
@@ -67,14 +76,22 @@ struct ProgressTable {
   const char* key;
   std::vector<double>* rows;
   int lastRow;
+  StoredRange range;
 };
 
 const ProgressTable kProgressTables[] = {
-    {"gamTutorial", &gam.gamTutorial, no_tutorials},
-    {"mapBoss", &locations.mapBoss, kLastDistrict},
-    {"mapOldBoss", &locations.mapOldBoss, kLastDistrict},
-    {"mapThreat", &locations.mapThreat, kLastDistrict},
+    {"gamTutorial", &gam.gamTutorial, no_tutorials, {0, kMostWhole, kClampOutside}},
+    {"mapBoss", &locations.mapBoss, kLastDistrict, {1, no_chars}},
+    {"mapOldBoss", &locations.mapOldBoss, kLastDistrict, kAnyCharacter},
+    {"mapThreat", &locations.mapThreat, kLastDistrict, {-no_chars, no_chars}},
 };
+
+// A number as the log shows it: as written, without trailing zeros.
+std::string StoredText(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.15g", value);
+  return text;
+}
 
 // The camera memory is logged on its way in and out.
 bool IsCameraMemory(const ProgressValue& value) {
@@ -99,6 +116,28 @@ void ReadStoredOptionInto(const platform::Store& store, const char* key) {
 
 }  // namespace
 
+std::optional<double> HoldStoredNumber(const std::string& store, const std::string& key,
+                                       double stored, const StoredRange& range) {
+  const std::string where = "Store " + store + ": " + key;
+  if (!std::isfinite(stored)) {
+    platform::LogError(where + " is no finite number; kept as it was");
+    return std::nullopt;
+  }
+  // Compared before any whole conversion, which would wrap a huge value into range.
+  if (StoredInRange(stored, range)) return stored;
+  const double compared = range.whole ? std::trunc(stored) : stored;
+  const std::string bounds = StoredText(range.min) + " to " + StoredText(range.max);
+  if (range.outside == kKeepOutside) {
+    platform::LogError(where + " holds " + StoredText(stored) + ", outside " + bounds +
+                       "; kept as it was");
+    return std::nullopt;
+  }
+  const double held = std::clamp(compared, range.min, range.max);
+  platform::LogError(where + " holds " + StoredText(stored) + ", outside " + bounds + "; read as " +
+                     StoredText(held));
+  return held;
+}
+
 std::string StoreForSave(const std::string& name) {
   return scr.screenAgenda == kAgendaStoreSnapshot ? kTimePrefix + name : name;
 }
@@ -116,7 +155,10 @@ void LoadSystem() {
   store.SetNumber("gamVersion", gam.gamVersion);
 
   const std::optional<double> count = store.GetNumber("gamBootCount");
-  gam.gamBootCount = count ? ToWhole(*count + 1) : 1;
+  const std::optional<double> held = count ? HoldStoredNumber(store.name(), "gamBootCount", *count,
+                                                              {0, kMostWhole - 1, kClampOutside})
+                                           : std::nullopt;
+  gam.gamBootCount = held ? ToWhole(*held + 1) : 1;
   store.SetNumber("gamBootCount", gam.gamBootCount);
   if (gam.gamBootCount == 1) {
     opt.optMenuDiagram = 1;
@@ -127,8 +169,11 @@ void LoadSystem() {
   if (std::optional<std::string> text = store.GetText("gamTimeLog")) gam.gamTimeLog = *text;
   if (std::optional<std::string> text = store.GetText("gamDateLog")) gam.gamDateLog = *text;
   if (std::optional<std::string> text = store.GetText("gamYearLog")) gam.gamYearLog = *text;
-  if (const std::optional<double> offer = store.GetNumber("gamCrossoverOffered"))
-    gam.gamCrossoverOffered = ToWhole(*offer);
+  if (const std::optional<double> offer = store.GetNumber("gamCrossoverOffered")) {
+    if (const std::optional<double> held =
+            HoldStoredNumber(store.name(), "gamCrossoverOffered", *offer, {}))
+      gam.gamCrossoverOffered = ToWhole(*held);
+  }
 }
 
 bool SaveSystem() {
@@ -188,8 +233,11 @@ void LoadProgress() {
 
   for (const ProgressValue& value : kProgressValues) {
     if (const std::optional<double> stored = store.GetNumber(value.key)) {
-      *value.field = ToWhole(*stored);
-      if (value.field == &gam.gamChar) editor.editChar = gam.gamChar;
+      const std::optional<double> held =
+          HoldStoredNumber(store.name(), value.key, *stored, value.range);
+      if (held) *value.field = ToWhole(*held);
+      // A character the store cannot name ends the career below, as one outside the roster does.
+      if (value.field == &gam.gamChar) editor.editChar = gam.gamChar = held ? gam.gamChar : 0;
     }
     if (IsCameraMemory(value))
       platform::Log(std::string("Loading ") + value.key + "=" + std::to_string(*value.field));
@@ -212,8 +260,12 @@ void LoadProgress() {
     if (stored == nullptr) continue;
     std::vector<double>& rows = *table.rows;
     for (int row = 1; row <= table.lastRow && row < static_cast<int>(rows.size()); ++row) {
-      if (const std::optional<double> element = stored->NumberAt(row))
-        rows[static_cast<size_t>(row)] = ToWhole(*element);
+      const std::optional<double> element = stored->NumberAt(row);
+      if (!element) continue;
+      const std::string where = std::string(table.key) + " " + std::to_string(row);
+      if (const std::optional<double> held =
+              HoldStoredNumber(store.name(), where, *element, table.range))
+        rows[static_cast<size_t>(row)] = ToWhole(*held);
     }
   }
 }

@@ -2,6 +2,9 @@
 // at start-up. Saves answer whether the store really reached the disk.
 #pragma once
 
+#include <cmath>
+#include <limits>
+#include <optional>
 #include <string>
 
 void LoadSystem();
@@ -25,3 +28,34 @@ bool SaveWorldStores(bool withProgress, bool (*alsoSave)() = nullptr);
 // storing (screenAgenda 100) for saves, while restoring (101) for loads; else name itself.
 std::string StoreForSave(const std::string& name);
 std::string StoreForLoad(const std::string& name);
+
+// What a stored number may be for its field, the one rule every store's reader follows: a value
+// outside (or no finite number) is logged with its store and key, and a reference or a code then
+// leaves the field as it was, as an absent key would, while an amount is held to the nearer end.
+struct StoredRange {
+  enum class Outside { kKeep, kClamp };
+  double min = std::numeric_limits<int>::min();  // the whole-number fields' own bounds by default
+  double max = std::numeric_limits<int>::max();
+  Outside outside = Outside::kKeep;
+  bool whole = true;  // compared without its fraction, which the field drops or keeps by its kind
+};
+
+inline constexpr StoredRange::Outside kKeepOutside = StoredRange::Outside::kKeep;
+inline constexpr StoredRange::Outside kClampOutside = StoredRange::Outside::kClamp;
+
+// Ranges that several stores share: a place in a scene in design units (no scene is this wide),
+// and a count of ticks (far longer than any condition, fire or timer lasts).
+inline constexpr StoredRange kStoredPlace = {-100000, 100000, kKeepOutside, false};
+inline constexpr double kLongestStoredTimer = 1000000;
+inline constexpr StoredRange kStoredTimer = {0, kLongestStoredTimer, kClampOutside};
+
+// Whether `stored` is a value its field may take as it stands.
+inline bool StoredInRange(double stored, const StoredRange& range) {
+  const double compared = range.whole ? std::trunc(stored) : stored;
+  return std::isfinite(stored) && compared >= range.min && compared <= range.max;
+}
+
+// The value the field takes from `stored`, or nothing (logged) when it keeps its own. `key` names
+// the value within the store as the log shows it ("charLocation 12").
+std::optional<double> HoldStoredNumber(const std::string& store, const std::string& key,
+                                       double stored, const StoredRange& range);

@@ -5,11 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "characters/character_record.h"
 #include "core/stores.h"
 #include "core/whole_number.h"
+#include "objects/item_types.h"
+#include "objects/prop_types.h"
 #include "objects/stocks.h"
 #include "platform/log.h"
 #include "platform/store.h"
+#include "world/locations.h"
 
 namespace {
 
@@ -17,39 +21,45 @@ namespace {
 struct StockColumn {
   const char* key;
   std::vector<double>* rows;
+  StoredRange range = {};  // what each slot may hold
 };
 
-// The item stock's columns in the order they are read and written.
+constexpr StoredRange kLocation = {0, no_locations};
+constexpr StoredRange kFacing = {-1, 1};
+constexpr StoredRange kTint = {0, 4, kKeepOutside, false};  // as a costume's tint may be
+
+// The item stock's columns in the order they are read and written. A link to a slot is checked
+// again once the stock is whole.
 const StockColumn kItemColumns[] = {
-    {"iType", &itemStock.stock_iType},
-    {"iColour", &itemStock.stock_iColour},
-    {"iLocation", &itemStock.stock_iLocation},
-    {"iX", &itemStock.stock_iX},
-    {"iY", &itemStock.stock_iY},
-    {"iOrigin", &itemStock.stock_iOrigin},
-    {"iOriginX", &itemStock.stock_iOriginX},
-    {"iOriginY", &itemStock.stock_iOriginY},
-    {"iDir", &itemStock.stock_iDir},
-    {"iStacked", &itemStock.stock_iStacked},
-    {"iBroken", &itemStock.stock_iBroken},
-    {"iFire", &itemStock.stock_iFire},
+    {"iType", &itemStock.stock_iType, {0, no_itemtypes}},
+    {"iColour", &itemStock.stock_iColour, {0, 5}},
+    {"iLocation", &itemStock.stock_iLocation, kLocation},
+    {"iX", &itemStock.stock_iX, kStoredPlace},
+    {"iY", &itemStock.stock_iY, kStoredPlace},
+    {"iOrigin", &itemStock.stock_iOrigin, kLocation},
+    {"iOriginX", &itemStock.stock_iOriginX, kStoredPlace},
+    {"iOriginY", &itemStock.stock_iOriginY, kStoredPlace},
+    {"iDir", &itemStock.stock_iDir, kFacing},
+    {"iStacked", &itemStock.stock_iStacked, {0, kItemStockLimit}},
+    {"iBroken", &itemStock.stock_iBroken, {0, 1}},
+    {"iFire", &itemStock.stock_iFire, kStoredTimer},
 };
 
 const StockColumn kWeaponColumns[] = {
-    {"weapType", &weaponStock.stock_weapType},
-    {"weapR", &weaponStock.stock_weapR},
-    {"weapG", &weaponStock.stock_weapG},
-    {"weapB", &weaponStock.stock_weapB},
-    {"weapLocation", &weaponStock.stock_weapLocation},
-    {"weapOrigin", &weaponStock.stock_weapOrigin},
-    {"weapX", &weaponStock.stock_weapX},
-    {"weapY", &weaponStock.stock_weapY},
-    {"weapDir", &weaponStock.stock_weapDir},
-    {"weapStacked", &weaponStock.stock_weapStacked},
-    {"weapHolder", &weaponStock.stock_weapHolder},
-    {"weapWear", &weaponStock.stock_weapWear},
-    {"weapBag", &weaponStock.stock_weapBag},
-    {"weapFire", &weaponStock.stock_weapFire},
+    {"weapType", &weaponStock.stock_weapType, {0, no_weaptypes}},
+    {"weapR", &weaponStock.stock_weapR, kTint},
+    {"weapG", &weaponStock.stock_weapG, kTint},
+    {"weapB", &weaponStock.stock_weapB, kTint},
+    {"weapLocation", &weaponStock.stock_weapLocation, kLocation},
+    {"weapOrigin", &weaponStock.stock_weapOrigin, kLocation},
+    {"weapX", &weaponStock.stock_weapX, kStoredPlace},
+    {"weapY", &weaponStock.stock_weapY, kStoredPlace},
+    {"weapDir", &weaponStock.stock_weapDir, kFacing},
+    {"weapStacked", &weaponStock.stock_weapStacked, {-1, kItemStockLimit}},
+    {"weapHolder", &weaponStock.stock_weapHolder, {0, no_chars}},
+    {"weapWear", &weaponStock.stock_weapWear, {0, no_limbs}},  // a limb, 0 in the hand
+    {"weapBag", &weaponStock.stock_weapBag, {0, kWeaponStockLimit}},
+    {"weapFire", &weaponStock.stock_weapFire, kStoredTimer},
 };
 
 void ReadColumns(platform::Store& store, const StockColumn* columns, std::size_t count,
@@ -63,10 +73,15 @@ void ReadColumns(platform::Store& store, const StockColumn* columns, std::size_t
     if (stored == nullptr) continue;
     std::vector<double>& rows = *column.rows;
     for (int row = 1; row <= lastRow && row < static_cast<int>(rows.size()); ++row) {
-      // A value that is no finite number is damage: the one in memory stays.
-      if (const std::optional<double> element = stored->NumberAt(row);
-          element && std::isfinite(*element))
+      const std::optional<double> element = stored->NumberAt(row);
+      if (!element) continue;
+      if (StoredInRange(*element, column.range)) {
         rows[static_cast<std::size_t>(row)] = *element;
+      } else if (const std::optional<double> held = HoldStoredNumber(
+                     store.name(), std::string(column.key) + " " + std::to_string(row), *element,
+                     column.range)) {
+        rows[static_cast<std::size_t>(row)] = *held;
+      }
     }
   }
 }

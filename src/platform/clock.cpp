@@ -47,7 +47,7 @@ LocalTime LocalNow() {
   return reading;
 }
 
-bool FixClock(const std::string& text) {
+std::optional<LocalTime> ReadClockText(const std::string& text) {
   // Exactly "YYYY-MM-DD HH:MM".
   LocalTime t;
   bool ok = text.size() == 16 && text[4] == '-' && text[7] == '-' && text[10] == ' ' &&
@@ -56,12 +56,18 @@ bool FixClock(const std::string& text) {
             ReadDigits(text, 11, 2, &t.hour) && ReadDigits(text, 14, 2, &t.minute);
   ok = ok && t.year >= 1 && t.month >= 1 && t.month <= 12 && t.day >= 1 &&
        t.day <= DaysInMonth(t.year, t.month) && t.hour <= 23 && t.minute <= 59;
-  if (!ok) {
+  if (!ok) return std::nullopt;
+  t.second = 0;
+  return t;
+}
+
+bool FixClock(const std::string& text) {
+  const std::optional<LocalTime> t = ReadClockText(text);
+  if (!t) {
     LogError("Clock \"" + text + "\" is not a time of the form YYYY-MM-DD HH:MM; ignored");
     return false;
   }
-  t.second = 0;
-  g_fixed = t;
+  g_fixed = *t;
   return true;
 }
 

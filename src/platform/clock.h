@@ -1,6 +1,7 @@
 // Readings of the real local clock; a fixed reading makes runs repeat.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -11,6 +12,8 @@ struct LocalTime {
 };
 
 LocalTime LocalNow();
+// The reading that "YYYY-MM-DD HH:MM" names; nothing for any other text or an impossible date.
+std::optional<LocalTime> ReadClockText(const std::string& text);
 // "YYYY-MM-DD HH:MM" fixes every later reading; false for a malformed text (the clock stays real).
 bool FixClock(const std::string& text);
 void UnfixClock();

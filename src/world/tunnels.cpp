@@ -36,15 +36,16 @@ std::size_t Row(int n) { return static_cast<std::size_t>(n); }
 struct TunnelColumn {
   const char* key;
   std::vector<double> TunnelStock::*rows;
+  StoredRange range;  // what each row may hold
 };
 
 const TunnelColumn kColumns[] = {
-    {"tunnelLocation", &TunnelStock::stock_tunnelLocation},
-    {"tunnelType", &TunnelStock::stock_tunnelType},
-    {"tunnelX", &TunnelStock::stock_tunnelX},
-    {"tunnelY", &TunnelStock::stock_tunnelY},
-    {"tunnelStage", &TunnelStock::stock_tunnelStage},
-    {"tunnelDestination", &TunnelStock::stock_tunnelDestination},
+    {"tunnelLocation", &TunnelStock::stock_tunnelLocation, {0, kLastDistrict}},
+    {"tunnelType", &TunnelStock::stock_tunnelType, {0, kRearType}},
+    {"tunnelX", &TunnelStock::stock_tunnelX, kStoredPlace},
+    {"tunnelY", &TunnelStock::stock_tunnelY, kStoredPlace},
+    {"tunnelStage", &TunnelStock::stock_tunnelStage, {0, kTunnelOpen}},
+    {"tunnelDestination", &TunnelStock::stock_tunnelDestination, {0, kTunnelStockLimit}},
 };
 
 // Every stock column holds rows 0..tunnelStock; rows a store filled beyond it are kept.
@@ -428,8 +429,12 @@ void LoadTunnelStock() {
     if (stored == nullptr) continue;
     std::vector<double>& rows = t.*column.rows;
     for (int row = 1; row <= t.tunnelStock && Row(row) < rows.size(); ++row) {
-      if (const std::optional<double> element = stored->NumberAt(row))
-        rows[Row(row)] = ToWhole(*element);
+      const std::optional<double> element = stored->NumberAt(row);
+      if (!element) continue;
+      if (const std::optional<double> held =
+              HoldStoredNumber(store.name(), std::string(column.key) + " " + std::to_string(row),
+                               *element, column.range))
+        rows[Row(row)] = ToWhole(*held);
     }
   }
 }

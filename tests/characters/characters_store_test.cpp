@@ -2,16 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <set>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "characters/character_record.h"
+#include "characters/roster_file.h"
+#include "combat/move_lists.h"
 #include "core/game_state.h"
 #include "core/screen_state.h"
 #include "platform/log.h"
@@ -24,15 +28,16 @@ using platform::OpenStore;
 using platform::StoreValue;
 
 // Every number the store keeps for character c, by key, in the store's shapes.
-using Visit = std::function<void(const char* key, double& element)>;
+// The element of a list is [i], of a nested entry [i][j].
+using Visit = std::function<void(const char* key, int i, int j, double& element)>;
 void ForEachStoredNumber(int c, const Visit& visit) {
-  auto value = [&](const char* key, std::vector<double>& rows) { visit(key, rows[c]); };
+  auto value = [&](const char* key, std::vector<double>& rows) { visit(key, 0, 0, rows[c]); };
   auto list = [&](const char* key, auto& rows, int first, int last) {
-    for (int i = first; i <= last; ++i) visit(key, rows[c][i]);
+    for (int i = first; i <= last; ++i) visit(key, i, 0, rows[c][i]);
   };
   auto nested = [&](const char* key, auto& rows, int first, int last) {
     for (int outer = 1; outer <= 2; ++outer)
-      for (int i = first; i <= last; ++i) visit(key, rows[c][outer][i]);
+      for (int i = first; i <= last; ++i) visit(key, outer, i, rows[c][outer][i]);
   };
   Roster& r = roster;
   value("charGender", r.charGender);
@@ -92,21 +97,41 @@ void ForEachStoredNumber(int c, const Visit& visit) {
   value("charPromoVariable", r.charPromoVariable);
 }
 
-// A value of its own for every stored element, with a fraction a short decimal form would lose.
-double FillValue(int c, int index, double offset) { return offset + c * 10000 + index + 1.0 / 3.0; }
+// The arsenal list an element must be one of; empty for any other key.
+std::span<const int> ArsenalListOf(const std::string& key, int i) {
+  static const ArsenalLists lists = MoveArsenalLists();
+  if (key == "charMove") return lists.move;
+  if (key == "charGroundMove") return lists.ground[i];
+  if (key == "charAttack") return lists.attack[i];
+  if (key == "charCrush") return lists.crush[i];
+  return {};
+}
+
+// A value of its own for every stored element (and each offset 0, 0.5 or 5), within what the
+// element may hold, with a fraction a short decimal form would lose.
+double FillValue(const std::string& key, int i, int c, int index, double offset) {
+  const std::span<const int> list = ArsenalListOf(key, i);
+  if (!list.empty()) return list[static_cast<size_t>(c + index + int(offset * 2)) % list.size()];
+  double base = 0;  // the lowest whole value every element of the key may hold
+  if (key == "charStat") base = 50;
+  if (key == "charScale") base = 50;
+  if (key == "charCostume" || key == "charStance") base = 1;
+  return base + offset / 10 + (c * 1000 + index) / 1e6 + 1.0 / 3e7;
+}
 
 void FillCharacter(int c, double offset) {
   int index = 0;
-  ForEachStoredNumber(
-      c, [&](const char*, double& element) { element = FillValue(c, index++, offset); });
+  ForEachStoredNumber(c, [&](const char* key, int i, int, double& element) {
+    element = FillValue(key, i, c, index++, offset);
+  });
   roster.charName[c][1] = "Civilian " + std::to_string(c) + std::to_string(offset);
   roster.charName[c][2] = "Super " + std::to_string(c) + std::to_string(offset);
 }
 
 void ExpectCharacter(int c, double offset) {
   int index = 0;
-  ForEachStoredNumber(c, [&](const char* key, double& element) {
-    EXPECT_EQ(element, FillValue(c, index++, offset)) << key << " of " << c;
+  ForEachStoredNumber(c, [&](const char* key, int i, int, double& element) {
+    EXPECT_EQ(element, FillValue(key, i, c, index++, offset)) << key << " of " << c;
   });
   EXPECT_EQ(roster.charName[c][1], "Civilian " + std::to_string(c) + std::to_string(offset));
   EXPECT_EQ(roster.charName[c][2], "Super " + std::to_string(c) + std::to_string(offset));
@@ -131,7 +156,7 @@ TEST_F(CharactersStoreTest, RoundTripReproducesEveryStoredField) {
 
   Restart();
   std::set<std::string> keys = {"charName"};
-  ForEachStoredNumber(1, [&](const char* key, double&) { keys.insert(key); });
+  ForEachStoredNumber(1, [&](const char* key, int, int, double&) { keys.insert(key); });
   for (const std::string& key : keys) EXPECT_TRUE(OpenStore("Characters").Has(key)) << key;
 
   LoadDeviceChars();
@@ -153,8 +178,9 @@ TEST_F(CharactersStoreTest, NeverWrittenElementsStayAbsent) {
   LoadDeviceChars();
   for (int c = 1; c <= no_chars; ++c) {
     int index = 0;
-    ForEachStoredNumber(c, [&](const char* key, double& element) {
-      const double expected = std::string(key) == "charTransformed" ? 0 : FillValue(c, index, 5);
+    ForEachStoredNumber(c, [&](const char* key, int i, int, double& element) {
+      const double expected =
+          std::string(key) == "charTransformed" ? 0 : FillValue(key, i, c, index, 5);
       EXPECT_EQ(element, expected) << key << " of " << c;
       ++index;
     });
@@ -190,12 +216,78 @@ TEST_F(CharactersStoreTest, AbsentEntriesKeepTheRosterExceptTransformed) {
 
   for (int c : {4, 5, 6, 9}) {
     int index = 0;
-    ForEachStoredNumber(c, [&](const char* key, double& element) {
-      double expected = FillValue(c, index++, kept.count(&element) ? 0.5 : 0);
+    ForEachStoredNumber(c, [&](const char* key, int i, int, double& element) {
+      double expected = FillValue(key, i, c, index++, kept.count(&element) ? 0.5 : 0);
       if (std::string(key) == "charTransformed") expected = 0;
       EXPECT_EQ(element, expected) << key << " of " << c;
     });
   }
+}
+
+TEST_F(CharactersStoreTest, ValuesOutsideTheirRangesAreHeldAndLogged) {
+  SaveFilledRoster(0);
+  platform::Store& store = OpenStore("Characters");
+  auto value = [&](const char* key, int c, double v) {
+    store.EnsureTable(key).SetAt(c, StoreValue::Number(v));
+  };
+  auto list = [&](const char* key, int c, int i, double v) {
+    store.EnsureTable(key).EnsureTableAt(c).SetAt(i, StoreValue::Number(v));
+  };
+  auto nested = [&](const char* key, int c, int i, int j, double v) {
+    store.EnsureTable(key).EnsureTableAt(c).EnsureTableAt(i).SetAt(j, StoreValue::Number(v));
+  };
+  value("charLocation", 12, -3);
+  value("charLocation", 13, 1e9);
+  value("charHealth", 12, 1e308);
+  value("charFuel", 12, -40);
+  value("charX", 12, 1e300);
+  value("charDir", 12, 5);
+  value("charPartner", 12, no_chars + 1);
+  list("charStat", 12, 1, 10);   // civilian: 50-99
+  list("charStat", 12, 6, 500);  // super: 50-200
+  list("charMove", 12, 1, 12345);
+  nested("charR", 12, 1, 3, 9);
+  nested("charLimb", 12, 1, kSlotHairstyle, no_hairstyles + 1);
+  nested("charScale", 12, 2, 0, 5);
+  ASSERT_TRUE(store.Flush());
+
+  Restart();
+  roster.charLocation[12] = 7;
+  roster.charLocation[13] = 8;
+  roster.charX[12] = 250;
+  roster.charDir[12] = -1;
+  roster.charPartner[12] = 0;
+  roster.charMove[12][1] = 0;
+  roster.charR[12][1][3] = 1.5;
+  roster.charLimb[12][1][kSlotHairstyle] = 3;
+  roster.charScale[12][2][0] = 100;
+  LoadDeviceChars();
+
+  // A reference or a look keeps what the roster file gave it.
+  EXPECT_EQ(roster.charLocation[12], 7);
+  EXPECT_EQ(roster.charLocation[13], 8);
+  EXPECT_EQ(roster.charX[12], 250);
+  EXPECT_EQ(roster.charDir[12], -1);
+  EXPECT_EQ(roster.charPartner[12], 0);
+  EXPECT_EQ(roster.charMove[12][1], 0);
+  EXPECT_EQ(roster.charR[12][1][3], 1.5);
+  EXPECT_EQ(roster.charLimb[12][1][kSlotHairstyle], 3);
+  EXPECT_EQ(roster.charScale[12][2][0], 100);
+  // An amount is held to the nearer end.
+  EXPECT_EQ(roster.charHealth[12], 10000);
+  EXPECT_EQ(roster.charFuel[12], 0);
+  EXPECT_EQ(roster.charStat[12][1], 50);
+  EXPECT_EQ(roster.charStat[12][6], 200);
+  // The other characters are read as stored.
+  ExpectCharacter(14, 0);
+  for (const char* line :
+       {"Store Characters: charLocation 12 holds -3, outside 0 to 41; kept as it was",
+        "Store Characters: charLocation 13 holds 1000000000, outside 0 to 41; kept as it was",
+        "Store Characters: charHealth 12 holds 1e+308, outside 0 to 10000; read as 10000",
+        "Store Characters: charStat 12 6 holds 500, outside 50 to 200; read as 200",
+        "Store Characters: charR 12 1 3 holds 9, outside 0 to 4; kept as it was",
+        "Store Characters: charMove 12 1 holds 12345, not in the slot's list; kept as it was"})
+    EXPECT_NE(std::find(log_.begin(), log_.end(), line), log_.end()) << line;
 }
 
 TEST_F(CharactersStoreTest, SnapshotCopyFollowsTheAgenda) {

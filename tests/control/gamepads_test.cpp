@@ -498,6 +498,9 @@ TEST_F(CalibrationTest, DamagedStoreLeavesSlotsEmpty) {
   map.SetAt(0, ids);
   store.SetTable("padMap", map);
   store.SetText("padInvertLeftX", "yes");  // not a table
+  platform::StoreValue flags = platform::StoreValue::Table();
+  flags.SetAt(0, platform::StoreValue::Number(4294967297));  // no flag, though it wraps to 1
+  store.SetTable("padInvertRightY", flags);
   pads.padDeviceName[1] = "Pad";
   LoadCalibration();
   EXPECT_EQ(pads.padType[1], 0);
@@ -505,6 +508,9 @@ TEST_F(CalibrationTest, DamagedStoreLeavesSlotsEmpty) {
   EXPECT_EQ(pads.padMap[0][2], "") << "matches no control";
   EXPECT_EQ(pads.padMap[0][21], "");
   EXPECT_EQ(pads.padInvertLeftX[0], 0);
+  EXPECT_EQ(pads.padInvertRightY[0], 0);
+  EXPECT_TRUE(Logged(
+      "Store Calibration: padInvertRightY 0 holds 4294967297, outside 0 to 1; kept as it was"));
   MapGamepad(1, "", 1);
   EXPECT_EQ(pads.padCursorDown[1], 0) << "an empty slot matches no control";
   EXPECT_EQ(pads.padButtonZ[1], 0);

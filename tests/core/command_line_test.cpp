@@ -57,7 +57,12 @@ TEST(CommandLine, BadCommandLinesAreRefusedWithAReason) {
                                              {"--frobnicate"},
                                              {"--shot"},
                                              {"--shots-from", "3"},
-                                             {"--shot", "s.png", "--shots-from", "x"}}) {
+                                             {"--shot", "s.png", "--shots-from", "x"},
+                                             {"--clock", ""},
+                                             {"--clock", "2020-02-30 04:05"},
+                                             {"--clock", "2020-02-03 24:00"},
+                                             {"--clock", "2020-2-3 4:05"},
+                                             {"--headless", "--seed", "1", "--clock", ""}}) {
     Parsed p = Parse(args);
     EXPECT_FALSE(p.ok) << args[0];
     EXPECT_FALSE(p.error.empty());

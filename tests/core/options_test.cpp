@@ -160,8 +160,15 @@ TEST_F(OptionsTest, DamagedStoredValuesChangeNothingAndAreLogged) {
     double stored;
   };
   const std::vector<Case> cases = {
-      {"optFrameRate", 0},  {"optFrameRate", 1e9}, {"optPopulation", -5}, {"optButtonSize", 40},
-      {"optMusicVol", NAN}, {"optFX", INFINITY},   {"optResolution", 4},  {"camZoom", 0},
+      {"optFrameRate", 0},
+      {"optFrameRate", 1e9},
+      {"optPopulation", -5},
+      {"optButtonSize", 40},
+      {"optMusicVol", NAN},
+      {"optFX", INFINITY},
+      {"optResolution", 4},
+      {"camZoom", 0},
+      {"optFrameRate", 4294967314.0},  // 2^32 + 18: a whole conversion would wrap it to 18
   };
   for (const Case& c : cases) {
     lines_.clear();

@@ -208,9 +208,17 @@ TEST_F(StoresTest, WindowModeAppliedOnlyOnDesktopWhenItChanged) {
   }
 }
 
+// A value of its own for each Progress field, within the field's range.
+int ProgressValue(const std::string& key, int index) {
+  if (key == "gamActive") return 1;
+  if (key == "gamDay") return 4;
+  if (key == "gamWeek") return 2;
+  return 3 + index;
+}
+
 TEST_F(StoresTest, ProgressRoundTripsEveryField) {
-  int value = 3;
-  for (auto& [key, field] : ProgressFields()) *field = value++;
+  int value = 0;
+  for (auto& [key, field] : ProgressFields()) *field = ProgressValue(key, value++);
   for (int row = 1; row <= no_tutorials; ++row) gam.gamTutorial[row] = row + 100;
   for (int row = 1; row <= kLastDistrict; ++row) {
     locations.mapBoss[row] = row;
@@ -228,8 +236,8 @@ TEST_F(StoresTest, ProgressRoundTripsEveryField) {
   EXPECT_TRUE(Logged("Loading progress"));
   EXPECT_TRUE(Logged("Loading gamCamX=" + std::to_string(camX)));
   EXPECT_TRUE(Logged("Loading gamCamY=" + std::to_string(camY)));
-  value = 3;
-  for (auto& [key, field] : ProgressFields()) EXPECT_EQ(*field, value++) << key;
+  value = 0;
+  for (auto& [key, field] : ProgressFields()) EXPECT_EQ(*field, ProgressValue(key, value++)) << key;
   EXPECT_EQ(editor.editChar, gam.gamChar);
   for (int row = 1; row <= no_tutorials; ++row) EXPECT_EQ(gam.gamTutorial[row], row + 100);
   for (int row = 1; row <= kLastDistrict; ++row) {
@@ -297,6 +305,71 @@ TEST_F(StoresTest, ACareerOfACharacterOutsideTheRosterIsNoCareer) {
   LoadProgress();
   EXPECT_EQ(gam.gamActive, 1);
   EXPECT_EQ(gam.gamChar, no_chars);
+}
+
+TEST_F(StoresTest, ProgressValuesOutsideTheirRangesAreHeldAndLogged) {
+  struct Case {
+    const char* key;
+    double stored;
+    int want;  // an amount is held to the nearer end; anything else keeps its start value
+  };
+  const int defaults[] = {gam.gamMins, gam.gamHours, gam.gamMonth, gam.gamYear};
+  for (const Case& c :
+       {Case{"gamBank", 1e308, 2147483647}, Case{"gamBank", -5, 0},
+        Case{"missionDeadline", 1e9, 4500}, Case{"missionReward", -1, 0},
+        Case{"gamMins", 75, defaults[0]}, Case{"gamHours", -1, defaults[1]},
+        Case{"gamMonth", 1e9, defaults[2]}, Case{"gamYear", -1e308, defaults[3]},
+        Case{"gamMission", 99, 0}, Case{"missionLocation", 42, 0}, Case{"gamActive", 2, 0}}) {
+    SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.stored));
+    Restart();
+    OpenStore("Progress").SetNumber(c.key, c.stored);
+    LoadProgress();
+    for (auto& [key, field] : ProgressFields()) {
+      if (std::string(key) == c.key) {
+        EXPECT_EQ(*field, c.want);
+      }
+    }
+    const std::string logged = "Store Progress: " + std::string(c.key) + " holds ";
+    EXPECT_TRUE(std::any_of(log_.begin(), log_.end(),
+                            [&](const std::string& line) { return line.rfind(logged, 0) == 0; }));
+  }
+
+  // The money is saved back as it was held, not wrapped to 0.
+  Restart();
+  OpenStore("Progress").SetNumber("gamBank", 1e308);
+  LoadProgress();
+  EXPECT_TRUE(
+      Logged("Store Progress: gamBank holds 1e+308, outside 0 to 2147483647; read as 2147483647"));
+  ASSERT_TRUE(SaveProgress());
+  Restart();
+  EXPECT_EQ(OpenStore("Progress").GetNumber("gamBank"), 2147483647);
+
+  // Rows of the tables, each by itself; a challenge settled keeps its negated challenger.
+  Restart();
+  platform::Store& store = OpenStore("Progress");
+  store.EnsureTable("mapBoss").SetAt(3, StoreValue::Number(999));
+  store.EnsureTable("mapThreat").SetAt(5, StoreValue::Number(-7));
+  store.EnsureTable("gamTutorial").SetAt(2, StoreValue::Number(-4));
+  locations.mapBoss[3] = 9;
+  LoadProgress();
+  EXPECT_EQ(locations.mapBoss[3], 9);
+  EXPECT_TRUE(Logged("Store Progress: mapBoss 3 holds 999, outside 1 to 160; kept as it was"));
+  EXPECT_EQ(locations.mapThreat[5], -7);
+  EXPECT_EQ(gam.gamTutorial[2], 0);
+
+  // A character no whole number can hold is no career either.
+  Restart();
+  OpenStore("Progress").SetNumber("gamActive", 1);
+  OpenStore("Progress").SetNumber("gamChar", 1e308);
+  LoadProgress();
+  EXPECT_EQ(gam.gamActive, 0);
+}
+
+TEST_F(StoresTest, BootCountBeyondAWholeNumberIsHeld) {
+  OpenStore("System").SetNumber("gamBootCount", 1e308);
+  LoadSystem();
+  EXPECT_EQ(gam.gamBootCount, 2147483647);
+  EXPECT_EQ(OpenStore("System").GetNumber("gamBootCount"), 2147483647);
 }
 
 TEST_F(StoresTest, WorldStoreNamesFollowTheAgenda) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -266,6 +267,40 @@ TEST_F(StocksTest, StoresRoundTripAndDamageIsSetAside) {
   EXPECT_EQ(itemStock.stock_iX[1], 11);
   EXPECT_EQ(itemStock.stock_iX[3], items.stock_iX[3]);
   EXPECT_EQ(itemStock.stock_iStacked[3], 0);
+}
+
+TEST_F(StocksTest, StoredSlotsOutsideTheirRangesAreHeldAndLogged) {
+  LayoutItems();
+  LayoutWeapons();
+  const ItemStock items = itemStock;
+  const WeaponStock props = weaponStock;
+  std::ofstream(temp_.path() / "Items.json")
+      << "{\"iLocation\": [null, 1e9, -3], \"iX\": [null, 1e300], \"iStacked\": [null, 1e308],"
+         " \"iFire\": [null, -5, 3e9], \"iType\": [null, 99]}";
+  std::ofstream(temp_.path() / "Weapons.json")
+      << "{\"weapR\": [null, 7.5], \"weapHolder\": [null, 161], \"weapWear\": [null, 14],"
+         " \"weapStacked\": [null, -2], \"weapLocation\": [null, 12]}";
+  platform::CloseAllStores();
+  LoadItemStock();
+  LoadWeaponStock();
+  // References and looks keep what memory held; fire is held to its ends.
+  EXPECT_EQ(itemStock.stock_iLocation[1], items.stock_iLocation[1]);
+  EXPECT_EQ(itemStock.stock_iLocation[2], items.stock_iLocation[2]);
+  EXPECT_EQ(itemStock.stock_iX[1], items.stock_iX[1]);
+  EXPECT_EQ(itemStock.stock_iStacked[1], items.stock_iStacked[1]);
+  EXPECT_EQ(itemStock.stock_iType[1], items.stock_iType[1]);
+  EXPECT_EQ(itemStock.stock_iFire[1], 0);
+  EXPECT_EQ(itemStock.stock_iFire[2], 1000000);
+  EXPECT_EQ(weaponStock.stock_weapR[1], props.stock_weapR[1]);
+  EXPECT_EQ(weaponStock.stock_weapHolder[1], props.stock_weapHolder[1]);
+  EXPECT_EQ(weaponStock.stock_weapWear[1], props.stock_weapWear[1]);
+  EXPECT_EQ(weaponStock.stock_weapStacked[1], props.stock_weapStacked[1]);
+  EXPECT_EQ(weaponStock.stock_weapLocation[1], 12);  // in range: taken
+  for (const char* line :
+       {"Store Items: iLocation 1 holds 1000000000, outside 0 to 41; kept as it was",
+        "Store Items: iFire 1 holds -5, outside 0 to 1000000; read as 0",
+        "Store Weapons: weapR 1 holds 7.5, outside 0 to 4; kept as it was"})
+    EXPECT_NE(std::find(log_.begin(), log_.end(), line), log_.end()) << line;
 }
 
 }  // namespace

@@ -313,6 +313,25 @@ TEST_F(TunnelsTest, StoreRoundTripAndTheTimeMachineCopy) {
   EXPECT_TRUE(Logged("Saving tunnel stock"));
 }
 
+TEST_F(TunnelsTest, StoredRowsOutsideTheirRangesKeepTheirValues) {
+  Pair(kSewer, 500, 450, kBar, 6);
+  {
+    std::ofstream(temp_ / "Tunnels.json")
+        << R"({"tunnelStock": 2, "tunnelLocation": [null, 1e9, -3],
+      "tunnelStage": [null, 99], "tunnelDestination": [null, 1e308], "tunnelX": [null, 640]})";
+  }
+  LoadTunnelStock();
+  EXPECT_EQ(tunnels.stock_tunnelLocation[1], kSewer);
+  EXPECT_EQ(tunnels.stock_tunnelLocation[2], kBar);
+  EXPECT_EQ(tunnels.stock_tunnelStage[1], 6);
+  EXPECT_EQ(tunnels.stock_tunnelDestination[1], 2);
+  EXPECT_EQ(tunnels.stock_tunnelX[1], 640);
+  EXPECT_TRUE(
+      Logged("Store Tunnels: tunnelLocation 1 holds 1000000000, outside 0 to 40; kept as it was"));
+  EXPECT_TRUE(Logged(
+      "Store Tunnels: tunnelDestination 1 holds 1e+308, outside 0 to 100000; kept as it was"));
+}
+
 TEST_F(TunnelsTest, DamagedStoresAreReportedAndDestroyNothing) {
   // An unreadable file: reported, set aside whole, and the stock stays empty.
   const std::string garbage = "{\"tunnelStock\": 4, \"tunnelX\": [nu";
