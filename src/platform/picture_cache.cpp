@@ -368,6 +368,27 @@ PicturePtr Tinted(const PicturePtr& raster, const ColourTransform& ct, Composite
   return p;
 }
 
+// A part's raster tinted, kept with the rasters: a limb is composed again from the same tinted
+// parts whenever a part of it changes frame.
+PicturePtr TintedPart(const PicturePtr& raster, const ColourTransform& ct, CompositeOp op) {
+  if (!raster || Identity(ct)) return raster;
+  const PictureLru::Key key{~0ull,
+                            raster->id,
+                            static_cast<std::uint64_t>(op),
+                            Bits(ct.redMultiplier),
+                            Bits(ct.greenMultiplier),
+                            Bits(ct.blueMultiplier),
+                            Bits(ct.alphaMultiplier),
+                            Bits(ct.redOffset),
+                            Bits(ct.greenOffset),
+                            Bits(ct.blueOffset),
+                            Bits(ct.alphaOffset)};
+  if (const PicturePtr* hit = g_frames.Find(key)) return *hit;
+  PicturePtr tinted = Tinted(raster, ct, op);
+  g_frames.Put(key, tinted);
+  return tinted;
+}
+
 pixman_image_t* Wrap(const Picture& p) {
   return pixman_image_create_bits(PIXMAN_a8r8g8b8, p.width, p.height,
                                   const_cast<std::uint32_t*>(p.pixels.data()), p.width * 4);
@@ -396,7 +417,7 @@ PicturePtr Compose(const std::vector<PicturePart>& parts, int bucket, CompositeO
     }
     const int partBucket = &part == &parts[0] ? bucket : ScaleBucket(s * partScale);
     PicturePtr raster = FrameRasterOf(*part.symbol, part.frame, partBucket);
-    raster = Tinted(raster, part.colour, op);
+    raster = TintedPart(raster, part.colour, op);
     if (!raster) continue;
     // Picture pixels → part space → limb space → composed pixels (before the shift).
     const Affine toPart{1 / raster->ppuX, 0, 0, 1 / raster->ppuY, raster->left, raster->top};
