@@ -579,8 +579,22 @@ void WarmFrame(const Symbol& symbol, int frame, double pixelScale) {
   g_warming = false;
 }
 
-PicturePtr TrimmedPicture(const std::uint32_t* pixels, int width, int height) {
-  return Trimmed(pixels, width, height, 0, 0, 1, 1);
+PicturePtr TrimmedPicture(std::vector<std::uint32_t>&& pixels, int width, int height) {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  if (pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) ||
+      !OpaqueBox(pixels.data(), width, height, width, &x0, &y0, &x1, &y1)) {
+    return nullptr;
+  }
+  if (x0 > 0 || y0 > 0 || x1 < width - 1 || y1 < height - 1) {
+    return Trimmed(pixels.data(), width, height, 0, 0, 1, 1);
+  }
+  // Nothing to trim (a frame round the screen): the pixels become the picture, not a copy.
+  auto p = std::make_shared<Picture>();
+  p->width = width;
+  p->height = height;
+  p->pixels = std::move(pixels);
+  p->id = ++g_nextId;
+  return p;
 }
 
 void ClearPictures() {

@@ -79,7 +79,8 @@ PicturePtr TextPicture(const TextKey& key, const std::uint32_t* rgba, int pitchP
                        double alphaScale);
 
 // The pixels that are not clear, as a picture placed in pixel units (ppu 1); null when all are.
-PicturePtr TrimmedPicture(const std::uint32_t* pixels, int width, int height);
+// Pixels with nothing to trim become the picture as they are.
+PicturePtr TrimmedPicture(std::vector<std::uint32_t>&& pixels, int width, int height);
 
 // A new frame is drawn: the pictures the last one used may now go when the caches are full.
 void NextPictureFrame();

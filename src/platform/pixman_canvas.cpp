@@ -80,8 +80,12 @@ class BandPool {
   bool stop_ = false;
 };
 
+// Two bands at most: each further thread pulls the frame's pictures into its own core's caches
+// again, and past two that costs more processor time than a quarter of a one-thread frame.
+constexpr int kMaxBands = 2;
+
 int DefaultBands() {
-  return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
+  return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMaxBands);
 }
 int g_bands = DefaultBands();
 
@@ -453,10 +457,12 @@ void PixmanCanvas::UseOverlay() {
     key = (key ^ lastSignatures_[i]) * 1099511628211ull;
   }
   if (key != overlayKey_ || !overlayMade_) {
-    // Composed once, onto clear pixels: drawn over the frame it gives what the quads would.
+    // Composed once, onto clear pixels: drawn over the frame it gives what the quads would. The
+    // old one goes first, so that two are never held at once.
+    overlay_ = nullptr;
     std::vector<std::uint32_t> clear(static_cast<std::size_t>(width_) * height_, 0);
     DrawQuads(quads_.data() + first, same, clear.data(), width_, 0, height_);
-    overlay_ = TrimmedPicture(clear.data(), width_, height_);
+    overlay_ = TrimmedPicture(std::move(clear), width_, height_);
     overlayKey_ = key;
     overlayMade_ = true;
   }

@@ -64,7 +64,7 @@ class PixmanCanvas {
   bool OverlayInUse() const { return overlayMade_; }
 
   // Threads that share the drawing (including the caller); 1 draws everything on the caller,
-  // 0 goes back to the default (the cores, at most 8).
+  // 0 goes back to the default (two, on a processor with two cores or more).
   static void SetBands(int bands);
 
  private:
