@@ -30,7 +30,7 @@ struct PictureShape {
   // that is not clear lies inside. Empty when every pixel is clear.
   std::vector<OutlinePoint> outline;
   bool opaque = false;  // every pixel fully opaque
-  PixelBox hole;        // every pixel in it clear; empty unless it spares a good share of the drawing
+  PixelBox hole;  // every pixel in it clear; empty unless it spares a good share of the drawing
 };
 
 // The shape worked out from the pixels.
