@@ -250,16 +250,25 @@ HALLOWMERE_AVX2 inline Taps8 Fetch8(const TurnedRows& t, __m256i x0, __m256i y0,
   const __m256i y1 = _mm256_add_epi32(y0, one);
   const __m256i yt = _mm256_max_epi32(zero, _mm256_min_epi32(y0, hMinus1));
   const __m256i yb = _mm256_max_epi32(zero, _mm256_min_epi32(y1, hMinus1));
+  const __m256i atLeft = _mm256_cmpeq_epi32(x0, xr);  // x0 in the pair
   alignas(32) std::int32_t top[8], bottom[8];
   _mm256_store_si256(reinterpret_cast<__m256i*>(top),
                      _mm256_add_epi32(_mm256_mullo_epi32(yt, w), xr));
-  _mm256_store_si256(reinterpret_cast<__m256i*>(bottom),
-                     _mm256_add_epi32(_mm256_mullo_epi32(yb, w), xr));
   __m256i topL, topR, botL, botR;
   Split(Pairs4(t.src, top), Pairs4(t.src, top + 4), &topL, &topR);
+  // Every sample inside the picture, as most are: the pairs are the taps, the lower ones a row on.
+  const __m256i inside =
+      _mm256_and_si256(_mm256_and_si256(atLeft, live),
+                       _mm256_and_si256(_mm256_cmpeq_epi32(y0, yt), _mm256_cmpeq_epi32(y1, yb)));
+  if (_mm256_movemask_epi8(inside) == -1) {
+    const std::uint32_t* below = t.src + t.width;  // the picture has two rows at least
+    Split(Pairs4(below, top), Pairs4(below, top + 4), &botL, &botR);
+    return {topL, topR, botL, botR};
+  }
+  _mm256_store_si256(reinterpret_cast<__m256i*>(bottom),
+                     _mm256_add_epi32(_mm256_mullo_epi32(yb, w), xr));
   Split(Pairs4(t.src, bottom), Pairs4(t.src, bottom + 4), &botL, &botR);
   // Which pixel of the pair each tap is, if either; rows off the picture give nothing.
-  const __m256i atLeft = _mm256_cmpeq_epi32(x0, xr);                             // x0 in the pair
   const __m256i pastLeft = _mm256_cmpeq_epi32(x0, _mm256_add_epi32(xr, one));    // x0 = width - 1
   const __m256i beforeLeft = _mm256_cmpeq_epi32(_mm256_add_epi32(x0, one), xr);  // x0 = -1
   const __m256i topIn = _mm256_and_si256(live, _mm256_cmpeq_epi32(y0, yt));
