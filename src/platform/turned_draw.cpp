@@ -185,16 +185,19 @@ HALLOWMERE_AVX2 inline __m256i Scale16x(__m256i c, __m256i k) {
   const __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(c, k), _mm256_set1_epi16(128));
   return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
 }
-// Four pixels in 16-bit channels: the sample, faded, and (unless every sample is opaque) over
-// what is there.
-HALLOWMERE_AVX2 inline __m256i Over4x(__m256i tl, __m256i tr, __m256i bl, __m256i br, __m256i wx,
-                                      __m256i wy, __m256i under, __m256i fade, bool fading,
-                                      bool opaque) {
-  __m256i c = Lerp16x(Lerp16x(tl, tr, wx), Lerp16x(bl, br, wx), wy);
+// Four samples in 16-bit channels faded, and (unless every one is opaque) over what is there.
+HALLOWMERE_AVX2 inline __m256i Blend4x(__m256i c, __m256i under, __m256i fade, bool fading,
+                                       bool opaque) {
   if (fading) c = Scale16x(c, fade);
   if (opaque) return c;
   const __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(c, 0xff), 0xff);
   return _mm256_add_epi16(c, Scale16x(under, _mm256_sub_epi16(_mm256_set1_epi16(255), a)));
+}
+HALLOWMERE_AVX2 inline __m256i Over4x(__m256i tl, __m256i tr, __m256i bl, __m256i br, __m256i wx,
+                                      __m256i wy, __m256i under, __m256i fade, bool fading,
+                                      bool opaque) {
+  return Blend4x(Lerp16x(Lerp16x(tl, tr, wx), Lerp16x(bl, br, wx), wy), under, fade, fading,
+                 opaque);
 }
 // Eight pixels. Unpacking works within each 128-bit half, so the low half holds pixels 0, 1, 4
 // and 5 and the high half the rest; packing puts them back in order.
@@ -277,6 +280,58 @@ HALLOWMERE_AVX2 inline Taps8 Fetch8(const TurnedRows& t, __m256i x0, __m256i y0,
           Pick(botIn, atLeft, botL, pastLeft, botR), Pick(botIn, atLeft, botR, beforeLeft, botL)};
 }
 
+// Samples inside the picture, four to a vector, each as its pair of taps in 64 bits. The
+// horizontal step is one multiply-add of byte pairs: the weights (128 - fx, fx) as unsigned
+// bytes against the taps less 128 as signed ones, the 128 × 128 taken off added back, which is
+// the scalar loop's sum to the bit.
+HALLOWMERE_AVX2 inline __m256i Across(__m256i pairs, __m256i weights) {
+  const __m256i byChannel = _mm256_setr_epi8(0, 4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15,
+                                             0, 4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15);
+  const __m256i signedTaps = _mm256_xor_si256(_mm256_shuffle_epi8(pairs, byChannel),
+                                              _mm256_set1_epi8(static_cast<char>(0x80)));
+  return _mm256_srli_epi16(
+      _mm256_add_epi16(_mm256_maddubs_epi16(weights, signedTaps), _mm256_set1_epi16(16384)), 7);
+}
+// A 32-bit value per sample spread to the 64 bits of its place in a vector of four.
+HALLOWMERE_AVX2 inline __m256i Spread(__m128i four) {
+  const __m256i x = _mm256_cvtepu32_epi64(four);
+  return _mm256_or_si256(x, _mm256_slli_epi64(x, 32));
+}
+HALLOWMERE_AVX2 inline __m256i Inside8(const TurnedRows& t, const std::int32_t* at, __m256i fx,
+                                       __m256i fy, const std::uint32_t* under, __m256i fade,
+                                       bool fading, bool* drawn) {
+  const std::uint32_t* below = t.src + t.width;
+  const __m256i top03 = Pairs4(t.src, at), top47 = Pairs4(t.src, at + 4);
+  const __m256i bot03 = Pairs4(below, at), bot47 = Pairs4(below, at + 4);
+  const __m256i any = _mm256_or_si256(_mm256_or_si256(top03, top47), _mm256_or_si256(bot03, bot47));
+  *drawn = !_mm256_testz_si256(any, any);
+  if (!*drawn) return any;
+  const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xff000000u));
+  const __m256i all =
+      _mm256_and_si256(_mm256_and_si256(top03, top47), _mm256_and_si256(bot03, bot47));
+  const bool opaque = !fading && _mm256_movemask_epi8(
+                                     _mm256_cmpeq_epi32(_mm256_and_si256(all, alpha), alpha)) == -1;
+  const __m256i wx = _mm256_or_si256(_mm256_sub_epi32(_mm256_set1_epi32(128), fx),
+                                     _mm256_slli_epi32(fx, 8));  // bytes (128 - fx, fx)
+  const __m256i wx2 = _mm256_or_si256(wx, _mm256_slli_epi32(wx, 16));
+  const __m256i wy2 = _mm256_or_si256(fy, _mm256_slli_epi32(fy, 16));
+  const __m256i wx03 = Spread(_mm256_castsi256_si128(wx2));
+  const __m256i wx47 = Spread(_mm256_extracti128_si256(wx2, 1));
+  const __m256i wy03 = Spread(_mm256_castsi256_si128(wy2));
+  const __m256i wy47 = Spread(_mm256_extracti128_si256(wy2, 1));
+  const __m256i c03 = Lerp16x(Across(top03, wx03), Across(bot03, wx03), wy03);
+  const __m256i c47 = Lerp16x(Across(top47, wx47), Across(bot47, wx47), wy47);
+  __m256i u03 = c03, u47 = c47;
+  if (!opaque) {
+    u03 = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(under)));
+    u47 = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(under + 4)));
+  }
+  // Packing works within each half: samples 0, 1, 4, 5 | 2, 3, 6, 7; put back in order.
+  return _mm256_permute4x64_epi64(_mm256_packus_epi16(Blend4x(c03, u03, fade, fading, opaque),
+                                                      Blend4x(c47, u47, fade, fading, opaque)),
+                                  0xd8);
+}
+
 // Eight pixels at a time; lanes past the row's end are masked off.
 HALLOWMERE_AVX2 void Avx2Rows(const TurnedRows& t) {
   if (t.width < 2) {
@@ -292,6 +347,8 @@ HALLOWMERE_AVX2 void Avx2Rows(const TurnedRows& t) {
   const bool fading = t.fade < 255;
   const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xff000000u));
   const __m256i z = _mm256_setzero_si256();
+  const __m256i w = _mm256_set1_epi32(t.width), minus1 = _mm256_set1_epi32(-1);
+  const __m256i w1 = _mm256_set1_epi32(t.width - 1), h1 = _mm256_set1_epi32(t.height - 1);
   for (int r = 0; r < t.rows; ++r) {
     std::uint32_t* out = RowPixels(t, r);
     const int n = t.xb[r] - t.xa[r];
@@ -300,11 +357,24 @@ HALLOWMERE_AVX2 void Avx2Rows(const TurnedRows& t) {
       const __m256i live = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - k), lane);
       const __m256i U = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(u)), stepU);
       const __m256i V = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(v)), stepV);
-      const Taps8 q = Fetch8(t, _mm256_srai_epi32(U, 16), _mm256_srai_epi32(V, 16), live);
-      const __m256i any = _mm256_or_si256(_mm256_or_si256(q.tl, q.tr), _mm256_or_si256(q.bl, q.br));
-      if (_mm256_testz_si256(any, any)) continue;
+      const __m256i x0 = _mm256_srai_epi32(U, 16), y0 = _mm256_srai_epi32(V, 16);
       const __m256i fx = _mm256_and_si256(_mm256_srli_epi32(U, 9), seven);
       const __m256i fy = _mm256_and_si256(_mm256_srli_epi32(V, 9), seven);
+      const __m256i inside = _mm256_and_si256(
+          _mm256_and_si256(_mm256_cmpgt_epi32(x0, minus1), _mm256_cmpgt_epi32(w1, x0)),
+          _mm256_and_si256(_mm256_cmpgt_epi32(y0, minus1), _mm256_cmpgt_epi32(h1, y0)));
+      if (n - k >= 8 && _mm256_movemask_epi8(inside) == -1) {
+        alignas(32) std::int32_t at[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(at),
+                           _mm256_add_epi32(_mm256_mullo_epi32(y0, w), x0));
+        bool drawn = false;
+        const __m256i c = Inside8(t, at, fx, fy, out + k, fade, fading, &drawn);
+        if (drawn) _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + k), c);
+        continue;
+      }
+      const Taps8 q = Fetch8(t, x0, y0, live);
+      const __m256i any = _mm256_or_si256(_mm256_or_si256(q.tl, q.tr), _mm256_or_si256(q.bl, q.br));
+      if (_mm256_testz_si256(any, any)) continue;
       int* px = reinterpret_cast<int*>(out + k);
       if (n - k >= 8) {
         auto* at8 = reinterpret_cast<__m256i*>(px);
