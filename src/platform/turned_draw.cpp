@@ -193,31 +193,6 @@ HALLOWMERE_AVX2 inline __m256i Blend4x(__m256i c, __m256i under, __m256i fade, b
   const __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(c, 0xff), 0xff);
   return _mm256_add_epi16(c, Scale16x(under, _mm256_sub_epi16(_mm256_set1_epi16(255), a)));
 }
-HALLOWMERE_AVX2 inline __m256i Over4x(__m256i tl, __m256i tr, __m256i bl, __m256i br, __m256i wx,
-                                      __m256i wy, __m256i under, __m256i fade, bool fading,
-                                      bool opaque) {
-  return Blend4x(Lerp16x(Lerp16x(tl, tr, wx), Lerp16x(bl, br, wx), wy), under, fade, fading,
-                 opaque);
-}
-// Eight pixels. Unpacking works within each 128-bit half, so the low half holds pixels 0, 1, 4
-// and 5 and the high half the rest; packing puts them back in order.
-HALLOWMERE_AVX2 inline __m256i Over8(__m256i tl, __m256i tr, __m256i bl, __m256i br, __m256i fx,
-                                     __m256i fy, __m256i under, __m256i fade, bool fading,
-                                     bool opaque) {
-  const __m256i z = _mm256_setzero_si256();
-  const __m256i wx = _mm256_or_si256(fx, _mm256_slli_epi32(fx, 16));
-  const __m256i wy = _mm256_or_si256(fy, _mm256_slli_epi32(fy, 16));
-  const __m256i lo =
-      Over4x(_mm256_unpacklo_epi8(tl, z), _mm256_unpacklo_epi8(tr, z), _mm256_unpacklo_epi8(bl, z),
-             _mm256_unpacklo_epi8(br, z), _mm256_unpacklo_epi32(wx, wx),
-             _mm256_unpacklo_epi32(wy, wy), _mm256_unpacklo_epi8(under, z), fade, fading, opaque);
-  const __m256i hi =
-      Over4x(_mm256_unpackhi_epi8(tl, z), _mm256_unpackhi_epi8(tr, z), _mm256_unpackhi_epi8(bl, z),
-             _mm256_unpackhi_epi8(br, z), _mm256_unpackhi_epi32(wx, wx),
-             _mm256_unpackhi_epi32(wy, wy), _mm256_unpackhi_epi8(under, z), fade, fading, opaque);
-  return _mm256_packus_epi16(lo, hi);
-}
-
 // The taps of eight samples. Each row's two taps are read as one pair of pixels, its left
 // column held to [0, width - 2] and its rows to the picture, so every read lies inside it; a tap
 // off the picture then comes out clear. Pairs are read one at a time: a gather costs more.
@@ -297,15 +272,12 @@ HALLOWMERE_AVX2 inline __m256i Spread(__m128i four) {
   const __m256i x = _mm256_cvtepu32_epi64(four);
   return _mm256_or_si256(x, _mm256_slli_epi64(x, 32));
 }
-HALLOWMERE_AVX2 inline __m256i Inside8(const TurnedRows& t, const std::int32_t* at, __m256i fx,
-                                       __m256i fy, const std::uint32_t* under, __m256i fade,
-                                       bool fading, bool* drawn) {
-  const std::uint32_t* below = t.src + t.width;
-  const __m256i top03 = Pairs4(t.src, at), top47 = Pairs4(t.src, at + 4);
-  const __m256i bot03 = Pairs4(below, at), bot47 = Pairs4(below, at + 4);
-  const __m256i any = _mm256_or_si256(_mm256_or_si256(top03, top47), _mm256_or_si256(bot03, bot47));
-  *drawn = !_mm256_testz_si256(any, any);
-  if (!*drawn) return any;
+// Eight samples from their pairs of taps (samples 0-3 and 4-7, upper and lower rows), over
+// `under`.
+HALLOWMERE_AVX2 inline __m256i FromPairs(__m256i top03, __m256i top47, __m256i bot03, __m256i bot47,
+                                         __m256i fx, __m256i fy, __m256i under, __m256i fade,
+                                         bool fading) {
+  // Taps all opaque and no fade: the sample is opaque and covers what is there.
   const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xff000000u));
   const __m256i all =
       _mm256_and_si256(_mm256_and_si256(top03, top47), _mm256_and_si256(bot03, bot47));
@@ -323,13 +295,19 @@ HALLOWMERE_AVX2 inline __m256i Inside8(const TurnedRows& t, const std::int32_t* 
   const __m256i c47 = Lerp16x(Across(top47, wx47), Across(bot47, wx47), wy47);
   __m256i u03 = c03, u47 = c47;
   if (!opaque) {
-    u03 = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(under)));
-    u47 = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(under + 4)));
+    u03 = _mm256_cvtepu8_epi16(_mm256_castsi256_si128(under));
+    u47 = _mm256_cvtepu8_epi16(_mm256_extracti128_si256(under, 1));
   }
   // Packing works within each half: samples 0, 1, 4, 5 | 2, 3, 6, 7; put back in order.
   return _mm256_permute4x64_epi64(_mm256_packus_epi16(Blend4x(c03, u03, fade, fading, opaque),
                                                       Blend4x(c47, u47, fade, fading, opaque)),
                                   0xd8);
+}
+// Left and right taps of eight samples as the pairs of samples 0-3 and 4-7.
+HALLOWMERE_AVX2 inline void ToPairs(__m256i left, __m256i right, __m256i* p03, __m256i* p47) {
+  const __m256i lo = _mm256_unpacklo_epi32(left, right), hi = _mm256_unpackhi_epi32(left, right);
+  *p03 = _mm256_permute2x128_si256(lo, hi, 0x20);
+  *p47 = _mm256_permute2x128_si256(lo, hi, 0x31);
 }
 
 // Eight pixels at a time; lanes past the row's end are masked off.
@@ -345,8 +323,6 @@ HALLOWMERE_AVX2 void Avx2Rows(const TurnedRows& t) {
   const __m256i seven = _mm256_set1_epi32(127);
   const __m256i fade = _mm256_set1_epi16(static_cast<short>(t.fade));
   const bool fading = t.fade < 255;
-  const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xff000000u));
-  const __m256i z = _mm256_setzero_si256();
   const __m256i w = _mm256_set1_epi32(t.width), minus1 = _mm256_set1_epi32(-1);
   const __m256i w1 = _mm256_set1_epi32(t.width - 1), h1 = _mm256_set1_epi32(t.height - 1);
   for (int r = 0; r < t.rows; ++r) {
@@ -363,35 +339,35 @@ HALLOWMERE_AVX2 void Avx2Rows(const TurnedRows& t) {
       const __m256i inside = _mm256_and_si256(
           _mm256_and_si256(_mm256_cmpgt_epi32(x0, minus1), _mm256_cmpgt_epi32(w1, x0)),
           _mm256_and_si256(_mm256_cmpgt_epi32(y0, minus1), _mm256_cmpgt_epi32(h1, y0)));
+      __m256i top03, top47, bot03, bot47;
       if (n - k >= 8 && _mm256_movemask_epi8(inside) == -1) {
+        // Every sample inside the picture, as most are: the pairs are the taps, the lower ones a
+        // row on.
         alignas(32) std::int32_t at[8];
         _mm256_store_si256(reinterpret_cast<__m256i*>(at),
                            _mm256_add_epi32(_mm256_mullo_epi32(y0, w), x0));
-        bool drawn = false;
-        const __m256i c = Inside8(t, at, fx, fy, out + k, fade, fading, &drawn);
-        if (drawn) _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + k), c);
-        continue;
+        const std::uint32_t* below = t.src + t.width;
+        top03 = Pairs4(t.src, at);
+        top47 = Pairs4(t.src, at + 4);
+        bot03 = Pairs4(below, at);
+        bot47 = Pairs4(below, at + 4);
+      } else {
+        const Taps8 q = Fetch8(t, x0, y0, live);
+        ToPairs(q.tl, q.tr, &top03, &top47);
+        ToPairs(q.bl, q.br, &bot03, &bot47);
       }
-      const Taps8 q = Fetch8(t, x0, y0, live);
-      const __m256i any = _mm256_or_si256(_mm256_or_si256(q.tl, q.tr), _mm256_or_si256(q.bl, q.br));
+      const __m256i any =
+          _mm256_or_si256(_mm256_or_si256(top03, top47), _mm256_or_si256(bot03, bot47));
       if (_mm256_testz_si256(any, any)) continue;
       int* px = reinterpret_cast<int*>(out + k);
       if (n - k >= 8) {
         auto* at8 = reinterpret_cast<__m256i*>(px);
-        // Taps all opaque and no fade: the sample is opaque and covers what is there.
-        const __m256i all =
-            _mm256_and_si256(_mm256_and_si256(q.tl, q.tr), _mm256_and_si256(q.bl, q.br));
-        if (!fading &&
-            _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(all, alpha), alpha)) == -1) {
-          _mm256_storeu_si256(at8, Over8(q.tl, q.tr, q.bl, q.br, fx, fy, z, fade, false, true));
-        } else {
-          _mm256_storeu_si256(at8, Over8(q.tl, q.tr, q.bl, q.br, fx, fy, _mm256_loadu_si256(at8),
-                                         fade, fading, false));
-        }
+        _mm256_storeu_si256(at8, FromPairs(top03, top47, bot03, bot47, fx, fy,
+                                           _mm256_loadu_si256(at8), fade, fading));
       } else {
         _mm256_maskstore_epi32(px, live,
-                               Over8(q.tl, q.tr, q.bl, q.br, fx, fy,
-                                     _mm256_maskload_epi32(px, live), fade, fading, false));
+                               FromPairs(top03, top47, bot03, bot47, fx, fy,
+                                         _mm256_maskload_epi32(px, live), fade, fading));
       }
     }
   }
