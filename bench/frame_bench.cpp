@@ -1,33 +1,20 @@
 // Whole frames of a 20-against-20 fight: the game tick, then the frame drawn and presented,
 // headless or in a 1920 × 1080 window (which needs a display: run it under Xvfb). Reports the
-// process's processor time per frame, every thread counted (the drawing's own threads and the
-// GL driver's), and its peak resident memory. Run one benchmark per process
-// (--benchmark_filter), since the peak is the process's.
+// process's processor time per frame, every thread counted (the drawing's bands and SDL's), and
+// its peak resident memory. Run one frame benchmark per process (--benchmark_filter), since the
+// peak is the process's; the frame copy, the yardstick, may share it (it runs last).
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <cstdio>
 #include <string>
 
+#include "bench_clock.h"
 #include "platform/log.h"
 #include "platform/picture_cache.h"
 #include "platform/renderer.h"
 #include "render_scenes.h"
 
 namespace {
-
-double ProcessCpuSeconds() {
-  rusage use{};
-  getrusage(RUSAGE_SELF, &use);
-  return static_cast<double>(use.ru_utime.tv_sec + use.ru_stime.tv_sec) +
-         static_cast<double>(use.ru_utime.tv_usec + use.ru_stime.tv_usec) / 1e6;
-}
-
-double PeakMegabytes() {
-  rusage use{};
-  getrusage(RUSAGE_SELF, &use);
-  return static_cast<double>(use.ru_maxrss) / 1024;
-}
 
 void FightFrames(benchmark::State& state, bool window) {
   platform::SetLogSink([](platform::LogLevel level, const std::string& line) {
@@ -46,15 +33,15 @@ void FightFrames(benchmark::State& state, bool window) {
     platform::DrawFrame();
     platform::PresentFrame();
   }
-  const double cpu0 = ProcessCpuSeconds();
+  const double cpu0 = bench_clock::ProcessCpuSeconds();
   for (auto _ : state) {
     GameScreen();
     platform::DrawFrame();
     platform::PresentFrame();
   }
   const double frames = static_cast<double>(state.iterations());
-  state.counters["cpu_ms_per_frame"] = (ProcessCpuSeconds() - cpu0) * 1000 / frames;
-  state.counters["peak_mb"] = PeakMegabytes();
+  state.counters["cpu_ms_per_frame"] = (bench_clock::ProcessCpuSeconds() - cpu0) * 1000 / frames;
+  state.counters["peak_mb"] = bench_clock::PeakMegabytes();
   state.counters["pictures_mb"] = static_cast<double>(platform::PictureBytes()) / (1 << 20);
   platform::SetLogSink(nullptr);
 }
@@ -64,5 +51,10 @@ BENCHMARK(BM_HeadlessFightFrame)->Iterations(300)->Unit(benchmark::kMillisecond)
 
 void BM_WindowFightFrame(benchmark::State& state) { FightFrames(state, true); }
 BENCHMARK(BM_WindowFightFrame)->Iterations(100)->Unit(benchmark::kMillisecond);
+
+// memcpy of one 1920 × 1080 frame of four-byte pixels, one thread; after the frames, so their
+// peak is read before it.
+void BM_FrameCopy1080p(benchmark::State& state) { bench_clock::CopyFrames(state, 1920, 1080); }
+BENCHMARK(BM_FrameCopy1080p)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

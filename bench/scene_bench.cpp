@@ -1,7 +1,15 @@
 // The headless frame time of a 40-person scene: roster characters dressed onto the headless
 // renderer, then per tick every person posed, the depth sort, and the frame drawn and presented.
+// Google Benchmark's CPU column counts the process's processor time, every thread of it (the
+// drawing's bands too); `cpu_ms_per_frame` says the same per frame. A plain copy of one frame's
+// pixels, timed in the same run, is the yardstick to read the frames against.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "bench_clock.h"
 #include "platform/pixman_canvas.h"
 #include "platform/renderer.h"
 #include "render_scenes.h"
@@ -18,25 +26,34 @@ void SceneFrames(benchmark::State& state) {
   // Art is rasterised on first use: the warm-up ticks fill the caches, so the figure is the
   // steady frame time.
   int tick = 0;
-  for (; tick < 30; ++tick) render_scenes::PoseCrowd(tick);
+  for (; tick < 30; ++tick) {
+    render_scenes::PoseCrowd(tick);
+    platform::DrawFrame();
+  }
+  const double cpu0 = bench_clock::ProcessCpuSeconds();
   for (auto _ : state) {
     render_scenes::PoseCrowd(++tick);
     platform::DrawFrame();
     platform::PresentFrame();
   }
+  const double frames = static_cast<double>(state.iterations());
   state.SetItemsProcessed(state.iterations() * render_scenes::kCrowd);
+  state.counters["cpu_ms_per_frame"] = (bench_clock::ProcessCpuSeconds() - cpu0) * 1000 / frames;
   state.counters["clips_on_stage"] = platform::Stage().NumChildren();
 }
 void BM_SceneFrame(benchmark::State& state) { SceneFrames(state); }
-BENCHMARK(BM_SceneFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneFrame)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
-// The same frames drawn by the calling thread alone: the whole work of a frame, which a loaded
-// machine cannot hide by sharing it out.
+// The same frames drawn by the calling thread alone: the whole work of a frame.
 void BM_SceneFrameOneThread(benchmark::State& state) {
   platform::PixmanCanvas::SetBands(1);
   SceneFrames(state);
   platform::PixmanCanvas::SetBands(0);
 }
-BENCHMARK(BM_SceneFrameOneThread)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneFrameOneThread)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+
+// memcpy of one 600 × 400 frame of four-byte pixels, one thread.
+void BM_FrameCopy(benchmark::State& state) { bench_clock::CopyFrames(state, 600, 400); }
+BENCHMARK(BM_FrameCopy)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

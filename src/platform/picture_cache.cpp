@@ -305,6 +305,27 @@ PicturePtr Tinted(const PicturePtr& raster, const ColourTransform& ct, Composite
   return p;
 }
 
+// A part's raster tinted, kept with the rasters: a limb is composed again from the same tinted
+// parts whenever a part of it changes frame.
+PicturePtr TintedPart(const PicturePtr& raster, const ColourTransform& ct, CompositeOp op) {
+  if (!raster || Identity(ct)) return raster;
+  const PictureLru::Key key{~0ull,
+                            raster->id,
+                            static_cast<std::uint64_t>(op),
+                            Bits(ct.redMultiplier),
+                            Bits(ct.greenMultiplier),
+                            Bits(ct.blueMultiplier),
+                            Bits(ct.alphaMultiplier),
+                            Bits(ct.redOffset),
+                            Bits(ct.greenOffset),
+                            Bits(ct.blueOffset),
+                            Bits(ct.alphaOffset)};
+  if (const PicturePtr* hit = g_frames.Find(key)) return *hit;
+  PicturePtr tinted = Tinted(raster, ct, op);
+  g_frames.Put(key, tinted);
+  return tinted;
+}
+
 pixman_image_t* Wrap(const Picture& p) {
   return pixman_image_create_bits(PIXMAN_a8r8g8b8, p.width, p.height,
                                   const_cast<std::uint32_t*>(p.pixels.data()), p.width * 4);
@@ -333,7 +354,7 @@ PicturePtr Compose(const std::vector<PicturePart>& parts, int bucket, CompositeO
     }
     const int partBucket = &part == &parts[0] ? bucket : ScaleBucket(s * partScale);
     PicturePtr raster = FrameRasterOf(*part.symbol, part.frame, partBucket);
-    raster = Tinted(raster, part.colour, op);
+    raster = TintedPart(raster, part.colour, op);
     if (!raster) continue;
     // Picture pixels → part space → limb space → composed pixels (before the shift).
     const Affine toPart{1 / raster->ppuX, 0, 0, 1 / raster->ppuY, raster->left, raster->top};
@@ -495,8 +516,22 @@ void WarmFrame(const Symbol& symbol, int frame, double pixelScale) {
   g_warming = false;
 }
 
-PicturePtr TrimmedPicture(const std::uint32_t* pixels, int width, int height) {
-  return Trimmed(pixels, width, height, 0, 0, 1, 1);
+PicturePtr TrimmedPicture(std::vector<std::uint32_t>&& pixels, int width, int height) {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  if (pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) ||
+      !OpaqueBox(pixels.data(), width, height, width, &x0, &y0, &x1, &y1)) {
+    return nullptr;
+  }
+  if (x0 > 0 || y0 > 0 || x1 < width - 1 || y1 < height - 1) {
+    return Trimmed(pixels.data(), width, height, 0, 0, 1, 1);
+  }
+  // Nothing to trim (a frame round the screen): the pixels become the picture, not a copy.
+  auto p = std::make_shared<Picture>();
+  p->width = width;
+  p->height = height;
+  p->pixels = std::move(pixels);
+  p->id = ++g_nextId;
+  return p;
 }
 
 void ClearPictures() {

@@ -14,6 +14,20 @@
 namespace platform {
 
 struct Symbol;
+struct PictureShape;
+
+// Where a picture's pixels are clear or opaque, measured on its first draw (picture_shape.h). A
+// copy of a picture starts without it: its pixels are about to change.
+class ShapeSlot {
+ public:
+  ShapeSlot() = default;
+  ShapeSlot(const ShapeSlot&) {}
+  ShapeSlot& operator=(const ShapeSlot&) {
+    shape.reset();
+    return *this;
+  }
+  std::shared_ptr<const PictureShape> shape;
+};
 
 // Premultiplied pixels 0xAARRGGBB (pixman's a8r8g8b8, SDL's ARGB8888). Placed in a local space:
 // pixel (i, j)'s top left corner is at (left + i / ppuX, top + j / ppuY).
@@ -22,6 +36,7 @@ struct Picture {
   std::vector<std::uint32_t> pixels;
   double left = 0, top = 0, ppuX = 1, ppuY = 1;
   std::uint64_t id = 0;  // never shared by two pictures in one run (the window's atlas key)
+  mutable ShapeSlot shape;
   std::size_t Bytes() const { return pixels.size() * 4 + sizeof(Picture); }
 };
 using PicturePtr = std::shared_ptr<const Picture>;
@@ -64,7 +79,8 @@ PicturePtr TextPicture(const TextKey& key, const std::uint32_t* rgba, int pitchP
                        double alphaScale);
 
 // The pixels that are not clear, as a picture placed in pixel units (ppu 1); null when all are.
-PicturePtr TrimmedPicture(const std::uint32_t* pixels, int width, int height);
+// Pixels with nothing to trim become the picture as they are.
+PicturePtr TrimmedPicture(std::vector<std::uint32_t>&& pixels, int width, int height);
 
 // A new frame is drawn: the pictures the last one used may now go when the caches are full.
 void NextPictureFrame();

@@ -9,6 +9,10 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <utility>
+
+#include "platform/picture_shape.h"
+#include "platform/turned_draw.h"
 
 namespace platform {
 namespace {
@@ -76,8 +80,12 @@ class BandPool {
   bool stop_ = false;
 };
 
+// Two bands at most: each further thread pulls the frame's pictures into its own core's caches
+// again, and past two that costs more processor time than a quarter of a one-thread frame.
+constexpr int kMaxBands = 2;
+
 int DefaultBands() {
-  return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
+  return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMaxBands);
 }
 int g_bands = DefaultBands();
 
@@ -86,117 +94,151 @@ BandPool& Pool() {
   return pool;
 }
 
-// The columns a quad can touch in rows [ya, yb): its picture's outline, grown by a picture pixel
-// for the filter's reach, cut to those rows, and a canvas pixel either side.
-bool RowSpan(const CanvasQuad& q, double ya, double yb, int* xa, int* xb) {
+// Whole numbers without a library call; `v` lies well inside int's range.
+inline int FloorInt(double v) {
+  const int i = static_cast<int>(v);
+  return i - (v < i);
+}
+inline int CeilInt(double v) {
+  const int i = static_cast<int>(v);
+  return i + (v > i);
+}
+
+// Row scratch of one band, reused by every turned quad it draws.
+struct TurnedScratch {
+  std::vector<double> lo, hi;
+  std::vector<int> xa, xb;
+  std::vector<std::int32_t> u, v;
+};
+
+constexpr double kFixed32 = 4294967296.0;  // 32.32 fixed point
+constexpr double kFixed16 = 65536.0;       // 16.16
+
+// A turned picture drawn over rows [top, bottom): each row only over the part of its picture's
+// outline it crosses, the outline's edges walked once per quad. Positions along a row step in
+// 16.16 fixed point from a start worked out in 32.32, so no row rounds on its own.
+void DrawTurnedOver(const CanvasQuad& q, std::uint32_t* pixels, int stride, int top, int bottom,
+                    TurnedScratch& s) {
+  const std::vector<OutlinePoint>& outline = q.shape->outline;
+  const auto rows = static_cast<std::size_t>(bottom - top);
+  if (outline.size() < 3 || bottom <= top) return;
+  s.lo.assign(rows, 1e300);
+  s.hi.assign(rows, -1e300);
   const Affine& m = q.toCanvas;
-  const double w = q.picture->width + 1.0, h = q.picture->height + 1.0;
-  const double us[4] = {-1, w, w, -1}, vs[4] = {-1, -1, h, h};
-  double px[4], py[4];
-  for (int i = 0; i < 4; ++i) {
-    px[i] = m.a * us[i] + m.c * vs[i] + m.tx;
-    py[i] = m.b * us[i] + m.d * vs[i] + m.ty;
-  }
-  double lo = 1e300, hi = -1e300;
-  for (int i = 0; i < 4; ++i) {
-    double x0 = px[i], y0 = py[i], x1 = px[(i + 1) % 4], y1 = py[(i + 1) % 4];
-    if (y0 > y1) {
-      std::swap(x0, x1);
-      std::swap(y0, y1);
-    }
-    const double ca = std::max(y0, ya), cb = std::min(y1, yb);
-    if (ca > cb) continue;
-    double xs = x0, xe = x1;
-    if (y1 - y0 > 1e-9) {
-      xs = x0 + (x1 - x0) * (ca - y0) / (y1 - y0);
-      xe = x0 + (x1 - x0) * (cb - y0) / (y1 - y0);
-    }
-    lo = std::min({lo, xs, xe});
-    hi = std::max({hi, xs, xe});
-  }
-  if (lo > hi) return false;
-  *xa = static_cast<int>(
-      std::clamp(std::floor(lo) - 1, static_cast<double>(q.x0), static_cast<double>(q.x1)));
-  *xb = static_cast<int>(
-      std::clamp(std::ceil(hi) + 1, static_cast<double>(q.x0), static_cast<double>(q.x1)));
-  return *xb > *xa;
-}
-
-// Two channels of a pixel at a time: red and blue, or alpha and green, each in 16 bits.
-constexpr std::uint32_t kLanes = 0x00ff00ffu;
-
-// a + (b - a) × w / 128 per channel.
-inline std::uint32_t Lerp(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
-  const std::uint32_t rb = (((a & kLanes) * (128 - w) + (b & kLanes) * w) >> 7) & kLanes;
-  const std::uint32_t ag =
-      ((((a >> 8) & kLanes) * (128 - w) + ((b >> 8) & kLanes) * w) >> 7) & kLanes;
-  return rb | ag << 8;
-}
-
-// c × k / 255 per channel, rounded.
-inline std::uint32_t Scale(std::uint32_t c, std::uint32_t k) {
-  std::uint32_t rb = (c & kLanes) * k + 0x00800080u;
-  rb = ((rb + ((rb >> 8) & kLanes)) >> 8) & kLanes;
-  std::uint32_t ag = ((c >> 8) & kLanes) * k + 0x00800080u;
-  ag = ((ag + ((ag >> 8) & kLanes)) >> 8) & kLanes;
-  return rb | ag << 8;
-}
-
-// A turned picture drawn over rows [top, bottom): bilinear, each row only as wide as the picture
-// reaches in it. pixman's general path for turned pictures fetches every pixel of the box.
-void DrawTurnedOver(const CanvasQuad& q, std::uint32_t* pixels, int stride, int top, int bottom) {
-  const Picture& p = *q.picture;
-  const int w = p.width, h = p.height;
-  const std::uint32_t* src = p.pixels.data();
-  const auto fade = static_cast<std::uint32_t>(std::lround(std::clamp(q.alpha, 0.0f, 1.0f) * 255));
-  const auto texel = [&](int x, int y) -> std::uint32_t {
-    if (x < 0 || y < 0 || x >= w || y >= h) return 0;
-    return src[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
-               static_cast<std::size_t>(x)];
+  const auto canvasAt = [&](const OutlinePoint& p) {
+    return std::pair{m.a * p.x + m.c * p.y + m.tx, m.b * p.x + m.d * p.y + m.ty};
   };
-  constexpr double kOne = 65536;
-  const auto du = static_cast<std::int32_t>(std::lround(q.inv[0] * kOne));
-  const auto dv = static_cast<std::int32_t>(std::lround(q.inv[3] * kOne));
-  for (int y = std::max(top, q.y0); y < std::min(bottom, q.y1); ++y) {
-    int xa = 0, xb = 0;
-    if (!RowSpan(q, y, y + 1, &xa, &xb)) continue;
-    // Pixel centres in the picture, half a pixel back so the taps are the floor and the next.
-    const double cx = xa + 0.5, cy = y + 0.5;
-    auto u = static_cast<std::int32_t>(
-        std::lround((q.inv[0] * cx + q.inv[1] * cy + q.inv[2] - 0.5) * kOne));
-    auto v = static_cast<std::int32_t>(
-        std::lround((q.inv[3] * cx + q.inv[4] * cy + q.inv[5] - 0.5) * kOne));
-    std::uint32_t* out = pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(stride);
-    for (int x = xa; x < xb; ++x, u += du, v += dv) {
-      const int x0 = u >> 16, y0 = v >> 16;
-      if (x0 < -1 || y0 < -1 || x0 >= w || y0 >= h) continue;
-      std::uint32_t tl, tr, bl, br;
-      if (x0 >= 0 && y0 >= 0 && x0 + 1 < w && y0 + 1 < h) {
-        const std::uint32_t* t = src + static_cast<std::size_t>(y0) * static_cast<std::size_t>(w) +
-                                 static_cast<std::size_t>(x0);
-        tl = t[0];
-        tr = t[1];
-        bl = t[w];
-        br = t[w + 1];
-      } else {
-        tl = texel(x0, y0);
-        tr = texel(x0 + 1, y0);
-        bl = texel(x0, y0 + 1);
-        br = texel(x0 + 1, y0 + 1);
-      }
-      if ((tl | tr | bl | br) == 0) continue;
-      const auto fx = static_cast<std::uint32_t>((u >> 9) & 127);
-      const auto fy = static_cast<std::uint32_t>((v >> 9) & 127);
-      std::uint32_t c = Lerp(Lerp(tl, tr, fx), Lerp(bl, br, fx), fy);
-      if (fade < 255) c = Scale(c, fade);
-      const std::uint32_t a = c >> 24;
-      if (a == 255) {
-        out[x] = c;
-      } else if (c != 0) {
-        out[x] = c + Scale(out[x], 255 - a);
-      }
+  // Each edge marks the rows whose pixel centres it spans with where it crosses them. An edge
+  // flatter than this leaves its rows to its neighbours, which end where it does.
+  constexpr double kFlat = 1e-6;
+  auto [px, py] = canvasAt(outline.back());
+  for (const OutlinePoint& point : outline) {
+    const auto [cx, cy] = canvasAt(point);
+    double xa = px, ya = py, xb = cx, yb = cy;
+    px = cx;
+    py = cy;
+    if (ya > yb) {
+      std::swap(xa, xb);
+      std::swap(ya, yb);
+    }
+    if (!(yb - ya > kFlat)) continue;
+    const int r0 = std::max(top, CeilInt(std::clamp(ya - 0.5, top - 1.0, bottom + 1.0)));
+    const int r1 = std::min(bottom - 1, FloorInt(std::clamp(yb - 0.5, top - 1.0, bottom + 1.0)));
+    const double slope = (xb - xa) / (yb - ya);
+    for (int y = r0; y <= r1; ++y) {
+      const double x = xa + slope * (y + 0.5 - ya);
+      const auto r = static_cast<std::size_t>(y - top);
+      s.lo[r] = std::min(s.lo[r], x);
+      s.hi[r] = std::max(s.hi[r], x);
     }
   }
+  s.xa.resize(rows);
+  s.xb.resize(rows);
+  s.u.resize(rows);
+  s.v.resize(rows);
+  const double left = q.x0 - 1.0, right = q.x1 + 1.0;
+  // Positions at the centre of canvas pixel (q.x0, top), half a picture pixel back.
+  const double cx = q.x0 + 0.5, cy = top + 0.5;
+  const std::int64_t u0 = std::llround((q.inv[0] * cx + q.inv[1] * cy + q.inv[2] - 0.5) * kFixed32);
+  const std::int64_t v0 = std::llround((q.inv[3] * cx + q.inv[4] * cy + q.inv[5] - 0.5) * kFixed32);
+  const std::int64_t ux = std::llround(q.inv[0] * kFixed32), uy = std::llround(q.inv[1] * kFixed32);
+  const std::int64_t vx = std::llround(q.inv[3] * kFixed32), vy = std::llround(q.inv[4] * kFixed32);
+  int firstRow = -1, lastRow = -1;
+  for (std::size_t r = 0; r < rows; ++r) {
+    int xa = 0, xb = 0;
+    if (s.lo[r] <= s.hi[r]) {
+      xa = std::max(q.x0, CeilInt(std::clamp(s.lo[r] - 0.5, left, right)));
+      xb = std::min(q.x1, FloorInt(std::clamp(s.hi[r] - 0.5, left, right)) + 1);
+    }
+    if (xb <= xa) {
+      xa = xb = q.x0;
+    } else {
+      if (firstRow < 0) firstRow = static_cast<int>(r);
+      lastRow = static_cast<int>(r);
+    }
+    s.xa[r] = xa;
+    s.xb[r] = xb;
+    const std::int64_t dx = xa - q.x0, dy = static_cast<std::int64_t>(r);
+    // C++20 shifts a negative number arithmetically; the result lies within 16.16's range
+    // (Add keeps every position of the quad's box there).
+    s.u[r] = static_cast<std::int32_t>((u0 + ux * dx + uy * dy) >> 16);
+    s.v[r] = static_cast<std::int32_t>((v0 + vx * dx + vy * dy) >> 16);
+  }
+  if (firstRow < 0) return;
+  const Picture& p = *q.picture;
+  TurnedRows t;
+  t.src = p.pixels.data();
+  t.width = p.width;
+  t.height = p.height;
+  t.fade = static_cast<std::uint32_t>(std::lround(std::clamp(q.alpha, 0.0f, 1.0f) * 255));
+  t.du = static_cast<std::int32_t>(std::llround(q.inv[0] * kFixed16));
+  t.dv = static_cast<std::int32_t>(std::llround(q.inv[3] * kFixed16));
+  t.pixels = pixels;
+  t.stride = static_cast<std::size_t>(stride);
+  const auto first = static_cast<std::size_t>(firstRow);
+  t.top = top + firstRow;
+  t.rows = lastRow - firstRow + 1;
+  t.xa = s.xa.data() + first;
+  t.xb = s.xb.data() + first;
+  t.u = s.u.data() + first;
+  t.v = s.v.data() + first;
+  DrawTurnedRows(t);
+}
+
+// The canvas pixels whose bilinear samples fall in [sx0, sx1] × [sy0, sy1] of an upright quad's
+// picture, less a pixel round for fixed point's rounding; empty when there are none.
+PixelRect InnerPixels(const CanvasQuad& q, double sx0, double sx1, double sy0, double sy1) {
+  // Upright: picture x = inv[0] × canvas x + inv[2], picture y = inv[4] × canvas y + inv[5].
+  const auto range = [](double k, double o, double s0, double s1, int lo, int hi, int* a, int* b) {
+    double c0 = (s0 - o) / k, c1 = (s1 - o) / k;
+    if (c0 > c1) std::swap(c0, c1);
+    *a = std::max(lo, CeilInt(std::clamp(c0 - 0.5, lo - 1.0, hi + 1.0)) + 1);
+    *b = std::min(hi, FloorInt(std::clamp(c1 - 0.5, lo - 1.0, hi + 1.0)));
+  };
+  int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+  range(q.inv[0], q.inv[2], sx0, sx1, q.x0, q.x1, &x0, &x1);
+  range(q.inv[4], q.inv[5], sy0, sy1, q.y0, q.y1, &y0, &y1);
+  if (x1 <= x0 || y1 <= y0) return {};
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// The box [x0, x1) × [y0, y1) less `inner`, as up to four rectangles: above, below, left, right.
+int Around(int x0, int y0, int x1, int y1, const PixelRect& inner, PixelRect* out) {
+  const int ix0 = std::clamp(inner.x, x0, x1), ix1 = std::clamp(inner.x + inner.w, ix0, x1);
+  const int iy0 = std::clamp(inner.y, y0, y1), iy1 = std::clamp(inner.y + inner.h, iy0, y1);
+  if (ix1 <= ix0 || iy1 <= iy0) {
+    out[0] = {x0, y0, x1 - x0, y1 - y0};
+    return 1;
+  }
+  int n = 0;
+  const auto put = [&](int a, int b, int c, int d) {
+    if (c > a && d > b) out[n++] = {a, b, c - a, d - b};
+  };
+  put(x0, y0, x1, iy0);
+  put(x0, iy1, x1, y1);
+  put(x0, iy0, ix0, iy1);
+  put(ix1, iy0, x1, iy1);
+  return n;
 }
 
 pixman_op_t PixmanOp(CompositeOp op) {
@@ -246,10 +288,6 @@ void PixmanCanvas::Attach(std::uint32_t* pixels, int width, int height, int stri
 }
 
 void PixmanCanvas::Begin(const PixelRect& clip) {
-  for (int y = 0; y < height_; ++y) {
-    std::uint32_t* row = data_ + static_cast<std::size_t>(y) * static_cast<std::size_t>(stride_);
-    std::fill(row, row + width_, 0xff000000u);
-  }
   const int x0 = std::clamp(clip.x, 0, width_), y0 = std::clamp(clip.y, 0, height_);
   const int x1 = std::clamp(clip.x + std::max(clip.w, 0), x0, width_);
   const int y1 = std::clamp(clip.y + std::max(clip.h, 0), y0, height_);
@@ -299,12 +337,40 @@ bool PixmanCanvas::Add(CanvasQuad q) {
         !(std::abs(q.inv[3] * x + q.inv[4] * y + q.inv[5]) < kMaxCoord))
       return false;
   }
+  if (q.turned && q.op == CompositeOp::kOver) {
+    q.shape = &ShapeOf(*q.picture);
+    if (q.shape->outline.empty()) return false;  // all clear
+  } else if (!q.turned && static_cast<std::size_t>(q.picture->width) * q.picture->height >=
+                              kLargePicturePixels) {
+    q.shape = &ShapeOf(*q.picture);
+    const PixelBox& hole = q.shape->hole;
+    if (q.shape->opaque && q.op == CompositeOp::kOver && q.alpha >= 1) {
+      q.inner = InnerPixels(q, 0.5, w - 0.5, 0.5, h - 0.5);
+      q.solid = true;
+    } else if (!hole.Empty()) {
+      q.inner = InnerPixels(q, hole.x0 + 0.5, hole.x1 - 0.5, hole.y0 + 0.5, hole.y1 - 0.5);
+    }
+  }
   quads_.push_back(std::move(q));
   return true;
 }
 
+void PixmanCanvas::ClearRows(int y0, int y1) const {
+  const PixelRect& c = covered_;
+  for (int y = y0; y < y1; ++y) {
+    std::uint32_t* row = data_ + static_cast<std::size_t>(y) * static_cast<std::size_t>(stride_);
+    if (y >= c.y && y < c.y + c.h && c.w > 0) {
+      std::fill(row, row + c.x, 0xff000000u);
+      std::fill(row + c.x + c.w, row + width_, 0xff000000u);
+    } else {
+      std::fill(row, row + width_, 0xff000000u);
+    }
+  }
+}
+
 void PixmanCanvas::DrawBand(int y0, int y1) const {
-  DrawQuads(quads_.data(), quads_.size(), data_, stride_, y0, y1);
+  ClearRows(y0, y1);
+  DrawQuads(quads_.data() + first_, quads_.size() - first_, data_, stride_, y0, y1);
 }
 
 void PixmanCanvas::DrawQuads(const CanvasQuad* quads, std::size_t count, std::uint32_t* pixels,
@@ -314,12 +380,13 @@ void PixmanCanvas::DrawQuads(const CanvasQuad* quads, std::size_t count, std::ui
   pixman_image_t* dst =
       pixman_image_create_bits(PIXMAN_a8r8g8b8, width_, bottom - top,
                                pixels + static_cast<std::size_t>(top) * stride, stride * 4);
+  TurnedScratch scratch;
   for (std::size_t k = 0; k < count; ++k) {
     const CanvasQuad& q = quads[k];
     const int qy0 = std::max(q.y0, top), qy1 = std::min(q.y1, bottom);
     if (qy1 <= qy0) continue;
     if (q.turned && q.op == CompositeOp::kOver) {
-      DrawTurnedOver(q, pixels, stride, qy0, qy1);
+      DrawTurnedOver(q, pixels, stride, qy0, qy1, scratch);
       continue;
     }
     // Band rows count from the band's top: the map shifts by it.
@@ -341,9 +408,18 @@ void PixmanCanvas::DrawQuads(const CanvasQuad* quads, std::size_t count, std::ui
       const pixman_color_t colour{a, a, a, a};
       mask = pixman_image_create_solid_fill(&colour);
     }
-    const int dy = qy0 - top;
-    pixman_image_composite32(PixmanOp(q.op), src, mask, dst, q.x0, dy, 0, 0, q.x0, dy, q.x1 - q.x0,
-                             qy1 - qy0);
+    const auto composite = [&](pixman_op_t op, const PixelRect& r) {
+      pixman_image_composite32(op, src, mask, dst, r.x, r.y - top, 0, 0, r.x, r.y - top, r.w, r.h);
+    };
+    // Round a hole, only the strips; over an opaque picture's inside, a copy.
+    PixelRect parts[4];
+    const int n = Around(q.x0, qy0, q.x1, qy1, q.inner, parts);
+    for (int i = 0; i < n; ++i) composite(PixmanOp(q.op), parts[i]);
+    if (q.solid) {
+      const int x0 = q.inner.x, x1 = q.inner.x + q.inner.w;
+      const int sy0 = std::max(q.inner.y, qy0), sy1 = std::min(q.inner.y + q.inner.h, qy1);
+      if (x1 > x0 && sy1 > sy0) composite(PIXMAN_OP_SRC, {x0, sy0, x1 - x0, sy1 - sy0});
+    }
     if (mask) pixman_image_unref(mask);
     pixman_image_unref(src);
   }
@@ -381,10 +457,12 @@ void PixmanCanvas::UseOverlay() {
     key = (key ^ lastSignatures_[i]) * 1099511628211ull;
   }
   if (key != overlayKey_ || !overlayMade_) {
-    // Composed once, onto clear pixels: drawn over the frame it gives what the quads would.
+    // Composed once, onto clear pixels: drawn over the frame it gives what the quads would. The
+    // old one goes first, so that two are never held at once.
+    overlay_ = nullptr;
     std::vector<std::uint32_t> clear(static_cast<std::size_t>(width_) * height_, 0);
     DrawQuads(quads_.data() + first, same, clear.data(), width_, 0, height_);
-    overlay_ = TrimmedPicture(clear.data(), width_, height_);
+    overlay_ = TrimmedPicture(std::move(clear), width_, height_);
     overlayKey_ = key;
     overlayMade_ = true;
   }
@@ -398,16 +476,34 @@ void PixmanCanvas::UseOverlay() {
 
 void PixmanCanvas::Flush() {
   UseOverlay();
+  // An opaque picture that hides the whole frame hides everything under it too; the first one
+  // drawn is not drawn over black.
+  first_ = 0;
+  const auto hides = [&](const CanvasQuad& q) {
+    const PixelRect& r = q.inner;
+    return q.solid && r.x <= clip_.x && r.y <= clip_.y && r.x + r.w >= clip_.x + clip_.w &&
+           r.y + r.h >= clip_.y + clip_.h;
+  };
+  for (std::size_t k = quads_.size(); k-- > 0;) {
+    if (hides(quads_[k])) {
+      first_ = k;
+      break;
+    }
+  }
+  covered_ = first_ < quads_.size() && quads_[first_].solid ? quads_[first_].inner : PixelRect{};
+  ClearRows(0, clip_.y);
+  ClearRows(clip_.y + clip_.h, height_);
   const int bands = std::min(g_bands, std::max(1, clip_.h / 32));
   if (bands <= 1 || quads_.size() < 8) {
-    DrawBand(0, height_);
+    DrawBand(clip_.y, clip_.y + clip_.h);
   } else {
     BandPool& pool = Pool();
     const int n = std::min(pool.Size(), bands);
     // Bands of equal work rather than equal height: the work of a row is the width of the
     // quads crossing it.
     std::vector<double> rowWork(static_cast<std::size_t>(height_) + 1, 0);
-    for (const CanvasQuad& q : quads_) {
+    for (std::size_t k = first_; k < quads_.size(); ++k) {
+      const CanvasQuad& q = quads_[k];
       rowWork[static_cast<std::size_t>(q.y0)] += q.x1 - q.x0 + 16;
       rowWork[static_cast<std::size_t>(q.y1)] -= q.x1 - q.x0 + 16;
     }

@@ -1,6 +1,7 @@
-// Drawing pictures into a pixel buffer with pixman: one affine composite per quad, premultiplied,
-// bilinear. A frame is split into horizontal bands drawn at once by a small pool of threads
-// that is made on first use and kept.
+// Drawing pictures into a pixel buffer: premultiplied, bilinear. Upright pictures are pixman
+// composites (a picture with a clear hole as the strips round it); turned ones are drawn by the
+// canvas's own pixel loops over the outline of what they cover, row by row. A frame is split into
+// horizontal bands drawn at once by a small pool of threads that is made on first use and kept.
 #pragma once
 
 #include <cstddef>
@@ -12,6 +13,12 @@
 
 namespace platform {
 
+struct PictureShape;
+
+struct PixelRect {
+  int x = 0, y = 0, w = 0, h = 0;
+};
+
 // One picture drawn: its pixels to the canvas's through `toCanvas`, faded by `alpha`.
 struct CanvasQuad {
   PicturePtr picture;
@@ -21,10 +28,13 @@ struct CanvasQuad {
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // the pixels it may touch (filled by Add)
   double inv[6] = {};                  // canvas pixels to picture pixels
   bool turned = false;                 // rotated or sheared (filled by Add)
-};
-
-struct PixelRect {
-  int x = 0, y = 0, w = 0, h = 0;
+  // Filled by Add for turned pictures and large upright ones: where the picture's pixels are
+  // clear or opaque, and the canvas pixels inside which an upright quad changes nothing (its
+  // picture's clear hole) or sets every pixel to its picture alone (`solid`: an opaque picture,
+  // drawn at full opacity).
+  const PictureShape* shape = nullptr;
+  PixelRect inner;
+  bool solid = false;
 };
 
 class PixmanCanvas {
@@ -40,7 +50,8 @@ class PixmanCanvas {
   const std::uint32_t* Pixels() const { return data_; }
   std::uint32_t* Pixels() { return data_; }
 
-  // Starts a frame: cleared to opaque black, nothing queued, drawing limited to `clip`.
+  // Starts a frame: nothing queued, drawing limited to `clip`. The frame starts opaque black
+  // (cleared as it is drawn, except under an opaque picture that hides it).
   void Begin(const PixelRect& clip);
   // Queues a quad; false (nothing queued) when it lies off the canvas or its map is degenerate
   // or out of the bounds a composite can take.
@@ -53,11 +64,12 @@ class PixmanCanvas {
   bool OverlayInUse() const { return overlayMade_; }
 
   // Threads that share the drawing (including the caller); 1 draws everything on the caller,
-  // 0 goes back to the default (the cores, at most 8).
+  // 0 goes back to the default (two, on a processor with two cores or more).
   static void SetBands(int bands);
 
  private:
   void DrawBand(int y0, int y1) const;
+  void ClearRows(int y0, int y1) const;
   void DrawQuads(const CanvasQuad* quads, std::size_t count, std::uint32_t* pixels, int stride,
                  int y0, int y1) const;
   void UseOverlay();
@@ -69,6 +81,8 @@ class PixmanCanvas {
   std::uint32_t* data_ = nullptr;
   PixelRect clip_;
   std::vector<CanvasQuad> quads_;
+  std::size_t first_ = 0;  // the quads below it are hidden
+  PixelRect covered_;      // the frame's pixels the first quad drawn sets whole (not cleared)
   std::vector<std::uint64_t> lastSignatures_;
   PicturePtr overlay_;
   std::uint64_t overlayKey_ = 0;

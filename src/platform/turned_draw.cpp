@@ -1,0 +1,414 @@
+#include "platform/turned_draw.h"
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define HALLOWMERE_X86 1
+#endif
+
+namespace platform {
+namespace {
+
+// Two channels of a pixel at a time: red and blue, or alpha and green, each in 16 bits.
+constexpr std::uint32_t kLanes = 0x00ff00ffu;
+
+// a + (b - a) × w / 128 per channel.
+inline std::uint32_t Lerp(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
+  const std::uint32_t rb = (((a & kLanes) * (128 - w) + (b & kLanes) * w) >> 7) & kLanes;
+  const std::uint32_t ag =
+      ((((a >> 8) & kLanes) * (128 - w) + ((b >> 8) & kLanes) * w) >> 7) & kLanes;
+  return rb | ag << 8;
+}
+
+// c × k / 255 per channel, rounded.
+inline std::uint32_t Scale(std::uint32_t c, std::uint32_t k) {
+  std::uint32_t rb = (c & kLanes) * k + 0x00800080u;
+  rb = ((rb + ((rb >> 8) & kLanes)) >> 8) & kLanes;
+  std::uint32_t ag = ((c >> 8) & kLanes) * k + 0x00800080u;
+  ag = ((ag + ((ag >> 8) & kLanes)) >> 8) & kLanes;
+  return rb | ag << 8;
+}
+
+// The four pixels a sample at tap (x0, y0) reads: top left, top right, bottom left, bottom
+// right; clear outside the picture.
+inline void Taps(const TurnedRows& t, int x0, int y0, std::uint32_t* q) {
+  const int w = t.width, h = t.height;
+  if (static_cast<unsigned>(x0) < static_cast<unsigned>(w - 1) &&
+      static_cast<unsigned>(y0) < static_cast<unsigned>(h - 1)) {
+    const std::uint32_t* p = t.src + static_cast<std::size_t>(y0) * static_cast<std::size_t>(w) +
+                             static_cast<std::size_t>(x0);
+    q[0] = p[0];
+    q[1] = p[1];
+    q[2] = p[w];
+    q[3] = p[w + 1];
+    return;
+  }
+  for (int i = 0; i < 4; ++i) {
+    const int x = x0 + (i & 1), y = y0 + (i >> 1);
+    q[i] = x < 0 || y < 0 || x >= w || y >= h
+               ? 0
+               : t.src[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
+                       static_cast<std::size_t>(x)];
+  }
+}
+
+// One pixel: the sample from its taps, faded, over what is there.
+inline std::uint32_t Over(const std::uint32_t* q, std::uint32_t u, std::uint32_t v,
+                          std::uint32_t fade, std::uint32_t under) {
+  const std::uint32_t fx = (u >> 9) & 127, fy = (v >> 9) & 127;
+  std::uint32_t c = Lerp(Lerp(q[0], q[1], fx), Lerp(q[2], q[3], fx), fy);
+  if (fade < 255) c = Scale(c, fade);
+  const std::uint32_t a = c >> 24;
+  if (a == 255) return c;
+  if (c == 0) return under;
+  return c + Scale(under, 255 - a);
+}
+
+// Positions step in unsigned arithmetic, which wraps where a step past a row's end would
+// overflow; the bits are those of the signed position.
+inline int Whole(std::uint32_t fixed) { return static_cast<std::int32_t>(fixed) >> 16; }
+
+void ScalarPixels(const TurnedRows& t, std::uint32_t* out, int count, std::uint32_t u,
+                  std::uint32_t v) {
+  const auto du = static_cast<std::uint32_t>(t.du), dv = static_cast<std::uint32_t>(t.dv);
+  for (int k = 0; k < count; ++k, u += du, v += dv) {
+    const int x0 = Whole(u), y0 = Whole(v);
+    if (x0 < -1 || y0 < -1 || x0 >= t.width || y0 >= t.height) continue;
+    std::uint32_t q[4];
+    Taps(t, x0, y0, q);
+    if ((q[0] | q[1] | q[2] | q[3]) == 0) continue;
+    out[k] = Over(q, u, v, t.fade, out[k]);
+  }
+}
+
+std::uint32_t* RowPixels(const TurnedRows& t, int r) {
+  return t.pixels + static_cast<std::size_t>(t.top + r) * t.stride +
+         static_cast<std::size_t>(t.xa[r]);
+}
+
+void ScalarRows(const TurnedRows& t) {
+  for (int r = 0; r < t.rows; ++r) {
+    ScalarPixels(t, RowPixels(t, r), t.xb[r] - t.xa[r], static_cast<std::uint32_t>(t.u[r]),
+                 static_cast<std::uint32_t>(t.v[r]));
+  }
+}
+
+#ifdef HALLOWMERE_X86
+
+// Per 16-bit channel: a + (b - a) × w / 128, and c × k / 255 rounded, as the scalar loop does.
+inline __m128i Lerp16(__m128i a, __m128i b, __m128i w) {
+  const __m128i rest = _mm_sub_epi16(_mm_set1_epi16(128), w);
+  return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(a, rest), _mm_mullo_epi16(b, w)), 7);
+}
+inline __m128i Scale16(__m128i c, __m128i k) {
+  const __m128i t = _mm_add_epi16(_mm_mullo_epi16(c, k), _mm_set1_epi16(128));
+  return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+
+// Two pixels (one half of four) in 16-bit channels.
+inline __m128i Over2(__m128i tl, __m128i tr, __m128i bl, __m128i br, __m128i wx, __m128i wy,
+                     __m128i under, __m128i fade, bool fading) {
+  __m128i c = Lerp16(Lerp16(tl, tr, wx), Lerp16(bl, br, wx), wy);
+  if (fading) c = Scale16(c, fade);
+  const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(c, 0xff), 0xff);
+  return _mm_add_epi16(c, Scale16(under, _mm_sub_epi16(_mm_set1_epi16(255), a)));
+}
+
+// Four pixels: taps as 0xAARRGGBB, weights 0-127 in 32-bit lanes.
+inline __m128i Over4(__m128i tl, __m128i tr, __m128i bl, __m128i br, __m128i fx, __m128i fy,
+                     __m128i under, __m128i fade, bool fading) {
+  const __m128i z = _mm_setzero_si128();
+  const __m128i wx = _mm_or_si128(fx, _mm_slli_epi32(fx, 16));
+  const __m128i wy = _mm_or_si128(fy, _mm_slli_epi32(fy, 16));
+  const __m128i lo =
+      Over2(_mm_unpacklo_epi8(tl, z), _mm_unpacklo_epi8(tr, z), _mm_unpacklo_epi8(bl, z),
+            _mm_unpacklo_epi8(br, z), _mm_unpacklo_epi32(wx, wx), _mm_unpacklo_epi32(wy, wy),
+            _mm_unpacklo_epi8(under, z), fade, fading);
+  const __m128i hi =
+      Over2(_mm_unpackhi_epi8(tl, z), _mm_unpackhi_epi8(tr, z), _mm_unpackhi_epi8(bl, z),
+            _mm_unpackhi_epi8(br, z), _mm_unpackhi_epi32(wx, wx), _mm_unpackhi_epi32(wy, wy),
+            _mm_unpackhi_epi8(under, z), fade, fading);
+  return _mm_packus_epi16(lo, hi);
+}
+
+// Four pixels at a time; the taps are read one pixel at a time (SSE2 has no gather).
+void Sse2Rows(const TurnedRows& t) {
+  const auto du = static_cast<std::uint32_t>(t.du), dv = static_cast<std::uint32_t>(t.dv);
+  const __m128i stepU =
+      _mm_setr_epi32(0, static_cast<int>(du), static_cast<int>(2 * du), static_cast<int>(3 * du));
+  const __m128i stepV =
+      _mm_setr_epi32(0, static_cast<int>(dv), static_cast<int>(2 * dv), static_cast<int>(3 * dv));
+  const __m128i seven = _mm_set1_epi32(127);
+  const __m128i fade = _mm_set1_epi16(static_cast<short>(t.fade));
+  const bool fading = t.fade < 255;
+  for (int r = 0; r < t.rows; ++r) {
+    std::uint32_t* out = RowPixels(t, r);
+    const int n = t.xb[r] - t.xa[r];
+    auto u = static_cast<std::uint32_t>(t.u[r]), v = static_cast<std::uint32_t>(t.v[r]);
+    int k = 0;
+    for (; k + 4 <= n; k += 4, u += 4 * du, v += 4 * dv) {
+      const __m128i U = _mm_add_epi32(_mm_set1_epi32(static_cast<int>(u)), stepU);
+      const __m128i V = _mm_add_epi32(_mm_set1_epi32(static_cast<int>(v)), stepV);
+      alignas(16) std::int32_t xs[4], ys[4];
+      alignas(16) std::uint32_t q[4][4];  // tap, lane
+      _mm_store_si128(reinterpret_cast<__m128i*>(xs), _mm_srai_epi32(U, 16));
+      _mm_store_si128(reinterpret_cast<__m128i*>(ys), _mm_srai_epi32(V, 16));
+      std::uint32_t any = 0;
+      for (int lane = 0; lane < 4; ++lane) {
+        std::uint32_t taps[4] = {0, 0, 0, 0};
+        const int x0 = xs[lane], y0 = ys[lane];
+        if (x0 >= -1 && y0 >= -1 && x0 < t.width && y0 < t.height) Taps(t, x0, y0, taps);
+        for (int i = 0; i < 4; ++i) q[i][lane] = taps[i];
+        any |= taps[0] | taps[1] | taps[2] | taps[3];
+      }
+      if (any == 0) continue;
+      const auto tap = [&](int i) {
+        return _mm_load_si128(reinterpret_cast<const __m128i*>(q[i]));
+      };
+      const __m128i fx = _mm_and_si128(_mm_srli_epi32(U, 9), seven);
+      const __m128i fy = _mm_and_si128(_mm_srli_epi32(V, 9), seven);
+      auto* at = reinterpret_cast<__m128i*>(out + k);
+      _mm_storeu_si128(
+          at, Over4(tap(0), tap(1), tap(2), tap(3), fx, fy, _mm_loadu_si128(at), fade, fading));
+    }
+    ScalarPixels(t, out + k, n - k, u, v);
+  }
+}
+
+#define HALLOWMERE_AVX2 __attribute__((target("avx2")))
+
+HALLOWMERE_AVX2 inline __m256i Lerp16x(__m256i a, __m256i b, __m256i w) {
+  const __m256i rest = _mm256_sub_epi16(_mm256_set1_epi16(128), w);
+  return _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(a, rest), _mm256_mullo_epi16(b, w)),
+                           7);
+}
+HALLOWMERE_AVX2 inline __m256i Scale16x(__m256i c, __m256i k) {
+  const __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(c, k), _mm256_set1_epi16(128));
+  return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
+}
+// Four samples in 16-bit channels faded, and (unless every one is opaque) over what is there.
+HALLOWMERE_AVX2 inline __m256i Blend4x(__m256i c, __m256i under, __m256i fade, bool fading,
+                                       bool opaque) {
+  if (fading) c = Scale16x(c, fade);
+  if (opaque) return c;
+  const __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(c, 0xff), 0xff);
+  return _mm256_add_epi16(c, Scale16x(under, _mm256_sub_epi16(_mm256_set1_epi16(255), a)));
+}
+// The taps of eight samples. Each row's two taps are read as one pair of pixels, its left
+// column held to [0, width - 2] and its rows to the picture, so every read lies inside it; a tap
+// off the picture then comes out clear. Pairs are read one at a time: a gather costs more.
+struct Taps8 {
+  __m256i tl, tr, bl, br;
+};
+inline __m128i Pair(const std::uint32_t* src, std::int32_t at) {
+  return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(src + at));
+}
+HALLOWMERE_AVX2 inline __m256i Pairs4(const std::uint32_t* src, const std::int32_t* at) {
+  const __m128i a = _mm_unpacklo_epi64(Pair(src, at[0]), Pair(src, at[1]));
+  const __m128i b = _mm_unpacklo_epi64(Pair(src, at[2]), Pair(src, at[3]));
+  return _mm256_inserti128_si256(_mm256_castsi128_si256(a), b, 1);
+}
+// The left and right pixels of eight pairs read as two vectors of four.
+HALLOWMERE_AVX2 inline void Split(__m256i p03, __m256i p47, __m256i* left, __m256i* right) {
+  const __m256 a = _mm256_castsi256_ps(p03), b = _mm256_castsi256_ps(p47);
+  // Within each half: pairs 0, 1, 4, 5 | 2, 3, 6, 7; put back in order.
+  *left = _mm256_permute4x64_epi64(_mm256_castps_si256(_mm256_shuffle_ps(a, b, 0x88)), 0xd8);
+  *right = _mm256_permute4x64_epi64(_mm256_castps_si256(_mm256_shuffle_ps(a, b, 0xdd)), 0xd8);
+}
+// a where `first`, b where `second`, clear elsewhere or outside `in`.
+HALLOWMERE_AVX2 inline __m256i Pick(__m256i in, __m256i first, __m256i a, __m256i second,
+                                    __m256i b) {
+  return _mm256_and_si256(in,
+                          _mm256_or_si256(_mm256_and_si256(first, a), _mm256_and_si256(second, b)));
+}
+HALLOWMERE_AVX2 inline Taps8 Fetch8(const TurnedRows& t, __m256i x0, __m256i y0, __m256i live) {
+  const __m256i zero = _mm256_setzero_si256(), one = _mm256_set1_epi32(1);
+  const __m256i w = _mm256_set1_epi32(t.width);
+  const __m256i hMinus1 = _mm256_set1_epi32(t.height - 1);
+  const __m256i xr = _mm256_max_epi32(zero, _mm256_min_epi32(x0, _mm256_set1_epi32(t.width - 2)));
+  const __m256i y1 = _mm256_add_epi32(y0, one);
+  const __m256i yt = _mm256_max_epi32(zero, _mm256_min_epi32(y0, hMinus1));
+  const __m256i yb = _mm256_max_epi32(zero, _mm256_min_epi32(y1, hMinus1));
+  const __m256i atLeft = _mm256_cmpeq_epi32(x0, xr);  // x0 in the pair
+  alignas(32) std::int32_t top[8], bottom[8];
+  _mm256_store_si256(reinterpret_cast<__m256i*>(top),
+                     _mm256_add_epi32(_mm256_mullo_epi32(yt, w), xr));
+  __m256i topL, topR, botL, botR;
+  Split(Pairs4(t.src, top), Pairs4(t.src, top + 4), &topL, &topR);
+  // Every sample inside the picture, as most are: the pairs are the taps, the lower ones a row on.
+  const __m256i inside =
+      _mm256_and_si256(_mm256_and_si256(atLeft, live),
+                       _mm256_and_si256(_mm256_cmpeq_epi32(y0, yt), _mm256_cmpeq_epi32(y1, yb)));
+  if (_mm256_movemask_epi8(inside) == -1) {
+    const std::uint32_t* below = t.src + t.width;  // the picture has two rows at least
+    Split(Pairs4(below, top), Pairs4(below, top + 4), &botL, &botR);
+    return {topL, topR, botL, botR};
+  }
+  _mm256_store_si256(reinterpret_cast<__m256i*>(bottom),
+                     _mm256_add_epi32(_mm256_mullo_epi32(yb, w), xr));
+  Split(Pairs4(t.src, bottom), Pairs4(t.src, bottom + 4), &botL, &botR);
+  // Which pixel of the pair each tap is, if either; rows off the picture give nothing.
+  const __m256i pastLeft = _mm256_cmpeq_epi32(x0, _mm256_add_epi32(xr, one));    // x0 = width - 1
+  const __m256i beforeLeft = _mm256_cmpeq_epi32(_mm256_add_epi32(x0, one), xr);  // x0 = -1
+  const __m256i topIn = _mm256_and_si256(live, _mm256_cmpeq_epi32(y0, yt));
+  const __m256i botIn = _mm256_and_si256(live, _mm256_cmpeq_epi32(y1, yb));
+  return {Pick(topIn, atLeft, topL, pastLeft, topR), Pick(topIn, atLeft, topR, beforeLeft, topL),
+          Pick(botIn, atLeft, botL, pastLeft, botR), Pick(botIn, atLeft, botR, beforeLeft, botL)};
+}
+
+// Samples inside the picture, four to a vector, each as its pair of taps in 64 bits. The
+// horizontal step is one multiply-add of byte pairs: the weights (128 - fx, fx) as unsigned
+// bytes against the taps less 128 as signed ones, the 128 × 128 taken off added back, which is
+// the scalar loop's sum to the bit.
+HALLOWMERE_AVX2 inline __m256i Across(__m256i pairs, __m256i weights) {
+  const __m256i byChannel = _mm256_setr_epi8(0, 4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15,
+                                             0, 4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15);
+  const __m256i signedTaps = _mm256_xor_si256(_mm256_shuffle_epi8(pairs, byChannel),
+                                              _mm256_set1_epi8(static_cast<char>(0x80)));
+  return _mm256_srli_epi16(
+      _mm256_add_epi16(_mm256_maddubs_epi16(weights, signedTaps), _mm256_set1_epi16(16384)), 7);
+}
+// A 32-bit value per sample spread to the 64 bits of its place in a vector of four.
+HALLOWMERE_AVX2 inline __m256i Spread(__m128i four) {
+  const __m256i x = _mm256_cvtepu32_epi64(four);
+  return _mm256_or_si256(x, _mm256_slli_epi64(x, 32));
+}
+// Eight samples from their pairs of taps (samples 0-3 and 4-7, upper and lower rows), over
+// `under`.
+HALLOWMERE_AVX2 inline __m256i FromPairs(__m256i top03, __m256i top47, __m256i bot03, __m256i bot47,
+                                         __m256i fx, __m256i fy, __m256i under, __m256i fade,
+                                         bool fading) {
+  // Taps all opaque and no fade: the sample is opaque and covers what is there.
+  const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xff000000u));
+  const __m256i all =
+      _mm256_and_si256(_mm256_and_si256(top03, top47), _mm256_and_si256(bot03, bot47));
+  const bool opaque = !fading && _mm256_movemask_epi8(
+                                     _mm256_cmpeq_epi32(_mm256_and_si256(all, alpha), alpha)) == -1;
+  const __m256i wx = _mm256_or_si256(_mm256_sub_epi32(_mm256_set1_epi32(128), fx),
+                                     _mm256_slli_epi32(fx, 8));  // bytes (128 - fx, fx)
+  const __m256i wx2 = _mm256_or_si256(wx, _mm256_slli_epi32(wx, 16));
+  const __m256i wy2 = _mm256_or_si256(fy, _mm256_slli_epi32(fy, 16));
+  const __m256i wx03 = Spread(_mm256_castsi256_si128(wx2));
+  const __m256i wx47 = Spread(_mm256_extracti128_si256(wx2, 1));
+  const __m256i wy03 = Spread(_mm256_castsi256_si128(wy2));
+  const __m256i wy47 = Spread(_mm256_extracti128_si256(wy2, 1));
+  const __m256i c03 = Lerp16x(Across(top03, wx03), Across(bot03, wx03), wy03);
+  const __m256i c47 = Lerp16x(Across(top47, wx47), Across(bot47, wx47), wy47);
+  __m256i u03 = c03, u47 = c47;
+  if (!opaque) {
+    u03 = _mm256_cvtepu8_epi16(_mm256_castsi256_si128(under));
+    u47 = _mm256_cvtepu8_epi16(_mm256_extracti128_si256(under, 1));
+  }
+  // Packing works within each half: samples 0, 1, 4, 5 | 2, 3, 6, 7; put back in order.
+  return _mm256_permute4x64_epi64(_mm256_packus_epi16(Blend4x(c03, u03, fade, fading, opaque),
+                                                      Blend4x(c47, u47, fade, fading, opaque)),
+                                  0xd8);
+}
+// Left and right taps of eight samples as the pairs of samples 0-3 and 4-7.
+HALLOWMERE_AVX2 inline void ToPairs(__m256i left, __m256i right, __m256i* p03, __m256i* p47) {
+  const __m256i lo = _mm256_unpacklo_epi32(left, right), hi = _mm256_unpackhi_epi32(left, right);
+  *p03 = _mm256_permute2x128_si256(lo, hi, 0x20);
+  *p47 = _mm256_permute2x128_si256(lo, hi, 0x31);
+}
+
+// Eight pixels at a time; lanes past the row's end are masked off.
+HALLOWMERE_AVX2 void Avx2Rows(const TurnedRows& t) {
+  if (t.width < 2) {
+    ScalarRows(t);
+    return;
+  }
+  const auto du = static_cast<std::uint32_t>(t.du), dv = static_cast<std::uint32_t>(t.dv);
+  const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  const __m256i stepU = _mm256_mullo_epi32(_mm256_set1_epi32(static_cast<int>(du)), lane);
+  const __m256i stepV = _mm256_mullo_epi32(_mm256_set1_epi32(static_cast<int>(dv)), lane);
+  const __m256i seven = _mm256_set1_epi32(127);
+  const __m256i fade = _mm256_set1_epi16(static_cast<short>(t.fade));
+  const bool fading = t.fade < 255;
+  const __m256i w = _mm256_set1_epi32(t.width), minus1 = _mm256_set1_epi32(-1);
+  const __m256i w1 = _mm256_set1_epi32(t.width - 1), h1 = _mm256_set1_epi32(t.height - 1);
+  for (int r = 0; r < t.rows; ++r) {
+    std::uint32_t* out = RowPixels(t, r);
+    const int n = t.xb[r] - t.xa[r];
+    auto u = static_cast<std::uint32_t>(t.u[r]), v = static_cast<std::uint32_t>(t.v[r]);
+    for (int k = 0; k < n; k += 8, u += 8 * du, v += 8 * dv) {
+      const __m256i live = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - k), lane);
+      const __m256i U = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(u)), stepU);
+      const __m256i V = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(v)), stepV);
+      const __m256i x0 = _mm256_srai_epi32(U, 16), y0 = _mm256_srai_epi32(V, 16);
+      const __m256i fx = _mm256_and_si256(_mm256_srli_epi32(U, 9), seven);
+      const __m256i fy = _mm256_and_si256(_mm256_srli_epi32(V, 9), seven);
+      const __m256i inside = _mm256_and_si256(
+          _mm256_and_si256(_mm256_cmpgt_epi32(x0, minus1), _mm256_cmpgt_epi32(w1, x0)),
+          _mm256_and_si256(_mm256_cmpgt_epi32(y0, minus1), _mm256_cmpgt_epi32(h1, y0)));
+      __m256i top03, top47, bot03, bot47;
+      if (n - k >= 8 && _mm256_movemask_epi8(inside) == -1) {
+        // Every sample inside the picture, as most are: the pairs are the taps, the lower ones a
+        // row on.
+        alignas(32) std::int32_t at[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(at),
+                           _mm256_add_epi32(_mm256_mullo_epi32(y0, w), x0));
+        const std::uint32_t* below = t.src + t.width;
+        top03 = Pairs4(t.src, at);
+        top47 = Pairs4(t.src, at + 4);
+        bot03 = Pairs4(below, at);
+        bot47 = Pairs4(below, at + 4);
+      } else {
+        const Taps8 q = Fetch8(t, x0, y0, live);
+        ToPairs(q.tl, q.tr, &top03, &top47);
+        ToPairs(q.bl, q.br, &bot03, &bot47);
+      }
+      const __m256i any =
+          _mm256_or_si256(_mm256_or_si256(top03, top47), _mm256_or_si256(bot03, bot47));
+      if (_mm256_testz_si256(any, any)) continue;
+      int* px = reinterpret_cast<int*>(out + k);
+      if (n - k >= 8) {
+        auto* at8 = reinterpret_cast<__m256i*>(px);
+        _mm256_storeu_si256(at8, FromPairs(top03, top47, bot03, bot47, fx, fy,
+                                           _mm256_loadu_si256(at8), fade, fading));
+      } else {
+        _mm256_maskstore_epi32(px, live,
+                               FromPairs(top03, top47, bot03, bot47, fx, fy,
+                                         _mm256_maskload_epi32(px, live), fade, fading));
+      }
+    }
+  }
+}
+
+#endif  // HALLOWMERE_X86
+
+}  // namespace
+
+bool PixelLoopRuns(PixelLoop loop) {
+#ifdef HALLOWMERE_X86
+  if (loop == PixelLoop::kAvx2) return __builtin_cpu_supports("avx2");
+  return true;
+#else
+  return loop == PixelLoop::kScalar;
+#endif
+}
+
+PixelLoop BestPixelLoop() {
+  static const PixelLoop best = PixelLoopRuns(PixelLoop::kAvx2)   ? PixelLoop::kAvx2
+                                : PixelLoopRuns(PixelLoop::kSse2) ? PixelLoop::kSse2
+                                                                  : PixelLoop::kScalar;
+  return best;
+}
+
+void DrawTurnedRows(const TurnedRows& rows) { DrawTurnedRows(BestPixelLoop(), rows); }
+
+void DrawTurnedRows(PixelLoop loop, const TurnedRows& rows) {
+  switch (loop) {
+#ifdef HALLOWMERE_X86
+    case PixelLoop::kAvx2:
+      Avx2Rows(rows);
+      return;
+    case PixelLoop::kSse2:
+      Sse2Rows(rows);
+      return;
+#endif
+    default:
+      ScalarRows(rows);
+      return;
+  }
+}
+
+}  // namespace platform
