@@ -8,6 +8,7 @@
 #include "core/game_state.h"
 #include "core/random.h"
 #include "core/screens.h"
+#include "core/source_tree.h"
 #include "core/startup.h"
 #include "frontend/pose_editor.h"
 #include "platform/app.h"
@@ -15,7 +16,6 @@
 #include "platform/clock.h"
 #include "platform/input_script.h"
 #include "platform/log.h"
-#include "core/source_tree.h"
 
 namespace {
 
@@ -58,6 +58,10 @@ int main(int argc, char** argv) {
   config.shotsFrom = cl.shotsFrom;
   config.dataDir = dataDir;
   config.storeDir = cl.storeDir;
+  if (cl.width > 0) {
+    config.windowWidth = config.surfaceWidth = cl.width;
+    config.windowHeight = config.surfaceHeight = cl.height;
+  }
   // The script is loaded below, so that a missing one is a clear error.
   if (!platform::Init(config)) {
     std::fprintf(stderr, "hallowmere: could not start the display\n");
