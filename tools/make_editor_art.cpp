@@ -28,9 +28,9 @@
 #include <string>
 #include <vector>
 
+#include "core/source_tree.h"
 #include "lettering.h"
 #include "svg_kit.h"
-#include "core/source_tree.h"
 
 namespace {
 
@@ -344,8 +344,7 @@ Svg NameFieldFrame() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const fs::path artDir =
-      argc > 1 ? fs::path(argv[1]) : fs::path(SourceTreeDir()) / "data/art";
+  const fs::path artDir = argc > 1 ? fs::path(argv[1]) : fs::path(SourceTreeDir()) / "data/art";
   bool ok = true;
 
   const Svg civilian = CivilianRoom(), super = SuperLair();

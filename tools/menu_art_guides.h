@@ -52,8 +52,9 @@ struct ButtonSpot {
   double x, y;
 };
 // Buttons 1 to 6: A, G, R, P, T, S.
+// S would run off the stage beside G; the game lifts it to the stage's edge, 75 from G.
 inline constexpr ButtonSpot kButtonSpots[6] = {{433, 272}, {508, 272}, {395, 347},
-                                               {470, 347}, {545, 347}, {583, 272}};
+                                               {470, 347}, {545, 347}, {560, 218}};
 inline constexpr double kClockX = 300, kClockY = 370;  // the pause spot
 // The health meter as LoadHealthMeter lays it (at 45, 32) and its portrait beside it.
 inline constexpr double kPortraitX = 28, kPortraitY = 36;
@@ -208,9 +209,10 @@ inline void OnScreenCallouts(Svg& svg, const std::string& verb) {
   Leader(svg, {{cx(1), attack.Bottom()}, {cx(1), top(1)}});
   const Box grab = Caption(svg, cx(2), low, Align::kCentre, "GRAPPLE", "OR GUARD");
   Leader(svg, {{cx(2), grab.Bottom()}, {cx(2), top(2)}});
-  // The super-power button runs off the right edge; its caption keeps inside the stage.
-  const Box power = Caption(svg, kStageW - 3, low, Align::kRight, "SUPER", "POWER");
-  Leader(svg, {{std::min(power.MidX(), cx(6)), power.Bottom()}, {cx(6) - 4, top(6)}});
+  // The super-power button sits above the others at the right edge; its caption stands higher
+  // still, its leader dropping clear of TAUNT's caption.
+  const Box power = Caption(svg, kStageW - 3, 103, Align::kRight, "SUPER", "POWER");
+  Leader(svg, {{580, power.Bottom()}, {580, kButtonSpots[5].y - 27}});
 
   const Box pause = Caption(svg, kClockX - 12, 308, Align::kCentre, "PAUSE", verb + " THE CLOCK");
   Leader(svg, {{kClockX - 12, pause.Bottom()}, {kClockX - 4, kClockY - 12}});
