@@ -10,6 +10,10 @@ packages=(
   nlohmann-json3-dev libcurl4-openssl-dev libpixman-1-dev
   fonts-dejavu-core fonts-comic-neue fonts-dseg
 )
+# The window tests draw on an X server of their own (they are skipped without one); CI asks for it.
+if [ "${HALLOWMERE_WINDOW_DEPS:-0}" = 1 ]; then
+  packages+=(xvfb)
+fi
 # The fuzz targets need clang and its libFuzzer; CI asks for them.
 if [ "${HALLOWMERE_FUZZ_DEPS:-0}" = 1 ]; then
   packages+=(clang libclang-rt-14-dev)

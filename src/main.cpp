@@ -68,6 +68,10 @@ int main(int argc, char** argv) {
   config.shotsFrom = cl.shotsFrom;
   config.dataDir = dataDir;
   config.storeDir = cl.storeDir;
+  if (cl.width > 0) {
+    config.windowWidth = config.surfaceWidth = cl.width;
+    config.windowHeight = config.surfaceHeight = cl.height;
+  }
   // The script is loaded below, so that a missing one is a clear error.
   if (!platform::Init(config)) {
     std::fprintf(stderr, "hallowmere: could not start the display\n");

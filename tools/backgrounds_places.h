@@ -89,7 +89,7 @@ inline void Bathroom(Place& p) {
 inline void SchoolYard(Place& p) {
   Sky(p);
   Building(p, 600, 600, 40, p.hz, "#c46b4e");
-  p.c.Sign("SCHOOL", 800, 56, 5, "#ffd23a");
+  p.c.Sign("SCHOOL", 612, 48, 4.5, "#ffd23a");
   Door(p, 805, 980, DoorKind::kDouble, 110, "#3a6fa0");
   // Chain fence along the rest of the yard.
   std::string d;
@@ -206,7 +206,7 @@ inline void PrisonYard(Place& p) {
   for (double x = 0; x < p.w; x += 16) p.c.Lines("M" + Num(x) + " 58l8 -10l8 10", 1.5, "#555");
   p.c.Line({{-5, 58}, {p.w + 5, 58}}, 2, "#555");
   Door(p, 475, 690, DoorKind::kDouble, 150, "#6f7a80");
-  p.c.Sign("BLOCK", 510, 80, 3.5, "#ffd23a");
+  p.c.Sign("BLOCK", 300, 80, 3.5, "#ffd23a");
   Door(p, 10, 270, DoorKind::kStairs, 140);
   p.c.Rect(880, 0, 80, 130, "#7a7468").Rect(860, 0, 120, 20, "#5a554c");  // guard tower
   Floor(p, FloorKind::kConcrete, "#b5ad9c", "#8b8473");
@@ -475,7 +475,7 @@ inline void Store(Place& p) {
     for (double x = 176; x < 600; x += 24)
       p.c.Rect(x, y + 6, 18, 24, p.rng.Next() < 0.5 ? "#e06a3a" : "#3a8ad0", 1.5);
   }
-  p.c.Sign("STORE", 300, 18, 4, "#ffd23a");
+  p.c.Sign("STORE", 480, 18, 4, "#ffd23a");
   Floor(p, FloorKind::kTiles, "#e0dccb", "#a8a290");
   p.c.Poly({{170, p.hz - 1}, {0, 345}, {-20, 345}, {-20, -5}, {170, -5}}, "#e0dcc4");
   p.c.Poly({{605, p.hz - 1}, {p.w, 345}, {p.w + 20, 345}, {p.w + 20, -5}, {605, -5}}, "#e0dcc4");

@@ -28,9 +28,9 @@
 #include <string>
 #include <vector>
 
+#include "core/source_tree.h"
 #include "lettering.h"
 #include "svg_kit.h"
-#include "core/source_tree.h"
 
 namespace {
 
@@ -88,12 +88,13 @@ void MenuPanel(Svg& svg, const std::string& title, const std::string& plate) {
   svg.Rect(kPanelX + 4, kPanelY + 4, w, h, kInk, "rx=\"10\" fill-opacity=\"0.8\"");
   svg.Rect(kPanelX, kPanelY, w, h, "#0d0b18", "rx=\"10\" fill-opacity=\"0.72\" " + Ink(3));
   Halftone(svg, kPanelX + 10, kPanelX + w - 8, kPanelY + 8, 40, "#ffffff", 0.08, 6);
-  // A slanted plate in the corner: the page's kind, lettered in the title screen's gold.
-  const double px = kPanelX + w - 118, py = kPanelY + h - 26;
-  svg.Path(Poly({{px, py}, {px + 112, py - 4}, {px + 114, py + 18}, {px + 2, py + 22}}),
-           "fill=\"" + plate + "\" " + Ink(2.5));
-  Letter(svg, title, px + 57, py + 3, 12, Align::kCentre,
-         {"#ffd23a", 0.2, 1.4, std::string("#b0122a")});
+  // A slanted plate in the top right corner, above every page's first box (none reaches above
+  // y 75): the page's kind, lettered in the title screen's gold.
+  const double px = kPanelX + w - 102, py = kPanelY + 4;
+  svg.Path(Poly({{px, py + 2}, {px + 96, py}, {px + 97, py + 13}, {px + 1, py + 15}}),
+           "fill=\"" + plate + "\" " + Ink(2));
+  Letter(svg, title, px + 48.5, py + 2.5, 9, Align::kCentre,
+         {"#ffd23a", 0.2, 1.1, std::string("#b0122a")});
 }
 
 // A pool of light on the floor where the figure stands.
@@ -343,8 +344,7 @@ Svg NameFieldFrame() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const fs::path artDir =
-      argc > 1 ? fs::path(argv[1]) : fs::path(SourceTreeDir()) / "data/art";
+  const fs::path artDir = argc > 1 ? fs::path(argv[1]) : fs::path(SourceTreeDir()) / "data/art";
   bool ok = true;
 
   const Svg civilian = CivilianRoom(), super = SuperLair();

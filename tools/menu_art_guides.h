@@ -2,8 +2,11 @@
 //
 // ControlsLegend, GuideKeys and GuideDeck are laid over the whole 600 × 400 stage from its top
 // left (pivot (0, 0)) above the dimmed scene, so they are transparent but for their captions.
-// ControlsLegend and GuideKeys point at the on-screen d-pad and buttons where the game puts them
-// at button size 1 (LoadVirtualControls); GuideKeys adds the desktop keys and the mouse.
+// ControlsLegend and GuideKeys draw the on-screen d-pad and buttons where the game puts them at
+// button size 1 (LoadVirtualControls), in the controls' own art, so that each caption points at
+// a picture of its control whatever the scene below shows; they also point at the health
+// meter's portrait (a press changes identity) and the meter (held, sleep). GuideKeys adds the
+// desktop keys and the mouse.
 // GuideDeck draws a controller with what each control does in a scene (gamepads.cpp and
 // person_input.cpp): the face buttons by position, lettered as most pads letter them.
 //
@@ -25,6 +28,7 @@
 #include <vector>
 
 #include "lettering.h"
+#include "menu_art_controls.h"
 #include "svg_kit.h"
 
 namespace menu_art_guides {
@@ -48,9 +52,13 @@ struct ButtonSpot {
   double x, y;
 };
 // Buttons 1 to 6: A, G, R, P, T, S.
+// S would run off the stage beside G; the game lifts it to the stage's edge, 75 from G.
 inline constexpr ButtonSpot kButtonSpots[6] = {{433, 272}, {508, 272}, {395, 347},
-                                               {470, 347}, {545, 347}, {583, 272}};
+                                               {470, 347}, {545, 347}, {560, 218}};
 inline constexpr double kClockX = 300, kClockY = 370;  // the pause spot
+// The health meter as LoadHealthMeter lays it (at 45, 32) and its portrait beside it.
+inline constexpr double kPortraitX = 28, kPortraitY = 36;
+inline constexpr double kMeterMidX = 140, kMeterBottom = 86;
 
 struct Box {
   double x, y, w, h;
@@ -111,6 +119,15 @@ inline void Title(Svg& svg, const std::string& text, double x, double y, double 
   Letter(svg, text, x, y, size, Align::kCentre, {"#ffd23a", 0.2, 1.6, kDropRed});
 }
 
+// The title of a guide laid over a scene: on a dark plate, so that no sign or lettering of the
+// scene below runs into it.
+inline void PlatedTitle(Svg& svg, const std::string& text, double x, double y, double size) {
+  const double w = TextWidth(text, size) + size, h = size * 1.45, top = y - size * 0.2;
+  svg.Rect(x - w / 2 + 3, top + 3, w, h, kInk, "rx=\"6\" fill-opacity=\"0.6\"");
+  svg.Rect(x - w / 2, top, w, h, "#1c1c1c", "rx=\"6\" fill-opacity=\"0.88\" " + Ink(2));
+  Title(svg, text, x, y, size);
+}
+
 // A menu-style panel (the grey comic gradient with an ink rim) holding lines of white lettering,
 // centred on x; returns its box.
 inline Box NotePanel(Svg& svg, const std::string& id, double x, double y,
@@ -140,9 +157,39 @@ inline Box KeyCap(Svg& svg, double x, double y, const std::string& name) {
   return {x, y, w, h};
 }
 
-// The call-outs at the on-screen d-pad, the six buttons and the pause clock; `verb` is how the
-// player presses them ("TAP" on a touch screen, "CLICK" with a mouse).
+// One drawing of the controls' art placed into the guide: its box's top left at (x, y), turned
+// by `degrees` about the box's middle.
+inline void Place(Svg& svg, const Svg& art, double x, double y, double degrees = 0) {
+  svg.Raw("<g transform=\"translate(" + Num(x) + " " + Num(y) + ") rotate(" + Num(degrees) + " " +
+          Num(art.w / 2) + " " + Num(art.h / 2) + ")\">" + art.body.str() + "</g>");
+}
+
+// The d-pad's four arms and the six buttons, drawn where the scene shows them.
+inline void OnScreenControls(Svg& svg) {
+  using menu_art_controls::kButtonBox;
+  using menu_art_controls::kPadBox;
+  const Svg arm = menu_art_controls::DPadArm();
+  for (double degrees : {0, 90, 180, 270})
+    Place(svg, arm, kPadX - kPadBox / 2, kPadY - kPadBox / 2, degrees);
+  const std::string letters = "AGRPTS";
+  for (int n = 0; n < 6; ++n) {
+    const Svg face = menu_art_controls::ButtonFace(letters[static_cast<size_t>(n)], false);
+    Place(svg, face, kButtonSpots[n].x - kButtonBox / 2, kButtonSpots[n].y - kButtonBox / 2);
+  }
+}
+
+// The call-outs at the on-screen d-pad, the six buttons, the pause clock, the meter's portrait
+// and the meter; `verb` is how the player presses them ("TAP" on a touch screen, "CLICK" with a
+// mouse).
 inline void OnScreenCallouts(Svg& svg, const std::string& verb) {
+  OnScreenControls(svg);
+  const Box identity =
+      Caption(svg, 6, 100, Align::kLeft, "CHANGE IDENTITY", verb + " YOUR PORTRAIT", 8);
+  Leader(svg, {{kPortraitX, identity.Top()}, {kPortraitX, kPortraitY + 12}});
+  const Box sleep =
+      Caption(svg, identity.Right() + 10, 100, Align::kLeft, "SLEEP", "HOLD THE HEALTH METER", 8);
+  Leader(svg, {{sleep.MidX(), sleep.Top()}, {sleep.MidX(), kMeterBottom - 2}});
+
   // The d-pad: above its up arm.
   const Box walk = Caption(svg, 16, 148, Align::kLeft, "WALK", "HOLD; PUSH INTO A DOOR TO LEAVE");
   Leader(svg, {{kPadX, walk.Bottom()}, {kPadX, kPadY - kPadReach + 4}});
@@ -162,9 +209,10 @@ inline void OnScreenCallouts(Svg& svg, const std::string& verb) {
   Leader(svg, {{cx(1), attack.Bottom()}, {cx(1), top(1)}});
   const Box grab = Caption(svg, cx(2), low, Align::kCentre, "GRAPPLE", "OR GUARD");
   Leader(svg, {{cx(2), grab.Bottom()}, {cx(2), top(2)}});
-  // The super-power button runs off the right edge; its caption keeps inside the stage.
-  const Box power = Caption(svg, kStageW - 3, low, Align::kRight, "SUPER", "POWER");
-  Leader(svg, {{std::min(power.MidX(), cx(6)), power.Bottom()}, {cx(6) - 4, top(6)}});
+  // The super-power button sits above the others at the right edge; its caption stands higher
+  // still, its leader dropping clear of TAUNT's caption.
+  const Box power = Caption(svg, kStageW - 3, 103, Align::kRight, "SUPER", "POWER");
+  Leader(svg, {{580, power.Bottom()}, {580, kButtonSpots[5].y - 27}});
 
   const Box pause = Caption(svg, kClockX - 12, 308, Align::kCentre, "PAUSE", verb + " THE CLOCK");
   Leader(svg, {{kClockX - 12, pause.Bottom()}, {kClockX - 4, kClockY - 12}});
@@ -172,8 +220,9 @@ inline void OnScreenCallouts(Svg& svg, const std::string& verb) {
 
 inline Svg ControlsLegendFrame() {
   Svg svg(kStageW, kStageH);
-  Title(svg, "CONTROLS", kStageW / 2, 10, 24);
-  NotePanel(svg, "legendNote", kStageW / 2, 46,
+  PlatedTitle(svg, "CONTROLS", kStageW / 2, 10, 24);
+  // Right of the health meter, which ends at x 232.
+  NotePanel(svg, "legendNote", 400, 50,
             {"THE MENU KEY PAUSES TOO", "TOUCH BETWEEN A AND R, OR A AND G, TO PRESS BOTH",
              "TAP ANYWHERE TO GO BACK"});
   OnScreenCallouts(svg, "TAP");
@@ -182,14 +231,14 @@ inline Svg ControlsLegendFrame() {
 
 inline Svg GuideKeysFrame() {
   Svg svg(kStageW, kStageH);
-  Title(svg, "CONTROLS", kStageW / 2, 6, 22);
+  PlatedTitle(svg, "CONTROLS", kStageW / 2, 6, 22);
   // The keys, side by side on one panel.
   const double y = 38;
   svg.Raw(
       "<defs><linearGradient id=\"keysNote\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\">"
       "<stop offset=\"0\" stop-color=\"#5a5a5a\"/>"
       "<stop offset=\"1\" stop-color=\"#2a2a2a\"/></linearGradient></defs>");
-  const double left = 118, w = 364, h = 86;
+  const double left = 236, w = 358, h = 86;  // right of the health meter, which ends at x 232
   svg.Rect(left + 3, y + 3, w, h, kInk, "rx=\"6\"");
   svg.Rect(left, y, w, h, "url(#keysNote)", "rx=\"6\" fill-opacity=\"0.92\" " + Ink(2.5));
   const Style white{"#ffffff", 0.18, 0, ""};
@@ -299,7 +348,7 @@ inline void FaceRow(Svg& svg, double x, double y, const char* fill, const std::s
 inline Svg GuideDeckFrame() {
   Svg svg(kStageW, kStageH);
   const DeckSpots s;
-  Title(svg, "CONTROLLER", kStageW / 2, 8, 22);
+  PlatedTitle(svg, "CONTROLLER", kStageW / 2, 8, 22);
   Controller(svg, s);
 
   // Left column, right-aligned at x 146.
@@ -338,7 +387,8 @@ inline Svg GuideDeckFrame() {
   Leader(
       svg,
       {{pause.Right() - 10, pause.Top()}, {s.startX - 6, s.menuY + 44}, {s.startX, s.menuY + 7}});
-  NotePanel(svg, "deckNote", kStageW / 2, 350, {"X WITH Y: GUARD", "PRESS A BUTTON TO GO BACK"});
+  // Kept above y 368: the controls screen shows this guide at 0.65 over boxes from y 245 down.
+  NotePanel(svg, "deckNote", kStageW / 2, 334, {"X WITH Y: GUARD", "PRESS A BUTTON TO GO BACK"});
   return svg;
 }
 

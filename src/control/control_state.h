@@ -27,6 +27,8 @@ struct ControlState {
   int cClick = 0;                     // 1 pressed (counted up while held), -1 released, 0 idle
   double cMouseX = 0, cMouseY = 0;    // at the last press, design units
   double cMouseSX = 0, cMouseSY = 0;  // where the current press began
+  bool cPressFresh = false;           // pressed since the screens last ran
+  bool cReleaseHeld = false;          // that press's release, kept for the next tick
 
   // Requests.
   int cExit = 0;   // the back request, 1 while Back or Escape is held

@@ -134,6 +134,12 @@ void TouchRelease(int touch) {
 }
 
 void MousePress(double x, double y) {
+  // A quick click's held release is over once a new press comes.
+  if (ctl.cReleaseHeld) {
+    ctl.cReleaseHeld = false;
+    ctl.cClick = 0;
+  }
+  ctl.cPressFresh = true;
   // A press that is already held keeps where it began.
   if (ctl.cClick <= 0) {
     ctl.cMouseSX = x;
@@ -144,7 +150,21 @@ void MousePress(double x, double y) {
   ctl.cClick = 1;
 }
 
-void MouseRelease() { ctl.cClick = -1; }
+void MouseRelease() {
+  if (ctl.cPressFresh && ctl.cClick > 0) {
+    ctl.cReleaseHeld = true;
+    return;
+  }
+  ctl.cClick = -1;
+}
+
+void SettleClick() {
+  if (ctl.cReleaseHeld && !ctl.cPressFresh) {
+    ctl.cReleaseHeld = false;
+    ctl.cClick = -1;
+  }
+  ctl.cPressFresh = false;
+}
 
 // The desktop key table. This build's keyboard gives play only the back and menu keys; the
 // developer's pose editor reads the whole table.

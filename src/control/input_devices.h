@@ -14,9 +14,12 @@ void LoadInputDevices();
 void TouchBegin(int touch, double x, double y);
 void TouchMove(int touch, double x, double y);
 void TouchRelease(int touch);
-// The pointer pressed at (x, y), and released.
+// The pointer pressed at (x, y), and released. A press released before any screen has run
+// (a click quicker than a tick) still shows for one tick: its release waits for the next.
 void MousePress(double x, double y);
 void MouseRelease();
+// Each tick, before the screen runs: lets a release held back from the last tick through.
+void SettleClick();
 // Keys by the platform's name; state 1 down, 0 up. Escape is always the back key; the Back key
 // is one while no controller is in use (or on the layout whose Back is its own); Menu and F1
 // ask for the pause menu on the game screen.

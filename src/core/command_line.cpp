@@ -34,13 +34,27 @@ bool ParseSeedArg(const std::string& text, std::uint64_t* out) {
   return true;
 }
 
+// "WxH", each side 1 to 8192 pixels.
+bool ParseSizeArg(const std::string& text, int* width, int* height) {
+  const size_t x = text.find('x');
+  if (x == std::string::npos) return false;
+  long long w = 0, h = 0;
+  if (!ParseWholeArg(text.substr(0, x), 1, &w) || !ParseWholeArg(text.substr(x + 1), 1, &h))
+    return false;
+  if (w > 8192 || h > 8192) return false;
+  *width = static_cast<int>(w);
+  *height = static_cast<int>(h);
+  return true;
+}
+
 }  // namespace
 
 std::string CommandLineUsage() {
   return "usage: hallowmere [--headless] [--ticks N] [--shot FILE.png] [--shots-from T] [--seed "
          "S]\n"
          "                  [--clock \"YYYY-MM-DD HH:MM\"] [--store-dir DIR] [--data-dir DIR]\n"
-         "                  [--cache-dir DIR] [--input FILE] [--check-data] [--pose-editor]\n";
+         "                  [--cache-dir DIR] [--input FILE] [--size WxH] [--check-data]\n"
+         "                  [--pose-editor]\n";
 }
 
 bool ParseCommandLine(int argc, const char* const* argv, CommandLine* out, std::string* error) {
@@ -100,6 +114,12 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine* out, std::
       if (!value(&cl.dataDir)) return false;
     } else if (arg == "--input") {
       if (!value(&cl.inputScript)) return false;
+    } else if (arg == "--size") {
+      if (!value(&v)) return false;
+      if (!ParseSizeArg(v, &cl.width, &cl.height)) {
+        *error = "--size needs WIDTHxHEIGHT in pixels (1 to 8192 each), not \"" + v + "\"";
+        return false;
+      }
     } else {
       *error = "unknown option \"" + arg + "\"";
       return false;

@@ -16,6 +16,7 @@ struct CommandLine {
   std::string cacheDir;  // where drawn pictures are kept; empty = the platform's cache folder
   std::string dataDir;
   std::string inputScript;
+  int width = 0, height = 0;  // --size: the window or headless surface in pixels; 0 = default
   bool checkData = false;
   bool poseEditor = false;  // developers: the pose editor opens instead of the title screen
   bool help = false;

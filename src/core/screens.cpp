@@ -88,6 +88,7 @@ void InstallTickHandler(TickHandler handler) { g_handler = handler; }
 TickHandler CurrentTickHandler() { return g_handler; }
 
 void ScreenTick() {
+  SettleClick();
   if (g_handler) g_handler();
 }
 

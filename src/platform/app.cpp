@@ -147,6 +147,8 @@ bool Init(const AppConfig& config) {
   }
   MeasureScreen();
   SetFullscreenHook(SwitchFullscreen);
+  // A window's links reach the desktop's browser; a headless run only logs them.
+  SetBrowserHeadless(config.headless);
   g_started = true;
   g_quit = false;
   g_ticks = 0;
@@ -216,6 +218,7 @@ void Shutdown() {
   sound::Stop();
   input::Stop();
   SetFullscreenHook(nullptr);
+  SetBrowserHeadless(true);
   ClearStage();  // text fields and art give their textures back before the renderer goes
   CloseRenderer();
   CloseFonts();

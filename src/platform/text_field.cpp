@@ -32,7 +32,7 @@ struct FaceFiles {
 constexpr FaceFiles kFaces[] = {
     {"plain", "DejaVuSans.ttf", "DejaVuSans-Bold.ttf"},
     {"comic", "ComicNeue-Regular.otf", "ComicNeue-Bold.otf"},
-    {"digital", "DSEG7Classic-Regular.ttf", "DSEG7Classic-Bold.ttf"},
+    {"digital", "DSEG14Classic-Regular.ttf", "DSEG14Classic-Bold.ttf"},
 };
 
 const FaceFiles& FacesFor(const std::string& role) {

@@ -35,6 +35,7 @@ CURLM* g_multi = nullptr;
 std::vector<std::unique_ptr<Fetch>> g_active;
 std::vector<Outcome> g_refused;  // fetches that never started, reported by the next poll
 bool g_browserHeadless = true;
+BrowserHook g_browserHook;
 
 // The scheme before "://", lower case; empty when there is none.
 std::string SchemeOf(const std::string& url) {
@@ -201,6 +202,7 @@ void StopFetches() {
 }
 
 void SetBrowserHeadless(bool headless) { g_browserHeadless = headless; }
+void SetBrowserHook(BrowserHook hook) { g_browserHook = std::move(hook); }
 
 bool OpenUrlInBrowser(const std::string& url) {
   std::string scheme = SchemeOf(url);
@@ -211,6 +213,11 @@ bool OpenUrlInBrowser(const std::string& url) {
   if (g_browserHeadless) {
     Log("Open in browser (headless, not opened): " + url);
     return true;
+  }
+  if (g_browserHook) {
+    if (g_browserHook(url)) return true;
+    LogError("The browser could not open " + url);
+    return false;
   }
   if (SDL_OpenURL(url.c_str()) != 0) {
     LogError("The browser could not open " + url + ": " + SDL_GetError());

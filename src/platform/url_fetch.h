@@ -24,6 +24,10 @@ void StopFetches();
 
 // Links open in the browser only in window mode; headless runs (the start) only log them.
 void SetBrowserHeadless(bool headless);
+// What hands a link to the desktop's browser (SDL_OpenURL unless replaced; tests replace it so
+// that no browser starts). Answers whether the browser took it; an empty hook restores SDL's.
+using BrowserHook = std::function<bool(const std::string& url)>;
+void SetBrowserHook(BrowserHook hook);
 // Only http and https links; false (logged) for any other, or when the browser cannot be asked.
 bool OpenUrlInBrowser(const std::string& url);
 

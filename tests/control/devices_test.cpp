@@ -114,10 +114,33 @@ TEST_F(DevicesTest, PointerPressKeepsItsStart) {
   EXPECT_EQ(ctl.cClick, 1);
   EXPECT_EQ(ctl.cMouseSX, 10);
   EXPECT_EQ(ctl.cMouseX, 30);
+  SettleClick();  // a tick passes
   MouseRelease();
   EXPECT_EQ(ctl.cClick, -1);
   MousePress(50, 60);
   EXPECT_EQ(ctl.cMouseSY, 60);
+}
+
+// A click quicker than a tick: pressed and released before any screen ran.
+TEST_F(DevicesTest, AClickWithinOneTickIsSeenForATick) {
+  MousePress(300, 300);
+  MouseRelease();
+  std::vector<int> seen;
+  for (int tick = 0; tick < 3; ++tick) {
+    SettleClick();
+    seen.push_back(ctl.cClick);
+    if (ctl.cClick > 0) ++ctl.cClick;  // as the screens count a held press
+    if (ctl.cClick < 0) ctl.cClick = 0;
+  }
+  EXPECT_EQ(seen, (std::vector<int>{1, -1, 0}));
+  // A new press before the held release came through starts afresh where it is.
+  MousePress(10, 20);
+  MouseRelease();
+  MousePress(30, 40);
+  SettleClick();
+  EXPECT_EQ(ctl.cClick, 1);
+  EXPECT_EQ(ctl.cMouseSX, 30);
+  EXPECT_FALSE(ctl.cReleaseHeld);
 }
 
 TEST_F(DevicesTest, KeysSetTheRequests) {
@@ -172,6 +195,7 @@ TEST_F(DevicesTest, MouseIsTouchZeroAndThePointer) {
   EXPECT_EQ(ctl.cTouch[1], 1) << "touch 0 in slot 1";
   EXPECT_EQ(ctl.cClick, 1);
   EXPECT_EQ(pads.cMouseX, 120);
+  SettleClick();  // the screens run: the press has been seen
   in::QueueMouseMove(130, 310, true);
   Dispatch();
   EXPECT_EQ(ctl.cTouchX[1], 130);

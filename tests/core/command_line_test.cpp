@@ -22,7 +22,7 @@ Parsed Parse(std::vector<const char*> args) {
 TEST(CommandLine, HeadlessRunWithEveryOption) {
   Parsed p = Parse({"--headless", "--ticks", "30", "--shot", "s.png", "--seed", "7", "--store-dir",
                     "saves", "--data-dir", "d", "--input", "in.txt", "--clock", "2020-02-03 04:05",
-                    "--shots-from", "12"});
+                    "--shots-from", "12", "--size", "1920x1080"});
   ASSERT_TRUE(p.ok) << p.error;
   EXPECT_TRUE(p.cl.headless);
   EXPECT_EQ(p.cl.ticks, 30);
@@ -33,6 +33,8 @@ TEST(CommandLine, HeadlessRunWithEveryOption) {
   EXPECT_EQ(p.cl.dataDir, "d");
   EXPECT_EQ(p.cl.inputScript, "in.txt");
   EXPECT_EQ(p.cl.clock, "2020-02-03 04:05");
+  EXPECT_EQ(p.cl.width, 1920);
+  EXPECT_EQ(p.cl.height, 1080);
 }
 
 TEST(CommandLine, SeededHeadlessRunGetsAFixedClock) {
@@ -57,6 +59,10 @@ TEST(CommandLine, BadCommandLinesAreRefusedWithAReason) {
                                              {"--frobnicate"},
                                              {"--shot"},
                                              {"--shots-from", "3"},
+                                             {"--size", "1920"},
+                                             {"--size", "0x400"},
+                                             {"--size", "600x-4"},
+                                             {"--size", "9000x400"},
                                              {"--shot", "s.png", "--shots-from", "x"},
                                              {"--clock", ""},
                                              {"--clock", "2020-02-30 04:05"},

@@ -229,6 +229,7 @@ TEST_F(MenuBoxesTest, PointerEventsReachTheBoxes) {
   platform::input::DispatchQueued([] {});
   MenuCycle();
   EXPECT_EQ(menu.menuClicked[1], 1) << "began left of centre, now right of it";
+  SettleClick();  // the next tick
   platform::input::QueueMouseButton(false, 320, 210, false);
   platform::input::DispatchQueued([] {});
   EXPECT_EQ(ctl.cClick, -1);
