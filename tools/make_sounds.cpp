@@ -1,7 +1,8 @@
-// Synthesises every sound of the game into data/sounds as small mono WAV files: effects and
-// voices at 22050 Hz, ambiences at 11025 Hz, themes as four-bar loops with bass and drums.
-// Usage: make_sounds [output folder]   (default: the source tree's data/sounds)
-#include "core/source_tree.h"
+// Synthesises the game's effects, cries and voices into data/sounds as small mono WAV files at
+// 22050 Hz. The themes come from make_music, the ambience beds and the fire and telephone loops
+// from make_ambiences.
+// Usage: make_sounds [--check | output folder]   (default: the source tree's data/sounds)
+//   --check  writes nothing: compares what it makes with the committed files (a test)
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -11,12 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "core/source_tree.h"
 #include "core/whole_number.h"
+#include "sound_file.h"
 
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr int kRate = 22050, kAmbientRate = 11025;
+constexpr int kRate = 22050;
 
 using Wave = std::vector<double>;
 
@@ -39,8 +42,6 @@ double Env(double t, double attack, double decay) {  // quick rise, exponential 
   if (t < attack) return t / attack;
   return std::exp(-(t - attack) / decay);
 }
-
-double MidiHz(double note) { return 440.0 * std::pow(2.0, (note - 69) / 12); }
 
 // One-pole low pass; alpha from a cut-off frequency.
 struct LowPass {
@@ -78,48 +79,6 @@ void Edges(Wave& w, int rate) {
   }
 }
 
-// Folds a tail onto the start so that a loop joins without a seam.
-Wave Looped(Wave w, std::size_t tail) {
-  if (tail * 2 >= w.size()) return w;
-  const std::size_t body = w.size() - tail;
-  for (std::size_t i = 0; i < tail; ++i) {
-    const double g = static_cast<double>(i) / static_cast<double>(tail);
-    w[i] = w[i] * g + w[body + i] * (1 - g);
-  }
-  w.resize(body);
-  return w;
-}
-
-bool WriteWav(const std::filesystem::path& path, const Wave& w, int rate) {
-  std::FILE* f = std::fopen(path.string().c_str(), "wb");
-  if (!f) return false;
-  auto u32 = [&](std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) std::fputc(static_cast<int>((v >> (8 * i)) & 0xff), f);
-  };
-  auto u16 = [&](std::uint32_t v) {
-    std::fputc(static_cast<int>(v & 0xff), f);
-    std::fputc(static_cast<int>((v >> 8) & 0xff), f);
-  };
-  const auto bytes = static_cast<std::uint32_t>(w.size() * 2);
-  std::fputs("RIFF", f);
-  u32(36 + bytes);
-  std::fputs("WAVEfmt ", f);
-  u32(16);
-  u16(1);
-  u16(1);
-  u32(static_cast<std::uint32_t>(rate));
-  u32(static_cast<std::uint32_t>(rate * 2));
-  u16(2);
-  u16(16);
-  std::fputs("data", f);
-  u32(bytes);
-  for (double s : w) {
-    const int v = ToWhole(std::clamp(s, -1.0, 1.0) * 32767);
-    u16(static_cast<std::uint32_t>(static_cast<std::uint16_t>(static_cast<std::int16_t>(v))));
-  }
-  return std::fclose(f) == 0;
-}
-
 // ---- Effect recipes -------------------------------------------------------------------------
 
 // A sine whose pitch slides from f0 to f1, with a decaying envelope.
@@ -148,13 +107,20 @@ Wave NoiseSweep(double seconds, double lo0, double hi0, double lo1, double hi1, 
   return w;
 }
 
-// A thump: a falling low sine with a touch of filtered noise.
+// A thump: a low body whose pitch drops fast as it is struck, the noise of the surfaces meeting,
+// and a short slap at the moment of contact.
 Wave Thud(double seconds, double f0, double f1, double grit, double bright) {
-  Wave w = Sweep(seconds, f0, f1, 0.002, seconds / 4, 0.3);
-  LowPass lp(bright, kRate);
+  Wave w(Samples(seconds, kRate));
+  LowPass lp(bright, kRate), lp2(bright, kRate), slap(6000, kRate);
+  double phase = 0;
   for (std::size_t i = 0; i < w.size(); ++i) {
     const double t = static_cast<double>(i) / kRate;
-    w[i] += grit * lp(noise.Next()) * Env(t, 0.001, seconds / 8) * 3;
+    phase += 2 * kPi * (f1 + (f0 - f1) * std::exp(-t / (seconds / 6))) / kRate;
+    const double body = std::sin(phase) * Env(t, 0.002, seconds / 4);
+    const double n = noise.Next();
+    const double flesh = lp2(lp(n)) * Env(t, 0.0008, seconds / 7) * 4;
+    const double contact = (n - slap(n)) * Env(t, 0.0002, 0.004);
+    w[i] = body + grit * (flesh + 0.5 * contact);
   }
   return w;
 }
@@ -189,8 +155,28 @@ Wave Pluck(double seconds, double hz, double damping) {
   return w;
 }
 
-// A cry: an FM voice with vibrato, its pitch moving through points (seconds, Hz), a breath of
-// noise, and a low pass for the mouth.
+// A two-pole resonance (a formant of the vocal tract) at a centre and a bandwidth, in Hz.
+struct Resonator {
+  double a1 = 0, a2 = 0, gain = 0, y1 = 0, y2 = 0;
+  Resonator(double hz, double width) {
+    const double r = std::exp(-kPi * width / kRate);
+    a1 = 2 * r * std::cos(2 * kPi * hz / kRate);
+    a2 = -r * r;
+    gain = 1 - r;
+  }
+  double operator()(double x) {
+    const double y = gain * x + a1 * y1 + a2 * y2;
+    y2 = y1;
+    y1 = y;
+    return y;
+  }
+};
+
+// A cry: a glottal pulse (the flow of a vocal fold's opening and closing) at a pitch that moves
+// through points (seconds, Hz), through the three lowest formants of an open vowel, with breath
+// that rides the pulses, and unsteadiness for strain. `index` is the strain (a brighter, more
+// pressed voice), `breath` the air in it, `rough` the shake and growl of a hurt or choked
+// voice, `mouth` the size of the tract (a lower value, a darker and smaller sound).
 struct VoiceShape {
   double seconds, attack, release;
   std::vector<std::pair<double, double>> pitch;
@@ -198,8 +184,14 @@ struct VoiceShape {
 };
 Wave Voice(const VoiceShape& v) {
   Wave w(Samples(v.seconds, kRate));
-  double pc = 0, pm = 0;
-  LowPass lp(v.mouth, kRate), lp2(v.mouth * 1.4, kRate);
+  const double size = std::sqrt(v.mouth / 1900);
+  // An "ah" that closes a little toward "uh" as the cry goes on.
+  Resonator f1(720 * size, 90), f2(1150 * size, 110), f3(2500 * size, 160);
+  Resonator g1(600 * size, 90), g2(1050 * size, 110), g3(2450 * size, 160);
+  Resonator f4(3400 * size, 250);  // the edge a shout has
+  LowPass tilt(700 + 650 * v.index, kRate), air(900, kRate);
+  double phase = 0, last = 0, jitter = 1, shimmer = 1;
+  int period = 0;
   for (std::size_t i = 0; i < w.size(); ++i) {
     const double t = static_cast<double>(i) / kRate;
     double hz = v.pitch.back().second;
@@ -209,14 +201,50 @@ Wave Voice(const VoiceShape& v) {
         hz = v.pitch[k].second + (v.pitch[k + 1].second - v.pitch[k].second) * u;
       }
     }
-    hz *= 1 + 0.02 * std::sin(2 * kPi * 5.5 * t) + v.rough * 0.05 * noise.Next();
-    pm += 2 * kPi * hz / kRate;
-    pc += 2 * kPi * hz / kRate;
+    hz *= (1 + 0.012 * std::sin(2 * kPi * 5.3 * t)) * jitter;
+    phase += hz / kRate;
+    if (phase >= 1) {  // a new period: a little unsteadiness in pitch and force
+      phase -= 1;
+      ++period;
+      jitter = 1 + (0.006 + 0.03 * v.rough) * noise.Next();
+      shimmer = (1 + (0.05 + 0.25 * v.rough) * noise.Next()) * (period % 2 ? 1 - 0.4 * v.rough : 1);
+    }
+    // The fold's flow over one period: opening, closing, then shut.
+    const double open = 0.42, close = 0.18;
+    const double flow = phase < open           ? 0.5 * (1 - std::cos(kPi * phase / open))
+                        : phase < open + close ? std::cos(kPi / 2 * (phase - open) / close)
+                                               : 0;
+    const double pulse = (flow - last) * shimmer * 8;  // the pressure is the flow's change
+    last = flow;
+    const double breath = air(noise.Next()) * v.breath * (0.4 + flow);
+    const double source = tilt(pulse) * 2 + breath;
+    const double k = std::min(1.0, t / v.seconds);
+    const double vowel = (f1(source) + 0.5 * f2(source) + 0.2 * f3(source)) * (1 - k) +
+                         (g1(source) + 0.5 * g2(source) + 0.2 * g3(source)) * k +
+                         0.12 * v.index / 3 * f4(source);
     const double gate = std::min(1.0, t / v.attack) * std::min(1.0, (v.seconds - t) / v.release);
-    const double am = v.rough > 0 ? 1 - v.rough * 0.5 * (1 + std::sin(2 * kPi * 28 * t)) : 1;
-    const double s = std::sin(pc + v.index * gate * std::sin(pm)) + v.breath * noise.Next();
-    w[i] = lp2(lp(s)) * gate * am;
+    w[i] = vowel * gate * gate;
   }
+  return w;
+}
+
+// A hinge or a board that creaks: the catch and slip of friction, faster as it goes, each slip
+// ringing the wood.
+Wave Creak(double seconds, double rate0, double rate1, double body) {
+  Wave w(Samples(seconds, kRate));
+  Resonator wood(body, 60), grain(body * 2.3, 120);
+  double phase = 0;
+  for (std::size_t i = 0; i < w.size(); ++i) {
+    const double t = static_cast<double>(i) / kRate, k = t / seconds;
+    phase += (rate0 + (rate1 - rate0) * k) * (1 + 0.1 * noise.Next()) / kRate;
+    double slip = 0;
+    if (phase >= 1) {
+      phase -= 1;
+      slip = 1 + 0.3 * noise.Next();
+    }
+    w[i] = (wood(slip) + 0.5 * grain(slip)) * std::sin(kPi * k);
+  }
+  Normalise(w, 0.7);
   return w;
 }
 
@@ -296,32 +324,22 @@ std::vector<Effect> Effects() {
   }
   add("ItemSound",
       [] { return Mix(Thud(0.12, 260, 200, 0.5, 2500), Sweep(0.1, 520, 500, 0.001, 0.02), 0.5); });
+  // Wet: little bursts whose resonance rises like a bubble, over a soft squelch.
   add("BleedSound", [] {
-    return Repeat(
-        [] {
-          return Sweep(0.05, 300 + 400 * noise.Unit(), 700 + 500 * noise.Unit(), 0.003, 0.015);
-        },
-        6, 0.05);
+    return Mix(Repeat([] { return NoiseSweep(0.07, 300, 650, 1000, 2300, 0.003, 0.02); }, 5, 0.05),
+               Thud(0.18, 120, 70, 0.8, 900), 0.5);
   });
+  // A joint wrenched: gristly crackles over the strain of the pull.
   add("BendSound", [] {
-    Wave w(Samples(0.4, kRate));
-    double ph = 0;
-    for (std::size_t i = 0; i < w.size(); ++i) {
-      const double t = static_cast<double>(i) / kRate;
-      ph += 2 * kPi * (90 + 30 * std::sin(2 * kPi * 7 * t)) / kRate;
-      w[i] = (std::fmod(ph, 2 * kPi) / kPi - 1) * Env(t, 0.03, 0.15) +
-             0.3 * noise.Next() * Env(t, 0.001, 0.02);
-    }
-    return w;
+    return Mix(NoiseSweep(0.4, 150, 500, 300, 900, 0.05, 0.12),
+               Repeat([] { return Thud(0.03, 900 + 600 * noise.Unit(), 500, 1.0, 5000); }, 6, 0.04),
+               0.8, 0.05);
   });
+  // A snore: the soft palate fluttering on a slow, deep breath in.
   add("SnoreSound", [] {
-    Wave w(Samples(1.4, kRate));
-    LowPass lp(500, kRate);
-    for (std::size_t i = 0; i < w.size(); ++i) {
-      const double t = static_cast<double>(i) / kRate;
-      const double breath = std::pow(std::sin(kPi * t / 1.4), 2);
-      w[i] = lp(noise.Next() * (0.5 + 0.5 * std::sin(2 * kPi * 32 * t))) * breath;
-    }
+    Wave w = Voice({1.4, 0.45, 0.6, {{0, 38}, {0.7, 44}, {1.4, 36}}, 0.2, 1.2, 1.0, 1100});
+    for (std::size_t i = 0; i < w.size(); ++i)
+      w[i] *= std::pow(std::sin(kPi * static_cast<double>(i) / static_cast<double>(w.size())), 2);
     return w;
   });
   for (int n = 1; n <= 3; ++n)
@@ -429,7 +447,9 @@ std::vector<Effect> Effects() {
   });
   for (int n = 1; n <= 2; ++n)
     add("Ricochet" + two(std::to_string(n)), [n] {
-      return Mix(Sweep(0.45, 3400 - 400.0 * n, 1500, 0.002, 0.2),
+      // The whine of a spinning slug, the air torn around it, and the crack where it struck.
+      return Mix(Mix(Sweep(0.45, 3400 - 400.0 * n, 1500, 0.002, 0.2),
+                     NoiseSweep(0.4, 2500, 6000, 1200, 3000, 0.003, 0.15), 0.5),
                  NoiseSweep(0.05, 2000, 9000, 2000, 9000, 0.0005, 0.01), 0.6);
     });
   add("ReloadSound", [] { return Mix(Metal(0.1, 1800, 0.015), Metal(0.15, 1300, 0.02), 1, 0.18); });
@@ -463,7 +483,10 @@ std::vector<Effect> Effects() {
     return Repeat([] { return NoiseSweep(0.08, 500, 5000, 300, 3000, 0.002, 0.02); }, 4, 0.11);
   });
   add("SipSound", [] { return NoiseSweep(0.35, 600, 1500, 1500, 4500, 0.05, 0.15); });
-  add("GulpSound", [] { return Sweep(0.2, 250, 120, 0.01, 0.06, 0.5); });
+  // A swallow: the throat's low knock and the click of the gulp.
+  add("GulpSound", [] {
+    return Mix(Thud(0.12, 180, 90, 0.5, 1200), Sweep(0.09, 420, 200, 0.004, 0.03), 0.6, 0.02);
+  });
   add("NetSound", [] {
     return Mix(NoiseSweep(0.3, 300, 1200, 600, 3000, 0.03, 0.1), Metal(0.2, 1400, 0.03), 0.2, 0.2);
   });
@@ -498,9 +521,8 @@ std::vector<Effect> Effects() {
   });
 
   // Places.
-  add("DoorSound", [] {
-    return Mix(Sweep(0.35, 300, 200, 0.05, 0.15, 0.8), Thud(0.25, 120, 60, 0.6, 1200), 1, 0.3);
-  });
+  add("DoorSound",
+      [] { return Mix(Creak(0.4, 70, 150, 650), Thud(0.25, 120, 60, 0.6, 1200), 1, 0.3); });
   add("StairSound", [] { return Repeat([] { return Thud(0.1, 170, 100, 0.6, 1800); }, 4, 0.16); });
   add("ScurrySound",
       [] { return Repeat([] { return Thud(0.06, 260, 180, 0.6, 3000); }, 7, 0.06); });
@@ -521,27 +543,6 @@ std::vector<Effect> Effects() {
 
 // ---- Loops ----------------------------------------------------------------------------------
 
-Wave FireLoop() {
-  Wave w(Samples(2.2, kRate));
-  LowPass lp(500, kRate);
-  for (double& s : w) s = lp(noise.Next()) * 1.5;
-  for (int i = 0; i < 40; ++i)
-    w = Mix(w, NoiseSweep(0.02, 1500, 8000, 1500, 8000, 0.0005, 0.004), 0.5 * noise.Unit(),
-            0.01 + 2.1 * noise.Unit());
-  return Looped(w, Samples(0.2, kRate));
-}
-
-Wave PhoneLoop() {  // two seconds ringing, two silent
-  Wave w(Samples(4.0, kRate));
-  for (std::size_t i = 0; i < w.size(); ++i) {
-    const double t = static_cast<double>(i) / kRate;
-    if (t >= 2) break;
-    const double bell = std::sin(2 * kPi * 440 * t) + std::sin(2 * kPi * 480 * t);
-    w[i] = bell * (std::sin(2 * kPi * 20 * t) > 0 ? 1 : 0.2) * std::min(1.0, (2 - t) * 50);
-  }
-  return w;
-}
-
 Wave AlarmLoop() {
   Wave w(Samples(1.0, kRate));
   double ph = 0;
@@ -553,281 +554,33 @@ Wave AlarmLoop() {
   return w;
 }
 
-// Ambience: coloured noise with slow swells and a few events, all periodic in the loop.
-struct Ambience {
-  std::string name;
-  double lo, hi, swell;  // noise band (Hz) and the depth of a slow swell
-  double swellHz;        // swells per second (whole swells fit the loop)
-  std::function<void(Wave&)> events;
-};
-
-Wave MakeAmbience(const Ambience& a) {
-  constexpr double seconds = 4;
-  Wave w(Samples(seconds, kAmbientRate));
-  Band band(a.lo, a.hi, kAmbientRate);
-  for (std::size_t i = 0; i < w.size(); ++i) {
-    const double t = static_cast<double>(i) / kAmbientRate;
-    w[i] = band(noise.Next()) * (1 - a.swell * 0.5 * (1 + std::cos(2 * kPi * a.swellHz * t)));
-  }
-  Normalise(w, 0.35);
-  if (a.events) a.events(w);
-  return Looped(w, Samples(0.3, kAmbientRate));
-}
-
-// Adds a short tone at t seconds to an ambience.
-void Ping(Wave& w, double at, double hz, double hz2, double len, double gain) {
-  const std::size_t off = Samples(at, kAmbientRate);
-  double ph = 0;
-  for (std::size_t i = 0; i < Samples(len, kAmbientRate) && off + i < w.size(); ++i) {
-    const double t = static_cast<double>(i) / kAmbientRate;
-    ph += 2 * kPi * (hz + (hz2 - hz) * t / len) / kAmbientRate;
-    w[off + i] += gain * std::sin(ph) * Env(t, 0.005, len / 4);
-  }
-}
-
-std::vector<Ambience> Ambiences() {
-  return {
-      {"QuietAtmos", 60, 400, 0.2, 0.25, nullptr},
-      {"CityAtmos", 40, 700, 0.3, 0.5,
-       [](Wave& w) {
-         Ping(w, 1.3, 392, 392, 0.4, 0.08);
-         Ping(w, 1.35, 466, 466, 0.35, 0.06);
-       }},
-      {"BeachAtmos", 100, 2500, 0.85, 0.5, [](Wave& w) { Ping(w, 2.5, 2200, 1900, 0.15, 0.05); }},
-      {"HallAtmos", 80, 900, 0.25, 0.25, [](Wave& w) { Ping(w, 0.7, 180, 170, 0.6, 0.06); }},
-      {"CafeAtmos", 300, 1500, 0.4, 2,
-       [](Wave& w) {
-         Ping(w, 0.9, 2600, 2600, 0.3, 0.1);
-         Ping(w, 2.8, 3100, 3100, 0.25, 0.08);
-       }},
-      {"BathAtmos", 1500, 5000, 0.1, 0.25,
-       [](Wave& w) {
-         for (int i = 0; i < 4; ++i) Ping(w, 0.3 + i, 1200 + 150.0 * i, 1800, 0.08, 0.2);
-       }},
-      {"TrainAtmos", 40, 500, 0.3, 1,
-       [](Wave& w) {
-         for (int i = 0; i < 4; ++i) {
-           Ping(w, 0.1 + i, 90, 60, 0.12, 0.4);
-           Ping(w, 0.3 + i, 90, 60, 0.12, 0.4);
-         }
-       }},
-      {"AircraftAtmos", 100, 1200, 0.05, 0.25, nullptr},
-      {"TechnoAtmos", 40, 300, 0.2, 2,
-       [](Wave& w) {
-         for (int i = 0; i < 8; ++i) Ping(w, 0.5 * i, 110, 45, 0.2, 0.5);
-       }},
-      {"SpaceAtmos", 30, 150, 0.5, 0.25,
-       [](Wave& w) {
-         Ping(w, 0, 110, 110, 4, 0.12);
-         Ping(w, 0, 165.5, 165.5, 4, 0.08);
-       }},
-      {"WindAtmos", 300, 1600, 0.8, 0.5, nullptr},
-      {"WoodsAtmos", 200, 1500, 0.4, 0.25,
-       [](Wave& w) {
-         for (int i = 0; i < 5; ++i) Ping(w, 0.4 + 0.7 * i, 3200 + 200.0 * i, 4200, 0.08, 0.15);
-       }},
-      {"SwampAtmos", 100, 800, 0.3, 0.5,
-       [](Wave& w) {
-         for (int i = 0; i < 6; ++i) Ping(w, 0.2 + 0.6 * i, 140, 110, 0.15, 0.3);
-       }},
-      {"MountainAtmos", 800, 3000, 0.7, 0.25, nullptr},
-      {"CaveAtmos", 40, 300, 0.2, 0.25,
-       [](Wave& w) {
-         for (int i = 0; i < 3; ++i) {
-           Ping(w, 0.5 + 1.2 * i, 1500, 1900, 0.06, 0.25);
-           Ping(w, 0.75 + 1.2 * i, 1500, 1900, 0.06, 0.1);
-         }
-       }},
-      {"OceanAtmos", 40, 900, 0.9, 0.25, nullptr},
-  };
-}
-
-// ---- Themes ---------------------------------------------------------------------------------
-
-// A four-bar loop in eighth notes: melody and bass as semitones over the key (-99 rests, -98
-// holds), drums as a pattern of k (kick), s (snare), h (hat) per eighth.
-struct Theme {
-  std::string name;
-  double bpm;
-  int key;            // MIDI note of the tonic
-  const char* drums;  // 8 steps, repeated every bar
-  std::vector<int> melody, bass;
-  double leadIndex, leadRatio, leadDecay;  // the lead's FM colour and length of its notes
-  double square;                           // 0 round bass .. 1 buzzing bass
-};
-
-constexpr int R = -99, H = -98;
-
-void Note(Wave& w, double at, double len, double hz, double gain, double index, double ratio,
-          double decay) {
-  const std::size_t off = Samples(at, kRate);
-  const std::size_t n = Samples(len, kRate);
-  for (std::size_t i = 0; i < n && off + i < w.size(); ++i) {
-    const double t = static_cast<double>(i) / kRate;
-    const double env = Env(t, 0.01, decay) * std::min(1.0, (len - t) * 60);
-    const double mod = index * env * std::sin(2 * kPi * hz * ratio * t);
-    w[off + i] += gain * env * std::sin(2 * kPi * hz * t + mod);
-  }
-}
-
-void Bass(Wave& w, double at, double len, double hz, double gain, double square) {
-  const std::size_t off = Samples(at, kRate);
-  LowPass lp(400 + 800 * square, kRate);
-  for (std::size_t i = 0; i < Samples(len, kRate) && off + i < w.size(); ++i) {
-    const double t = static_cast<double>(i) / kRate;
-    const double s = std::sin(2 * kPi * hz * t);
-    const double shaped = std::tanh(s * (1 + 5 * square));
-    w[off + i] += gain * lp(shaped) * Env(t, 0.005, len) * std::min(1.0, (len - t) * 80);
-  }
-}
-
-void Drum(Wave& w, double at, char kind) {
-  const std::size_t off = Samples(at, kRate);
-  LowPass lp(kind == 'h' ? 9000 : 4000, kRate), lo(kind == 'h' ? 5000 : 300, kRate);
-  double ph = 0;
-  for (std::size_t i = 0; i < Samples(0.25, kRate) && off + i < w.size(); ++i) {
-    const double t = static_cast<double>(i) / kRate;
-    double s = 0;
-    if (kind == 'k') {
-      ph += 2 * kPi * (50 + 90 * std::exp(-t / 0.03)) / kRate;
-      s = std::sin(ph) * Env(t, 0.001, 0.12) * 0.9;
-    } else if (kind == 's') {
-      const double n = noise.Next();
-      s = ((lp(n) - lo(n)) * 1.2 * Env(t, 0.001, 0.06) +
-           std::sin(2 * kPi * 190 * t) * Env(t, 0.001, 0.04) * 0.4);
-    } else if (kind == 'h') {
-      const double n = noise.Next();
-      s = (n - lo(n)) * 0.25 * Env(t, 0.0005, 0.02);
-    }
-    w[off + i] += s;
-  }
-}
-
-Wave MakeTheme(const Theme& th) {
-  const double eighth = 30.0 / th.bpm;
-  const int steps = 32;
-  Wave w(Samples(eighth * steps + 1.0, kRate));  // a tail that folds onto the start
-  for (int i = 0; i < steps; ++i) {
-    const double at = eighth * i;
-    const char d = th.drums[i % 8];
-    if (d == 'k' || d == 'b') Drum(w, at, 'k');
-    if (d == 's' || d == 'b') Drum(w, at, 's');
-    Drum(w, at, 'h');
-    auto length = [&](const std::vector<int>& line) {
-      int n = 1;
-      while (i + n < steps && line[static_cast<std::size_t>(i + n)] == H) ++n;
-      return eighth * n;
-    };
-    const int m = th.melody[static_cast<std::size_t>(i)];
-    if (m > R + 1)
-      Note(w, at, length(th.melody), MidiHz(th.key + 12 + m), 0.33, th.leadIndex, th.leadRatio,
-           th.leadDecay);
-    const int b = th.bass[static_cast<std::size_t>(i)];
-    if (b > R + 1) Bass(w, at, length(th.bass) * 0.95, MidiHz(th.key - 12 + b), 0.45, th.square);
-  }
-  // Fold the ringing past the fourth bar back onto the start: the loop continues seamlessly.
-  const std::size_t body = Samples(eighth * steps, kRate);
-  for (std::size_t i = body; i < w.size(); ++i) w[i - body] += w[i];
-  w.resize(body);
-  Normalise(w, 0.85);
-  return w;
-}
-
-std::vector<Theme> Themes() {
-  return {
-      // Front end: bright and breezy, I-V-vi-IV in C.
-      {"Theme01",
-       116,
-       60,
-       "khskkhsh",
-       {7, H, 4, 7, 9, H, 7, 4, 2, H, 4, 7, 11, H, 9, 7,
-        9, H, 7, 4, 0, H, 2, 4, 5, H, 4, 2, 0,  H, R, 2},
-       {0, R, 0, 12, 0, R, 7, R, 7, R, 7, 19, 7, R, 2, R,
-        9, R, 9, 21, 9, R, 4, R, 5, R, 5, 17, 5, R, 7, R},
-       1.2,
-       2,
-       0.25,
-       0.2},
-      // Independent: a street swagger in D minor, syncopated bass.
-      {"Theme02",
-       98,
-       62,
-       "khsh hks",
-       {0, R, 3, 5, R, 7,  R, 5, 3, H, 0, R, -2, R, 0, R,
-        0, R, 3, 5, R, 10, 7, H, 5, R, 3, 5, 3,  H, 0, R},
-       {0, 0, R, 12, R, 0, 10, R, 0, 0, R, 12, R, 10, 7,  R,
-        5, 5, R, 17, R, 5, 3,  R, 7, 7, R, 19, R, 7,  10, R},
-       2.5,
-       1,
-       0.18,
-       0.8},
-      // Hero: a march in B-flat with a brassy lead.
-      {"Theme03",
-       128,
-       58,
-       "kskskskb",
-       {0, H, 4, 7,  12, H, H,  7, 9, H, 7,  5,  7,  H, H, R,
-        5, H, 9, 12, 14, H, 12, 9, 7, H, 11, 14, 12, H, H, R},
-       {0, R, 0, R, 7, R, 7, R, 5, R, 5, R, 0, R, 7, R,
-        5, R, 5, R, 2, R, 2, R, 7, R, 7, R, 0, 0, 7, 0},
-       3.5,
-       1,
-       0.5,
-       0.4},
-      // Villain: a slow menace in E minor with a tritone that lurks.
-      {"Theme04",
-       92,
-       52,
-       "k hsk sh",
-       {R, 12, 11, 12, 7,  H, H,  R, R,  12, 11, 12, 6, H, H, R,
-        R, 12, 15, 14, 12, H, 11, 8, 11, H,  H,  H,  7, H, 6, R},
-       {0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 6,  6,  5, 3,
-        0, 0, 0, 0, 8, 8, 8, 8, 7, 7, 7, 7, 11, 11, 6, 6},
-       5,
-       3.5,
-       0.35,
-       1.0},
-  };
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
+  const bool check = argc > 1 && std::string(argv[1]) == "--check";
   const std::filesystem::path dir =
-      argc > 1 ? std::filesystem::path(argv[1])
-               : std::filesystem::path(SourceTreeDir()) / "data" / "sounds";
+      argc > 1 && !check ? std::filesystem::path(argv[1])
+                         : std::filesystem::path(SourceTreeDir()) / "data" / "sounds";
   std::error_code ec;
-  std::filesystem::create_directories(dir, ec);
+  if (!check) std::filesystem::create_directories(dir, ec);
   int failures = 0, made = 0;
   auto save = [&](const std::string& name, Wave w, int rate, double peak, bool loop = false) {
     Normalise(w, peak);
     if (!loop) Edges(w, rate);
-    if (WriteWav(dir / (name + ".wav"), w, rate)) {
+    const SoundData sound{rate, 1, w};
+    const std::filesystem::path path = dir / (name + ".wav");
+    // Written here as 16-bit samples, so only the rounding of another compiler may differ.
+    if (check ? MatchesCommitted(sound, path, 0.001) : WriteWavFile(path, sound)) {
       ++made;
     } else {
-      std::fprintf(stderr, "make_sounds: cannot write %s\n",
-                   (dir / (name + ".wav")).string().c_str());
+      std::fprintf(stderr, "make_sounds: %s %s\n", check ? "does not reproduce" : "cannot write",
+                   path.string().c_str());
       ++failures;
     }
   };
   for (const Effect& e : Effects()) save(e.name, e.make(), kRate, 0.9);
-  save("FireLoop", FireLoop(), kRate, 0.8, true);
-  save("PhoneLoop", PhoneLoop(), kRate, 0.6, true);
   save("AlarmLoop", AlarmLoop(), kRate, 0.6, true);
-  for (const Ambience& a : Ambiences()) save(a.name, MakeAmbience(a), kAmbientRate, 0.5, true);
-  for (const Theme& t : Themes()) {
-    if (t.melody.size() != 32 || t.bass.size() != 32) {
-      std::fprintf(stderr, "make_sounds: %s needs 32 eighths of melody and bass\n", t.name.c_str());
-      ++failures;
-      continue;
-    }
-    Wave w = MakeTheme(t);
-    // Themes loop: no fade at the seam.
-    if (WriteWav(dir / (t.name + ".wav"), w, kRate))
-      ++made;
-    else
-      ++failures;
-  }
-  std::printf("make_sounds: %d sounds written to %s\n", made, dir.string().c_str());
+  std::printf("make_sounds: %d sounds %s %s\n", made, check ? "reproduced in" : "written to",
+              dir.string().c_str());
   return failures == 0 ? 0 : 1;
 }

@@ -24,6 +24,7 @@
 #include "platform/art_library.h"
 #include "platform/log.h"
 #include "platform/renderer.h"
+#include "ui/sound_table.h"
 
 namespace {
 
@@ -181,20 +182,32 @@ void CheckObjectClips(const std::vector<std::string>& names, Problems& problems)
                     t == kBow ? kBowFrames : kPropFrames, names, problems);
 }
 
-// Every sound the object tables name is a file of the sound folder.
-void CheckObjectSounds(const std::string& dataDir, Problems& problems) {
-  std::vector<std::string> sounds;
+// Every sound the object tables name, and every theme, ambience and scene loop of the game's
+// sound table, is a file of the sound folder in either of the forms the sound loader reads.
+void CheckSounds(const std::string& dataDir, Problems& problems) {
+  std::vector<std::pair<std::string, const char*>> named;  // the sound, who names it
   for (int t = 1; t <= no_itemtypes; ++t)
-    sounds.push_back(kItemTypes[static_cast<std::size_t>(t)].sound);
+    named.emplace_back(kItemTypes[static_cast<std::size_t>(t)].sound, "the object tables name");
   for (int t = 1; t <= no_weaptypes; ++t)
-    sounds.push_back(kWeaponTypes[static_cast<std::size_t>(t)].sound);
-  std::sort(sounds.begin(), sounds.end());
-  sounds.erase(std::unique(sounds.begin(), sounds.end()), sounds.end());
-  for (const std::string& sound : sounds) {
+    named.emplace_back(kWeaponTypes[static_cast<std::size_t>(t)].sound, "the object tables name");
+  const SoundTable kept = sounds;
+  LoadSounds();
+  std::vector<std::string> loops = {sounds.sFireLoop, sounds.sPhone, sounds.sAlarm};
+  loops.insert(loops.end(), sounds.sTheme.begin(), sounds.sTheme.end());
+  loops.insert(loops.end(), sounds.sAtmos.begin(), sounds.sAtmos.end());
+  sounds = kept;
+  for (const std::string& name : loops) named.emplace_back(name, "the sound table names");
+  std::sort(named.begin(), named.end());
+  named.erase(std::unique(named.begin(), named.end(),
+                          [](const auto& a, const auto& b) { return a.first == b.first; }),
+              named.end());
+  for (const auto& [sound, namer] : named) {
+    if (sound.empty()) continue;  // a list's unused entry 0
     std::error_code error;
-    if (!fs::is_regular_file(fs::path(dataDir) / "sounds" / (sound + ".wav"), error))
-      problems.push_back("sounds/" + sound + ".wav: the object tables name this sound, but the " +
-                         "file is missing");
+    const std::string base = (fs::path(dataDir) / "sounds" / sound).string();
+    if (!fs::is_regular_file(base + ".ogg", error) && !fs::is_regular_file(base + ".wav", error))
+      problems.push_back("sounds/" + sound + ": " + namer +
+                         " this sound, but it has no .ogg or .wav file");
   }
 }
 
@@ -246,7 +259,7 @@ int CheckData(const std::string& dataDir) {
   Problems problems;
   CheckCharacters(dataDir, problems);
   CheckFrames(dataDir, problems);
-  CheckObjectSounds(dataDir, problems);
+  CheckSounds(dataDir, problems);
   const std::string keptDir = platform::DataDir();
   platform::SetDataDir(dataDir);
   CheckArt(problems);

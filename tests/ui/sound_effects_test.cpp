@@ -212,8 +212,10 @@ TEST_F(SoundEffectsTest, EverySoundOfTheTableIsInTheData) {
         &s.sFemAgony, &s.sDeath, &s.sFemDeath, &s.sPedal, &s.sRicochet, &s.sGuitar, &s.sTyping,
         &s.sLaserImpact, &s.sTheme, &s.sAtmos})
     names.insert(names.end(), list->begin() + 1, list->end());
-  for (const SoundName& name : names)
-    EXPECT_TRUE(std::filesystem::is_regular_file(dir / (name + ".wav"))) << name;
+  for (const SoundName& name : names)  // either form the sound loader reads
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir / (name + ".ogg")) ||
+                std::filesystem::is_regular_file(dir / (name + ".wav")))
+        << name;
 }
 
 TEST_F(SoundEffectsTest, AnEffectReachesTheMix) {
