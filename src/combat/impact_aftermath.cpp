@@ -159,10 +159,8 @@ void Provoke(int hitter, int victim) {
     const bool noChallenger = location < 0 || location > no_locations ||
                               locations.mapThreat[static_cast<size_t>(location)] <= 0;
     if (tie >= 0 && noChallenger) RiskPromo(victimChar, 101, 0, 10);
-    if (p.pRole[n] == kLawOfficer) {
-      RiskPromo(victimChar, 113, hitterChar, 10);
-      RiskArrest(victim, hitter);
-    }
+    // An officer hit by the user may arrest him; the stolen-prop talk is the pick-up's alone.
+    if (p.pRole[n] == kLawOfficer) RiskArrest(victim, hitter);
   }
   AlertOthers(hitter, victim);
 }

@@ -296,6 +296,7 @@ TEST_F(ImpactAftermathTest, TheUsersBlowQueuesItsTalksWithArgumentZero) {
   };
   const Case cases[] = {
       {"a team-mate friend", true, false, {{2, 115, 0, 5}, {2, 117, 0, 5}, {2, 101, 0, 10}}},
+      {"a law officer", false, true, {{2, 101, 0, 10}}},
   };
   for (const Case& c : cases) {
     SetUp();
