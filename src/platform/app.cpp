@@ -147,6 +147,8 @@ bool Init(const AppConfig& config) {
   }
   MeasureScreen();
   SetFullscreenHook(SwitchFullscreen);
+  // SDL keeps the screen saver off from its video start already; the request makes it so.
+  SetKeepAwakeHook([](bool awake) { awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); });
   g_started = true;
   g_quit = false;
   g_ticks = 0;
@@ -211,6 +213,7 @@ void Shutdown() {
   sound::Stop();
   input::Stop();
   SetFullscreenHook(nullptr);
+  SetKeepAwakeHook(nullptr);
   ClearStage();  // text fields and art give their textures back before the renderer goes
   CloseRenderer();
   CloseFonts();
