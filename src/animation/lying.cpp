@@ -170,11 +170,11 @@ void FaceDown(int person) {
   AtLeastTick(n, 1);
   const int t = Tick(n);
   LyingPose(person, p.pDead[n] > 0 ? 5 : 3);
-  // A mover may still turn a dead body over.
-  if (p.pDead[n] > 0 && !Held(n)) return;
+  if (p.pDead[n] > 0) return;
   const bool rollAbout = p.pSell[n] == kFrontRollAbout;
   const int settle = rollAbout ? 10 : 5;
-  if (Held(n) || (Below(rollAbout ? 100 : 300) == 1 && t >= settle))
+  // Held in its own state (a ground grab drawing near), it stays as it lies.
+  if (!Held(n) && Below(rollAbout ? 100 : 300) == 1 && t >= settle)
     RollOver(person, 58, 90, kFrontRollAbout, kBackRollAbout);
   if (t >= settle && p.pAnim[n] == 91 && !Held(n) && p.pDT[n] < opt.optLieTim &&
       WantsToRise(person))

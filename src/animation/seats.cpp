@@ -99,11 +99,11 @@ void VehicleSound(int person, int type, bool always) {
   const auto& p = players;
   const std::size_t n = Row(person);
   if (type == kWheelchair) {
-    if (always || Rnd(0, 15) == 0) ProduceSound(sounds.sWheels, p.pX[n], p.pY[n], RndDec(0, 0.5));
+    if (always || OneIn(16)) ProduceSound(sounds.sWheels, p.pX[n], p.pY[n], RndDec(0, 0.5));
   } else if (type == kBicycle) {
-    if ((always || Rnd(0, 9) == 0) && sounds.sPedal.size() > 2)
+    if ((always || OneIn(10)) && sounds.sPedal.size() > 2)
       ProduceSound(SoundVariant(sounds.sPedal, Rnd(1, 2)), p.pX[n], p.pY[n], RndDec(0, 1));
-  } else if (always || Rnd(0, 9) == 0) {
+  } else if (always || OneIn(10)) {
     ProduceSound(sounds.sEngine, p.pX[n], p.pY[n], RndDec(0, 1));
   }
 }
@@ -128,7 +128,7 @@ void Seated(int person) {
   const std::size_t n = Row(person);
   const int t = p.pAnimTim[n];
   int& frame = p.pAnimFrame[n];
-  if (Rnd(0, 299) == 0 || frame < kSitA || frame > kSitBack) frame = Rnd(kSitA, kSitBack);
+  if (OneIn(300) || frame < kSitA || frame > kSitBack) frame = Rnd(kSitA, kSitBack);
   if (frame == kSitBack && p.pHolding[n] > 0 && PropWear(p.pHolding[n]) == 0) frame = kSitA;
   p.pTransition[n] = 3;
   if (scr.screen != ScreenId::kGame) return;

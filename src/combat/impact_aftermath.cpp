@@ -142,11 +142,11 @@ void Provoke(int hitter, int victim) {
     p.pAnger[n] = hitter;
     p.pAgenda[n] = 1;
     if (byUser) {
-      if (tie > 0) RiskPromo(victimChar, 115, hitterChar, 5);
+      if (tie > 0) RiskPromo(victimChar, 115, 0, 5);
       const bool userHasTeam = hitterChar >= 0 && hitterChar <= no_chars &&
                                roster.charTeam[static_cast<size_t>(hitterChar)] > 0;
       if (tie >= 0 && TeamMates(victim, hitter) != 0 && userHasTeam)
-        RiskPromo(victimChar, 117, hitterChar, 5);
+        RiskPromo(victimChar, 117, 0, 5);
     }
     if (Rnd(0, 10) == 0) ChangeRelationship(victimChar, hitterChar, -1);
   }
@@ -158,11 +158,9 @@ void Provoke(int hitter, int victim) {
     const int location = gam.gamLocation;
     const bool noChallenger = location < 0 || location > no_locations ||
                               locations.mapThreat[static_cast<size_t>(location)] <= 0;
-    if (tie >= 0 && noChallenger) RiskPromo(victimChar, 101, hitterChar, 10);
-    if (p.pRole[n] == kLawOfficer) {
-      RiskPromo(victimChar, 113, hitterChar, 10);
-      RiskArrest(victim, hitter);
-    }
+    if (tie >= 0 && noChallenger) RiskPromo(victimChar, 101, 0, 10);
+    // An officer hit by the user may arrest him; the stolen-prop talk is the pick-up's alone.
+    if (p.pRole[n] == kLawOfficer) RiskArrest(victim, hitter);
   }
   AlertOthers(hitter, victim);
 }

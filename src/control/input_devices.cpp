@@ -10,6 +10,7 @@
 #include "core/screen_state.h"
 #include "core/utilities.h"
 #include "platform/app.h"
+#include "platform/device.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/text_input.h"
@@ -31,6 +32,18 @@ int SlotOf(int touch) {
 }
 
 bool BothSlotsHeld() { return ctl.cTouch[1] != 0 && ctl.cTouch[2] != 0; }
+
+// The keys whose system action the game stops (it reads them itself): Menu, Back, Search, Enter
+// and Escape always, Home while a controller drives the game.
+constexpr const char* kSwallowedKeys[] = {"Menu", "AC Back", "AC Search", "Return", "Escape"};
+constexpr const char* kHomeKey = "AC Home";
+
+void SwallowHomeInControllerMode() {
+  if (opt.optGamepad == 1)
+    platform::SwallowKey(kHomeKey);
+  else
+    platform::UnswallowKey(kHomeKey);
+}
 
 void HandleInput(const platform::InputEvent& event) {
   using platform::InputKind;
@@ -63,6 +76,7 @@ void HandleInput(const platform::InputEvent& event) {
       [[fallthrough]];
     case InputKind::kKeyUp:
       SetKeyStatus(event.name, event.kind == InputKind::kKeyDown ? 1 : 0);
+      SwallowHomeInControllerMode();
       break;
     case InputKind::kControllerAdded:
       ControllerActivated(event.id, event.name);
@@ -100,6 +114,10 @@ void LoadInputDevices() {
   ctl = {};
   pads = {};
   typing = {};
+  // Phones and tablets keep the screen lit while the game runs.
+  if (opt.optDevice >= 2) platform::KeepScreenAwake(true);
+  for (const char* key : kSwallowedKeys) platform::SwallowKey(key);
+  SwallowHomeInControllerMode();
   platform::SetInputHandler(HandleInput);
   platform::Log(std::string("Gamepads supported: ") +
                 (platform::ControllersSupported() ? "true" : "false"));

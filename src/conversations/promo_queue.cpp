@@ -204,6 +204,7 @@ void StartPromo(int cyc, int v, int id, bool delivered) {
   promo.negStage = kStageTalk;
   promo.negVerdict = 0;
   promo.promoVariable = 0;
+  promo.promoLegacy.clear();
   promo.foc = 1;
   const int hour = EncodedTime();
   promo.promoUsed[id] = hour;

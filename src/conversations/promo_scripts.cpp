@@ -815,7 +815,8 @@ std::string FillPromoLine(const char* line) {
       Lower(std::string(Him[gender1])),
       std::string(textBoyfriend[gender1]),
       superName(kSubject),
-      promo.promoLegacy,
+      // Before the handover of this promo, the name it is about to pass on.
+      promo.promoLegacy.empty() ? LegacyName(nameOf(speaker, 2)) : promo.promoLegacy,
       power >= 0 && Row(power) < textTrigger.size() ? std::string(textTrigger[Row(power)]) : "",
       flight == 1 ? "jump" : "fly",
       rulers == 1   ? "heroes"

@@ -84,3 +84,8 @@ double RndDec(double min, double max) { return min + RandomUnit() * (max - min);
 double RandomDecimal(double min, double max) { return RndDec(min, max); }
 
 double RndOr(double a, double b) { return RandomUnit() < 0.5 ? a : b; }
+
+bool OneIn(double n) {
+  if (!(n > 1)) return true;
+  return RandomUnit() * n < 1;
+}

@@ -34,6 +34,9 @@ double RndDec(double min, double max);
 double RandomDecimal(double min, double max);
 // a or b, each with chance 1/2.
 double RndOr(double a, double b);
+// True with one chance in n, for odds stated as such: Rnd(0, n - 1) == 0 is rarer (its end
+// value comes up half as often). n of 1 or less is always true.
+bool OneIn(double n);
 
 // The element at Rnd(first, size - 1). The index is held inside the list (first beyond the
 // end would otherwise read past it), and an empty list gives a default element.

@@ -52,6 +52,7 @@ struct TabRect {
 constexpr TabRect kTabRects[] = {{0, 0},        {34.5, 35.5}, {101.5, 35.5}, {168.5, 35.5},
                                  {235.5, 35.5}, {305, 38},    {415, 38},     {535, 58}};
 constexpr double kTabTop = 3, kTabBottom = 45;
+constexpr double kTabCaptionSize = 15, kTabCaptionWidth = 56;  // tab 7's caption, on its anchor
 constexpr double kArrowX = 360, kArrowY = 15, kArrowScale = 0.75;
 constexpr double kArrowReachX = 24, kArrowReachY = 12;
 constexpr double kNameBoxX = 420, kNameBoxY = 90;  // the box's top left corner
@@ -376,6 +377,25 @@ void AddTabs() {
   rosterPages.tabClip.fill(nullptr);
   for (int t = 1; t <= kTabLeave; ++t)
     rosterPages.tabClip[Row(t)] = editor.tabs->Child("Tab0" + std::to_string(t));
+  // The art leaves tab 7's caption to a text field in place of its anchor, right of the door.
+  platform::Clip* anchor = editor.tabs->Child("Text07");
+  if (anchor != nullptr && anchor->AsTextField() == nullptr) {
+    auto field = platform::CreateTextField();
+    platform::TextFormat format;
+    format.face = "comic";
+    format.size = kTabCaptionSize;
+    format.bold = true;
+    format.colour = 0x1B1533;  // the ink of the other tabs' lettering
+    format.align = platform::TextAlign::kCentre;
+    field->SetFormat(format);
+    field->SetBox(kTabCaptionWidth, 0);
+    field->name = anchor->name;
+    field->x = anchor->x - kTabCaptionWidth / 2;
+    field->y = anchor->y - kTabCaptionSize / 2;
+    const int index = editor.tabs->GetChildIndex(anchor);
+    editor.tabs->RemoveChild(anchor);
+    editor.tabs->AddChildAt(std::move(field), index);
+  }
   rosterPages.tabCaption = editor.tabs->Child("Text07");
 }
 

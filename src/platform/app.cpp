@@ -149,6 +149,8 @@ bool Init(const AppConfig& config) {
   SetFullscreenHook(SwitchFullscreen);
   // A window's links reach the desktop's browser; a headless run only logs them.
   SetBrowserHeadless(config.headless);
+  // SDL keeps the screen saver off from its video start already; the request makes it so.
+  SetKeepAwakeHook([](bool awake) { awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); });
   g_started = true;
   g_quit = false;
   g_ticks = 0;
@@ -219,6 +221,7 @@ void Shutdown() {
   input::Stop();
   SetFullscreenHook(nullptr);
   SetBrowserHeadless(true);
+  SetKeepAwakeHook(nullptr);
   ClearStage();  // text fields and art give their textures back before the renderer goes
   CloseRenderer();
   CloseFonts();

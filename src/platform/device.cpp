@@ -13,6 +13,8 @@ int g_windowW = kDesignWidth, g_windowH = kDesignHeight;
 ScreenInfo g_screen;
 FullscreenHook g_fullscreenHook;
 bool g_fullscreen = false;
+KeepAwakeHook g_keepAwakeHook;
+bool g_keptAwake = false;
 double g_presentScale = 1, g_presentX = 0, g_presentY = 0;
 }  // namespace
 
@@ -33,6 +35,13 @@ void SetFullscreen(int mode) {
   if (g_fullscreenHook) g_fullscreen = g_fullscreenHook(mode);
 }
 bool IsFullscreen() { return g_fullscreen; }
+
+void KeepScreenAwake(bool awake) {
+  g_keptAwake = awake;
+  if (g_keepAwakeHook) g_keepAwakeHook(awake);
+}
+bool ScreenKeptAwake() { return g_keptAwake; }
+void SetKeepAwakeHook(KeepAwakeHook hook) { g_keepAwakeHook = std::move(hook); }
 
 ScreenInfo Screen() { return g_screen; }
 void SetScreenInfo(const ScreenInfo& info) { g_screen = info; }

@@ -14,6 +14,9 @@ void SetRenderQuality(int level);
 // 0 windowed, 1 full screen at the drawing surface's size scaled up, 2 at the display's resolution.
 void SetFullscreen(int mode);
 bool IsFullscreen();
+// Asks that the screen neither dims nor locks while the game runs (true), or lets it again.
+void KeepScreenAwake(bool awake);
+bool ScreenKeptAwake();
 
 struct ScreenInfo {
   int surfaceWidth = 600, surfaceHeight = 400;  // drawing surface, pixels

@@ -24,5 +24,8 @@ int RenderQuality();
 // The run loop switches the window; the hook answers whether it is now full screen.
 using FullscreenHook = std::function<bool(int mode)>;
 void SetFullscreenHook(FullscreenHook hook);
+// The run loop passes the keep-awake request on to the system; tests watch it here.
+using KeepAwakeHook = std::function<void(bool awake)>;
+void SetKeepAwakeHook(KeepAwakeHook hook);
 
 }  // namespace platform

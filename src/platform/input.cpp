@@ -166,6 +166,7 @@ void SetInputHandler(InputHandler handler) { State().handler = std::move(handler
 
 void SwallowKey(const std::string& name) { State().swallowed.insert(name); }
 void UnswallowKey(const std::string& name) { State().swallowed.erase(name); }
+bool KeySwallowed(const std::string& name) { return State().swallowed.count(name) > 0; }
 
 std::vector<ControllerInfo> ConnectedControllers() {
   std::vector<ControllerInfo> out;
@@ -273,8 +274,6 @@ void DispatchQueued(const std::function<void()>& quitWithoutHandler) {
   due.swap(State().queue);
   for (const InputEvent& e : due) {
     InputState& s = State();
-    const bool isKey = e.kind == InputKind::kKeyDown || e.kind == InputKind::kKeyUp;
-    if (isKey && s.swallowed.count(e.name)) continue;
     if (s.handler) {
       InputHandler handler = s.handler;  // the handler may replace itself while it runs
       handler(e);

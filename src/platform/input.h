@@ -49,9 +49,12 @@ std::string DescribeInputEvent(const InputEvent& event);
 using InputHandler = std::function<void(const InputEvent&)>;
 void SetInputHandler(InputHandler handler);
 
-// A swallowed key's later KeyDown and KeyUp events do not reach the handler.
+// Stops the platform's own handling of a key (a system's Back, Menu or Search action); the key's
+// events still reach the game's handler. SDL on a desktop has no handling of its own for any
+// key, so there the call only marks the key, which KeySwallowed answers.
 void SwallowKey(const std::string& name);
 void UnswallowKey(const std::string& name);
+bool KeySwallowed(const std::string& name);
 
 struct ControllerInfo {
   int id = 0;  // instance id: stays with the device while it is connected

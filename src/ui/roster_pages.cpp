@@ -271,13 +271,12 @@ void ApplyListSelection(int char_) {
 
 void UpdateEditorTabs() {
   Red(7);
-  if (scr.screenAgenda == kChooseCareerAgenda) {
-    if (rosterPages.tabCaption) {
-      if (platform::TextField* field = rosterPages.tabCaption->AsTextField())
-        field->SetText("Start");
-    }
-    Green(7);
+  const bool career = scr.screenAgenda == kChooseCareerAgenda;
+  if (rosterPages.tabCaption) {
+    if (platform::TextField* field = rosterPages.tabCaption->AsTextField())
+      field->SetText(career ? "Start" : "");
   }
+  if (career) Green(7);
   for (int t = 1; t <= 6; ++t) White(t);
   const int current = scr.screenTab;
   if (current != 5 && current != 6) Yellow(current);

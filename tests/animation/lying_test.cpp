@@ -87,20 +87,19 @@ TEST_F(LyingTest, RisingFromTheBackWaitsForItsGate) {
   }
 }
 
-TEST_F(LyingTest, HeldPersonNeitherRollsRisesNorDiesAndIsTurnedOntoTheBack) {
-  Put(90, 1, 0);
-  players.pHealth[1] = 0;
-  players.pGrappler[1] = 2;
-  for (int t = 0; t < 400; ++t) Step(1);
-  EXPECT_EQ(players.pAnim[1], 90);
-  EXPECT_EQ(players.pDead[1], 0);
-
-  Put(91, 1, 500);
-  players.pGrappler[1] = 2;
-  const int dir = players.pDir[1];
-  LyingStates(1);
-  EXPECT_EQ(players.pAnim[1], 90);
-  EXPECT_EQ(players.pDir[1], -dir);
+// Held in its own lying state (a ground grab drawing near), a person stays as it lies, on its
+// back or face down.
+TEST_F(LyingTest, HeldPersonNeitherRollsRisesNorDies) {
+  for (const int state : {90, 91}) {
+    Put(state, 1, 0);
+    players.pHealth[1] = 0;
+    players.pGrappler[1] = 2;
+    const int dir = players.pDir[1];
+    for (int t = 0; t < 400; ++t) Step(1);
+    EXPECT_EQ(players.pAnim[1], state);
+    EXPECT_EQ(players.pDir[1], dir) << state;
+    EXPECT_EQ(players.pDead[1], 0) << state;
+  }
 }
 
 TEST_F(LyingTest, KipUpOddsBySpeedAndDownTime) {

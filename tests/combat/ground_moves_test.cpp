@@ -70,6 +70,31 @@ TEST_F(GroundMovesTest, GrabOfALyingPersonDragsItUpIntoTheClinch) {
   EXPECT_TRUE(LoggedContaining("P1 drags P2 up into the clinch"));
 }
 
+// A victim grabbed face down is linked but never taken: through the approach it lies on face
+// down (it is not rolled over while held), and at tick 21 the mover sits and the victim is laid
+// on its back, free.
+TEST_F(GroundMovesTest, GrabbedFaceDownVictimIsNeverTakenAndEndsOnItsBack) {
+  RollsFail();
+  LayDown();
+  ChangeAnim(2, 91);
+  players.pAnimTim[2] = 2;
+  ChangeAnim(1, kGroundGrab);
+  players.pTX[1] = players.pX[2];
+  RunUntil(130, [] { return players.pAnim[1] == kGroundApproach; });
+  ASSERT_EQ(players.pAnim[1], kGroundApproach);
+  int approachTicks = 0;
+  while (players.pAnim[1] == kGroundApproach && approachTicks < 40) {
+    EXPECT_NE(players.pAnim[2], 90) << "approach tick " << players.pAnimTim[1];
+    EXPECT_NE(players.pAnim[2], kMovedByOther);
+    Tick();
+    ++approachTicks;
+  }
+  EXPECT_EQ(players.pAnim[1], 96);
+  EXPECT_EQ(players.pAnim[2], 90);
+  EXPECT_EQ(players.pGrappling[1], 0);
+  EXPECT_EQ(players.pGrappler[2], 0);
+}
+
 TEST_F(GroundMovesTest, GrabTouchesNobodyStandingAndEndsInStance) {
   ChangeAnim(1, kGroundGrab);
   players.pTX[1] = players.pX[2];

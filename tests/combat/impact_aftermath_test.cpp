@@ -5,10 +5,12 @@
 
 #include "bodies/player.h"
 #include "combat/impacts.h"
+#include "conversations/promo_queue.h"
 #include "core/random.h"
 #include "objects/scene_items.h"
 #include "objects/scene_objects.h"
 #include "platform/log.h"
+#include "storylines/relationships.h"
 #include "test_support.h"
 
 namespace {
@@ -35,7 +37,10 @@ class ImpactAftermathTest : public GameTest {
     p.pDir[2] = -1;
     p.pAnim[1] = 1001;
   }
-  void TearDown() override { platform::SetLogSink(nullptr); }
+  void TearDown() override {
+    platform::SetLogSink(nullptr);
+    riskPromoWatch = nullptr;
+  }
   bool Logged(const std::string& line) const {
     for (const auto& l : log_)
       if (l == line) return true;
@@ -275,6 +280,49 @@ TEST_F(ImpactAftermathTest, ALandingCostsOnlyAStrikeThatMissed) {
   EXPECT_EQ(p.pHealth[1], 10000 - 100);
   EXPECT_GT(p.pDT[1], 0);
   EXPECT_TRUE(p.pAnim[1] >= 50 && p.pAnim[1] <= 52) << "onto the back: " << p.pAnim[1];
+}
+
+// The user's blow queues the victim's talks about it with no argument; an officer hit gets no
+// talk of a stolen prop, only the arrest risk.
+TEST_F(ImpactAftermathTest, TheUsersBlowQueuesItsTalksWithArgumentZero) {
+  struct Queued {
+    int char_, id, arg, chance;
+    bool operator==(const Queued&) const = default;
+  };
+  struct Case {
+    const char* what;
+    bool friends, officer;
+    std::vector<Queued> queued;
+  };
+  const Case cases[] = {
+      {"a team-mate friend", true, false, {{2, 115, 0, 5}, {2, 117, 0, 5}, {2, 101, 0, 10}}},
+      {"a law officer", false, true, {{2, 101, 0, 10}}},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    auto& p = players;
+    p.matchPlayer = 1;
+    p.pCostume[1] = p.pCostume[2] = 1;
+    roster.charTeam[1] = roster.charTeam[2] = 1;
+    if (c.friends) {
+      roster.charKnowledge[2][1] = 1;
+      roster.charRelationship[2][1] = 1;
+    }
+    if (c.officer) {
+      p.pRole[2] = 3;
+      roster.charTeam[2] = 2;
+    }
+    std::vector<Queued> queued;
+    riskPromoWatch = [&queued](int ch, int id, int arg, int chance) {
+      queued.push_back({ch, id, arg, chance});
+    };
+    ImpactChecks(1, 2);
+    EXPECT_EQ(queued.size(), c.queued.size()) << c.what;
+    for (std::size_t k = 0; k < queued.size() && k < c.queued.size(); ++k) {
+      EXPECT_TRUE(queued[k] == c.queued[k])
+          << c.what << ": promo " << queued[k].id << " arg " << queued[k].arg;
+    }
+  }
 }
 
 }  // namespace

@@ -4,6 +4,10 @@
 
 #include "combat/impacts.h"
 #include "move_test_support.h"
+#include "objects/item_types.h"
+#include "objects/scene_items.h"
+#include "objects/scene_objects.h"
+#include "world/platforms.h"
 
 namespace hallowmere_test {
 namespace {
@@ -346,6 +350,34 @@ TEST_F(MoveKitTest, MoveImpactPainFromPowerAndDefence) {
   players.pHealth[2] = 10000;
   MoveImpact(1, 2, 1, 5, 0);
   EXPECT_DOUBLE_EQ(players.pHealth[2], 10000 - 1125);
+}
+
+// From up on an item the victim also takes the item type's damage: times the pain option in
+// health, as it stands in down time; both people's hit flags for the item clear.
+TEST_F(MoveKitTest, MoveImpactFromAnItemAddsItsDamage) {
+  struct Outcome {
+    double health, downTime;
+  };
+  const auto impact = [this](bool onItem) {
+    SetUp();
+    SeedRandom(3);
+    sceneObjects.no_items = 1;
+    items.iType[1] = kLadder;  // damage 200
+    if (onItem) players.pPlatform[1] = kItemPlatform + 1;
+    SetItemSting(1, 1, 1);
+    SetItemSting(2, 1, -1);
+    ExecuteMove(1, 2, 211, 19);
+    players.pHealth[2] = 10000;
+    players.pDT[2] = 0;
+    MoveImpact(1, 2, 1, 5, 0);
+    EXPECT_EQ(ItemSting(1, 1), onItem ? 0 : 1);
+    EXPECT_EQ(ItemSting(2, 1), onItem ? 0 : -1);
+    return Outcome{players.pHealth[2], players.pDT[2]};
+  };
+  const Outcome floor = impact(false);
+  const Outcome item = impact(true);
+  EXPECT_DOUBLE_EQ(floor.health - item.health, 200 * opt.optPain);
+  EXPECT_DOUBLE_EQ(item.downTime - floor.downTime, 200);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -82,11 +83,12 @@ constexpr const char* kBodySlamTrace =
 
 TEST_F(MoveSheetsTest, EverySheetIsSound) {
   ASSERT_TRUE(FramesLoaded(ReadText(SourceDir() + "/data/Frames.txt")));
-  std::set<int> seen;
+  // The Backbreaker alone is told by two sheets: the press family's lift and its own finish.
+  std::map<int, int> sheetsOf;
   for (const MoveSheet& sheet : MoveSheets()) {
     ASSERT_FALSE(sheet.ids.empty());
     for (const int id : sheet.ids) {
-      EXPECT_TRUE(seen.insert(id).second) << "move " << id << " told by two sheets";
+      ++sheetsOf[id];
       EXPECT_TRUE(KnownMove(id)) << id;
     }
     const int first = sheet.ids.front();
@@ -128,6 +130,8 @@ TEST_F(MoveSheetsTest, EverySheetIsSound) {
       }
     }
   }
+  for (const auto& [id, count] : sheetsOf)
+    EXPECT_EQ(count, id == 332 ? 2 : 1) << "move " << id << " told by " << count << " sheets";
   for (const int pose : kEngagementPoses) EXPECT_TRUE(Authored(pose)) << "engagement pose " << pose;
 }
 

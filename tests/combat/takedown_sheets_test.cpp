@@ -17,7 +17,7 @@ using TakedownSheetsTest = MoveTest;
 
 // The press family's Press Backbreaker hands on at 26 and the finish runs at 96 in that pass;
 // the Side Backbreaker's tick 99 first runs next pass, at 100, turning the mover against the
-// victim; a backbreaker entered below its finish lets go at once.
+// victim; a backbreaker entered past its lift and below its finish lets go at once.
 TEST_F(TakedownSheetsTest, BackbreakerFinishFromEachWayIn) {
   RollsFail();
   ExecuteMove(1, 2, 336, 26);
@@ -45,6 +45,37 @@ TEST_F(TakedownSheetsTest, BackbreakerFinishFromEachWayIn) {
   EXPECT_EQ(players.pAnim[1], 0);
   EXPECT_EQ(players.pAnim[2], 0);
   EXPECT_EQ(players.pGrappler[2], 0);
+}
+
+// The Backbreaker as a move of its own: chosen at the clinch it plays the press opening from
+// tick 4, and at tick 16 it is at its finish (tick 96) in the same pass, the victim still held;
+// caught out of a Flying Crossbody at tick 9 it runs the lift from there. A reversal rolled at
+// tick 16 keeps it from restarting.
+TEST_F(TakedownSheetsTest, BackbreakerLiftsThenRestartsAtItsFinish) {
+  for (const int start : {0, 9}) {
+    SetUp();
+    RollsFail();
+    ExecuteMove(1, 2, 332, start);
+    StandingMoves(1);
+    EXPECT_EQ(players.pAnimTim[1], start == 0 ? 4 : 9) << start;
+    EXPECT_EQ(players.pAnimFrame[1], start == 0 ? 49 : 395) << start;
+    for (int k = 0; k < 40 && players.pAnimTim[1] < 16; ++k) {
+      ++players.pAnimTim[1];
+      StandingMoves(1);
+      ASSERT_EQ(players.pGrappler[2], 1) << start << " tick " << players.pAnimTim[1];
+    }
+    EXPECT_EQ(players.pAnim[1], 332) << start;
+    EXPECT_EQ(players.pAnimTim[1], 96) << start;
+    EXPECT_EQ(players.pAnimFrame[1], 715) << start;
+    EXPECT_EQ(players.pAnimFrame[2], 716) << start;
+    EXPECT_EQ(players.pAnim[2], kMovedByOther) << start;
+  }
+
+  SetUp();
+  answer() = [](MoveRoll roll, int die) { return roll == MoveRoll::kReversal ? 0 : die + 100; };
+  ExecuteMove(1, 2, 332, 16);
+  StandingMoves(1);
+  EXPECT_LT(players.pAnimTim[1], 96);
 }
 
 // The backbreaker ends with the mover sitting (tick -5) and the victim face down at tick 2 in

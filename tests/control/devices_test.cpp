@@ -2,12 +2,14 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "control/gamepads.h"
 #include "control/input_devices.h"
 #include "conversations/promo.h"
 #include "core/options.h"
 #include "core/screen_state.h"
+#include "platform/device_internal.h"
 #include "platform/input.h"
 #include "platform/input_script.h"
 #include "test_support.h"
@@ -141,6 +143,40 @@ TEST_F(DevicesTest, AClickWithinOneTickIsSeenForATick) {
   EXPECT_EQ(ctl.cClick, 1);
   EXPECT_EQ(ctl.cMouseSX, 30);
   EXPECT_FALSE(ctl.cReleaseHeld);
+}
+
+// The keys the game reads itself have their system action stopped, and still reach the game;
+// Home only while a controller drives it.
+TEST_F(DevicesTest, SystemKeysAreSwallowedAndStillRead) {
+  for (const char* key : {"Menu", "AC Back", "AC Search", "Return", "Escape"})
+    EXPECT_TRUE(platform::KeySwallowed(key)) << key;
+  EXPECT_FALSE(platform::KeySwallowed("A"));
+  EXPECT_FALSE(platform::KeySwallowed("AC Home"));
+  opt.optGamepad = 1;
+  in::QueueKey("AC Home", true);
+  Dispatch();
+  EXPECT_TRUE(platform::KeySwallowed("AC Home"));
+  opt.optGamepad = 0;
+  in::QueueKey("AC Home", false);
+  Dispatch();
+  EXPECT_FALSE(platform::KeySwallowed("AC Home"));
+
+  scr.screen = ScreenId::kTitles;
+  in::QueueKey("Escape", true);
+  Dispatch();
+  EXPECT_EQ(ctl.cExit, 1);
+}
+
+// Phones and tablets ask the platform to keep the screen awake as input starts; desktops do not.
+TEST_F(DevicesTest, PhonesAskToKeepTheScreenAwake) {
+  for (const int device : {2, 0}) {
+    std::vector<bool> asked;
+    platform::SetKeepAwakeHook([&asked](bool awake) { asked.push_back(awake); });
+    opt.optDevice = device;
+    LoadInputDevices();
+    platform::SetKeepAwakeHook(nullptr);
+    EXPECT_EQ(asked, device == 2 ? std::vector<bool>{true} : std::vector<bool>{}) << device;
+  }
 }
 
 TEST_F(DevicesTest, KeysSetTheRequests) {

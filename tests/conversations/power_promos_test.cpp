@@ -185,7 +185,9 @@ const std::vector<CivilianCase>& Cases() {
          EXPECT_EQ(promo_test::Whole(roster.charProp[1]), kBat);
          EXPECT_EQ(players.pCostume[2], 2);       // the giver keeps his costume
          EXPECT_EQ(GetRelationship(2, 1, 2), 1);  // as met in his new costume
+         // The reply names the giver's old name from its first shown tick.
          EXPECT_TRUE(Says(l, "You were born to be the next 'Iron Man'!"));
+         EXPECT_FALSE(Says(l, "the next ''"));
        }},
       {228, 2, Giver,
        [](const Lines&) {

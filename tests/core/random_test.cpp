@@ -85,6 +85,20 @@ TEST(RndTest, EndValuesComeUpHalfAsOften) {
   ExpectFrequencies(1, 100, percent);
 }
 
+TEST(OneInTest, ComesUpOnceInN) {
+  SeedRandom(17);
+  constexpr int kDraws = 200000;
+  for (const double n : {2.0, 10.0, 16.0, 300.0}) {
+    int hits = 0;
+    for (int i = 0; i < kDraws; ++i) hits += OneIn(n);
+    const double chance = 1 / n;
+    EXPECT_NEAR(static_cast<double>(hits) / kDraws, chance,
+                5 * std::sqrt(chance * (1 - chance) / kDraws))
+        << "1 in " << n;
+  }
+  for (const double n : {1.0, 0.0, -3.0}) EXPECT_TRUE(OneIn(n)) << "1 in " << n;
+}
+
 TEST(RndTest, WidestBoundsStayInRange) {
   SeedRandom(5);
   const double low = std::numeric_limits<int>::min(), high = std::numeric_limits<int>::max();

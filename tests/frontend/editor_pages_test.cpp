@@ -81,6 +81,20 @@ class EditorPagesTest : public hallowmere_test::PersonTest {
   }
 };
 
+// The leave tab reads "Start" in a career start; elsewhere its drawing says it alone.
+TEST_F(EditorPagesTest, LeaveTabReadsStartInACareerStart) {
+  for (const int agenda : {kPickCareer, kPickToEdit}) {
+    Open(agenda);
+    ASSERT_NE(editor.tabs, nullptr);
+    platform::Clip* caption = editor.tabs->Child("Text07");
+    ASSERT_NE(caption, nullptr);
+    ASSERT_NE(caption->AsTextField(), nullptr) << "agenda " << agenda;
+    EXPECT_EQ(caption->AsTextField()->Text(), agenda == kPickCareer ? "Start" : "")
+        << "agenda " << agenda;
+    CloseScreenLayer();
+  }
+}
+
 TEST_F(EditorPagesTest, ProfileRangesWrapAndStop) {
   Open(kPickToEdit);
   Page(kPageProfile);

@@ -72,16 +72,17 @@ TEST_F(InputTest, QuitGoesToTheHandlerOrEndsTheRunWithoutOne) {
   EXPECT_EQ(quitsWithoutHandler, 1);
 }
 
-TEST_F(InputTest, SwallowedKeysDoNotReachTheHandlerUntilUnswallowed) {
+// Swallowing stops only the platform's own handling of a key: the game still gets its events.
+TEST_F(InputTest, SwallowedKeysStillReachTheHandler) {
   platform::SwallowKey("AC Back");
+  EXPECT_TRUE(platform::KeySwallowed("AC Back"));
   input::QueueKey("AC Back", true);
   input::QueueKey("Escape", true);
   input::QueueKey("AC Back", false);
-  EXPECT_EQ(Dispatch(), (Lines{"KeyDown Escape"}));
+  EXPECT_EQ(Dispatch(), (Lines{"KeyDown AC Back", "KeyDown Escape", "KeyUp AC Back"}));
 
   platform::UnswallowKey("AC Back");
-  input::QueueKey("AC Back", true);
-  EXPECT_EQ(Dispatch(), (Lines{"KeyDown AC Back"}));
+  EXPECT_FALSE(platform::KeySwallowed("AC Back"));
 }
 
 // The mouse is the pointer and touch 0; a pointer the platform derives from a finger is only the

@@ -29,8 +29,8 @@
 
 namespace {
 
-constexpr int kStance = 0, kGettingUp = 97, kSitting = 96, kLyingBack = 90, kLyingFront = 91;
-constexpr int kJoltedBack = 68, kLandedFront = 69, kSlungFall = 72, kEmbrace = 203;
+constexpr int kStance = 0, kGettingUp = 97, kSitting = 96, kLyingBack = 90;
+constexpr int kJoltedBack = 68, kSlungFall = 72, kEmbrace = 203;
 
 bool In(int v, int low, int high) { return v >= low && v <= high; }
 size_t R(int person) { return PlayerRow(person); }
@@ -129,10 +129,9 @@ void ApproachBlock(int mover, int victim) {
     return;
   }
   if (t >= 21) {
+    // The mover gives up; the victim, face down or not, is left lying on its back.
     ChangeAnim(mover, kSitting);
-    // A victim lying face down stays face down; one on its back lies on.
-    const bool front = p.pAnim[v] == kLandedFront || p.pAnim[v] == kLyingFront;
-    ChangeAnim(victim, front ? kLyingFront : kLyingBack);
+    ChangeAnim(victim, kLyingBack);
     ClearLink(mover, victim);
   }
 }

@@ -20,12 +20,15 @@
 #include "core/screen_state.h"
 #include "core/whole_number.h"
 #include "objects/impact_hurts.h"
+#include "objects/item_types.h"
 #include "objects/prop_handling.h"
+#include "objects/scene_items.h"
 #include "objects/smashes.h"
 #include "platform/log.h"
 #include "storylines/defeat.h"
 #include "ui/sound_effects.h"
 #include "world/arena.h"
+#include "world/platforms.h"
 
 namespace {
 
@@ -236,6 +239,16 @@ void MoveImpact(int mover, int, int style, double level, double weapon) {
   }
   if (Rnd(0, p.pStat[m][2]) <= 1) LoseBalance(mover);
   ShakePlatform(victim, 1);
+  // Slammed from up on an item, the victim takes the item's own damage too, and both may be
+  // hurt by that item again.
+  const int item = p.pPlatform[m] - kItemPlatform;
+  if (p.pPlatform[m] > kItemPlatform && SceneItemRow(item)) {
+    const double damage = itemTypes.iDamage[static_cast<size_t>(ItemTypeRow(item))];
+    p.pHealth[v] -= damage * opt.optPain;
+    p.pDT[v] += damage;
+    SetItemSting(mover, item, 0);
+    SetItemSting(victim, item, 0);
+  }
   AlertOthers(mover, victim);
 }
 

@@ -430,12 +430,23 @@ bool Holds(const Step& s, int mover, int victim) {
 
 // The last tick the sheet has a row for this move (every-pass rows aside), or kForever when a
 // row runs on without end (a hold).
-int LastRow(const MoveSheet& sheet, int id) {
+bool SelectsSheet(const MoveSheet& sheet, int move) {
+  for (const int id : sheet.ids)
+    if (id == move) return true;
+  return false;
+}
+
+// The last tick any sheet of the move has a row for: a move told by two sheets (the
+// Backbreaker's lift and its finish) runs past the first one's rows.
+int LastRow(int id) {
   int last = 0;
-  for (const Step& s : sheet.steps) {
-    if (s.from == kEveryTick || (s.only != 0 && s.only != id)) continue;
-    if (s.to >= kForever) return kForever;
-    if (s.to > last) last = s.to;
+  for (const MoveSheet& sheet : MoveSheets()) {
+    if (!SelectsSheet(sheet, id)) continue;
+    for (const Step& s : sheet.steps) {
+      if (s.from == kEveryTick || (s.only != 0 && s.only != id)) continue;
+      if (s.to >= kForever) return kForever;
+      if (s.to > last) last = s.to;
+    }
   }
   return last;
 }
@@ -482,12 +493,6 @@ void RunSheet(const MoveSheet& sheet, int mover, int victim) {
     }
     Apply(s, mover, victim, who);
   }
-}
-
-bool SelectsSheet(const MoveSheet& sheet, int move) {
-  for (const int id : sheet.ids)
-    if (id == move) return true;
-  return false;
 }
 
 // A move without a script yet: both let go and stand, so counters and chains into it end safely.
@@ -599,8 +604,7 @@ void StandingMoves(int person) {
     const int id = p.pAnim[m];
     if (!SelectsSheet(sheet, id)) continue;
     RunSheet(sheet, person, v);
-    if (p.pAnim[m] == id && p.pAnimTim[m] > LastRow(sheet, id))
-      Fallback(person, " ran past its script: ");
+    if (p.pAnim[m] == id && p.pAnimTim[m] > LastRow(id)) Fallback(person, " ran past its script: ");
   }
   if (is(200, 399) && !MoveHasScript(p.pAnim[m])) Fallback(person);
   PartnerRule(person, v);

@@ -241,7 +241,8 @@ constexpr auto kPowerbomb = BuildPowerbomb();
 
 // --- The press lift: the bent-over victim is scooped, turned to face the mover's way and raised
 // overhead (ticks 4-26); the Press Slam throws it forward.
-constexpr int kPressIds[] = {228, 251, 252, 253, 254, 255, 256, 261, 276, 280, 323, 326, 336};
+// The Backbreaker runs the opening only (4-16) and then its own finish from 96.
+constexpr int kPressIds[] = {228, 251, 252, 253, 254, 255, 256, 261, 276, 280, 323, 326, 332, 336};
 
 constexpr auto BuildPress() {
   SheetRows<200> r;
@@ -285,6 +286,9 @@ constexpr auto BuildPress() {
   r.Add(Row(9, 26, Op::kLift, V, 1, 0, 0, 0, 0, kSmallerVictim));
   r.Add(Row(9, 38, Op::kDepth, V, 1));
   r.Add(Row(9, 38, Op::kLimbZ, V, -2000, 0, 0, 0, Limbs({6, 7, 11, 12, 13})));
+  // The Backbreaker leaves the lift once its tick-16 reversal roll has failed; its finish runs
+  // at 96 in this pass (the takedowns come later in the order).
+  r.Add(MemberRow(332, 16, 16, Op::kContinueAs, M, 332, 96, 0, 0, 0, kNR));
   // The counters overhead, then the members leave for their finishes.
   r.Add(Row(26, 26, Op::kCounter, M, 0, 265, 265, 8));
   r.Add(Row(26, 26, Op::kCounter, M, 0, 268, 268, 4));

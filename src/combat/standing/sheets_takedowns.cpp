@@ -45,19 +45,15 @@ bool FacesMover(int mover, int victim) {
 
 // --- The backbreaker finish (96-111): the victim, held up across the mover's knee, is carried
 // forward and dropped with it, then rolls off and lies face down beside the sitting mover. Its
-// lift belongs to the press family; entered below the finish while no sheet before this one
-// lifts for it, the move lets go at once.
+// lift (4-16) belongs to the press family; entered past the lift and below the finish, the move
+// lets go at once.
 constexpr int kBackbreakerIds[] = {332};
-
-bool NoLift(int, int) {
-  return SheetOf(332) != nullptr && SheetOf(332)->ids.data() == kBackbreakerIds;
-}
 
 constexpr auto BuildBackbreaker() {
   SheetRows<90> r;
   r.Add(Row(E, F, Op::kCarry, V));
-  r.Add(If(NoLift, Row(E, 95, Op::kLetGo, M)));
-  r.Add(If(NoLift, Row(E, 95, Op::kStance, M)));
+  r.Add(Row(17, 95, Op::kLetGo, M));
+  r.Add(Row(17, 95, Op::kStance, M));
   r.Pose(96, 99, M, 715, 3);
   r.Add(Row(96, 99, Op::kLimbZ, M, 2000, 0, 0, 0, Limbs({9, 10, 12, 13})));
   r.Pose(96, 99, V, 716, 3);
