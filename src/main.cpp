@@ -8,6 +8,7 @@
 #include "core/game_state.h"
 #include "core/random.h"
 #include "core/screens.h"
+#include "core/source_tree.h"
 #include "core/startup.h"
 #include "frontend/pose_editor.h"
 #include "platform/app.h"
@@ -15,7 +16,6 @@
 #include "platform/clock.h"
 #include "platform/input_script.h"
 #include "platform/log.h"
-#include "core/source_tree.h"
 
 namespace {
 
@@ -58,6 +58,9 @@ int main(int argc, char** argv) {
   config.shotsFrom = cl.shotsFrom;
   config.dataDir = dataDir;
   config.storeDir = cl.storeDir;
+  // Tests that compare a run drawn every tick with one drawn only where it is looked at.
+  if (const char* env = std::getenv("HALLOWMERE_DRAW_EVERY_TICK"); env && *env && *env != '0')
+    config.drawEveryTick = true;
   // The script is loaded below, so that a missing one is a clear error.
   if (!platform::Init(config)) {
     std::fprintf(stderr, "hallowmere: could not start the display\n");

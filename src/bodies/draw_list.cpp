@@ -48,16 +48,16 @@ void DepthSorting() {
   sorted = drawList.unsortedEntities;
   std::stable_sort(sorted.begin(), sorted.end(),
                    [](const DrawEntry& a, const DrawEntry& b) { return SortKey(a) < SortKey(b); });
-  // Each container's registered children take its bottom places, in key order; usually there
-  // is one container, the scene's.
-  std::vector<std::pair<platform::Clip*, int>> next;
+  // Each container's registered children take its bottom places, in key order, in one pass per
+  // container; usually there is one container, the scene's.
+  std::vector<std::pair<platform::Clip*, std::vector<platform::Clip*>>> stacks;
   for (const DrawEntry& e : sorted) {
     platform::Clip* parent = e.sprite ? e.sprite->Parent() : nullptr;
     if (!parent) continue;
-    auto it =
-        std::find_if(next.begin(), next.end(), [&](const auto& p) { return p.first == parent; });
-    if (it == next.end()) it = next.insert(next.end(), {parent, 0});
-    const int place = it->second++;
-    if (parent->ChildAt(place) != e.sprite) parent->SetChildIndex(e.sprite, place);
+    auto it = std::find_if(stacks.begin(), stacks.end(),
+                           [&](const auto& s) { return s.first == parent; });
+    if (it == stacks.end()) it = stacks.insert(stacks.end(), {parent, {}});
+    it->second.push_back(e.sprite);
   }
+  for (auto& [parent, order] : stacks) parent->StackAtBottom(order);
 }

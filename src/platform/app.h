@@ -19,6 +19,10 @@ struct AppConfig {
   int windowHeight = 800;
   int surfaceWidth = 600;  // headless drawing surface in pixels
   int surfaceHeight = 400;
+  // Headless, only the pictures looked at are drawn: the last tick's and those of the ticks that
+  // write a screenshot. This draws every tick's, as a window does (tests that compare the two
+  // ways ask for it).
+  bool drawEveryTick = false;
 };
 
 // Starts SDL, the back end and the display. False (with a message on stderr) when that fails.
@@ -32,7 +36,9 @@ void SetTickRate(int ticksPerSecond);
 int TickRate();
 
 // Runs ticks until quit or the tick budget is spent. Each tick: pump events, complete file reads
-// and fetches, hand input to the game, call onTick, draw and present. Returns the exit status.
+// and fetches, hand input to the game, call onTick, draw and present. Headless, a tick's picture
+// is drawn only when it is looked at: on the last tick and on a tick that writes a screenshot.
+// Returns the exit status.
 int Run(const std::function<void()>& onTick);
 void RequestQuit();
 long long TickCount();  // ticks completed so far

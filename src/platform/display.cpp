@@ -68,6 +68,32 @@ void Clip::SetChildIndex(Clip* child, int index) {
   children_.insert(children_.begin() + index, std::move(owned));
 }
 
+void Clip::StackAtBottom(const std::vector<Clip*>& order) {
+  // Mark each clip with its place; one that is not ours or comes twice makes the moves depend
+  // on each other, and they are made one by one.
+  bool oneByOne = order.size() > children_.size();
+  std::size_t marked = 0;
+  for (; marked < order.size() && !oneByOne; ++marked) {
+    Clip* c = order[marked];
+    oneByOne = !c || c->parent_ != this || c->stackPlace_ >= 0;
+    if (!oneByOne) c->stackPlace_ = static_cast<int>(marked);
+  }
+  if (oneByOne) {
+    for (std::size_t i = 0; i < marked; ++i)
+      if (order[i] && order[i]->parent_ == this) order[i]->stackPlace_ = -1;
+    for (std::size_t i = 0; i < order.size(); ++i) SetChildIndex(order[i], static_cast<int>(i));
+    return;
+  }
+  std::vector<std::unique_ptr<Clip>> stacked(children_.size());
+  std::size_t above = order.size();
+  for (std::unique_ptr<Clip>& child : children_) {
+    const int place = child->stackPlace_;
+    child->stackPlace_ = -1;
+    stacked[place >= 0 ? static_cast<std::size_t>(place) : above++] = std::move(child);
+  }
+  children_ = std::move(stacked);
+}
+
 int Clip::GetChildIndex(const Clip* child) const {
   if (!child || child->parent_ != this) return -1;
   for (size_t i = 0; i < children_.size(); ++i) {

@@ -63,6 +63,9 @@ class Clip {
   std::unique_ptr<Clip> RemoveChild(Clip* child);  // null when child is not ours
   void RemoveAllChildren();
   void SetChildIndex(Clip* child, int index);
+  // The given children take the bottom places in this order, the others keep theirs above them
+  // in their order: the same as SetChildIndex(order[i], i) for each i in turn, in one pass.
+  void StackAtBottom(const std::vector<Clip*>& order);
   int GetChildIndex(const Clip* child) const;  // -1 when child is not ours
   int NumChildren() const { return static_cast<int>(children_.size()); }
   Clip* ChildAt(int index) const;
@@ -89,6 +92,7 @@ class Clip {
   Clip* parent_ = nullptr;
   int frame_ = 1;
   int totalFrames_ = 1;
+  int stackPlace_ = -1;  // StackAtBottom's scratch: the place taken, -1 none
 };
 
 // The root of everything drawn: 600 × 400 design units.

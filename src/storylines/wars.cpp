@@ -1,7 +1,10 @@
 #include "storylines/wars.h"
 
+#include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -277,19 +280,110 @@ void WageWar() {
   }
 }
 
+namespace {
+
+// CombatStatus is asked of every person several times a tick and reads every other person each
+// time; the war codes behind its answer are few and seldom change. While the persons step holds
+// them, the pairs of persons of whom either holds a war code toward the other are found once, and
+// only those are tested; everything else in the test (presence, life, teams, costumes, the
+// levels themselves) is read as it stands. A relationship write or a change of who plays whom
+// makes the pairs afresh.
+struct WarPairs {
+  int holds = 0;
+  bool made = false;
+  std::uint64_t edits = 0;    // RelationshipEdits() when made
+  int plays = 0;              // no_plays when made
+  std::vector<int> chars;     // pChar of persons 1..plays when made
+  std::vector<int> charOf;    // CharOf of persons 0..plays, scratch of the making
+  std::vector<int> firstFoe;  // per person 0..plays+1: where its foes start in `foes`
+  std::vector<int> foes;      // ascending per person
+};
+WarPairs g_warPairs;
+
+// Whether a stored code is a war code: GetRelationship gives -21 for it in some identity (and
+// for no other code in any). Read whole as GetRelationship reads it, without the conversion for
+// the usual codes.
+bool WarCode(double stored) {
+  if (stored > -2147483649.0 && stored < 2147483648.0) return stored > -23 && stored <= -21;
+  const int s = ToWhole(stored);
+  return s == kAtWar || s == kAtWar - 1;
+}
+
+int PersonsRead() { return std::min(players.no_plays, kMaxPlays); }
+
+bool PairsCurrent() {
+  const WarPairs& w = g_warPairs;
+  if (!w.made || w.edits != RelationshipEdits() || w.plays != players.no_plays) return false;
+  return std::equal(w.chars.begin(), w.chars.end(), players.pChar.begin() + 1);
+}
+
+void MakePairs() {
+  WarPairs& w = g_warPairs;
+  const int n = PersonsRead();
+  w.plays = players.no_plays;
+  w.edits = RelationshipEdits();
+  w.chars.assign(players.pChar.begin() + 1, players.pChar.begin() + 1 + std::max(n, 0));
+  w.firstFoe.assign(static_cast<std::size_t>(std::max(n, 0) + 2), 0);
+  w.foes.clear();
+  std::vector<int>& chars = w.charOf;
+  chars.assign(Row(std::max(n, 0) + 1), 0);
+  for (int p = 1; p <= n; ++p) chars[Row(p)] = CharOf(p);
+  const auto& codes = roster.charRelationship;
+  for (int p = 1; p <= n; ++p) {
+    w.firstFoe[Row(p)] = static_cast<int>(w.foes.size());
+    const std::size_t c = Row(chars[Row(p)]);
+    for (int v = 1; v <= n; ++v) {
+      const std::size_t vc = Row(chars[Row(v)]);
+      if (WarCode(codes[c][vc]) || WarCode(codes[vc][c])) w.foes.push_back(v);
+    }
+  }
+  w.firstFoe[Row(n + 1)] = static_cast<int>(w.foes.size());
+  w.made = true;
+}
+
+// cyc's fighting partner v in CombatStatus's terms, or false.
+bool AtWarWith(int cyc, int c, int team, int v) {
+  if (!Present(v) || TeamOf(v) == team) return false;
+  const int vc = CharOf(v);
+  const bool mine = Worn(cyc) == 2 && Level(c, vc, Worn(v)) == kAtWar;
+  const bool theirs = Level(vc, c, Worn(cyc)) == kAtWar;
+  return mine || theirs;
+}
+
+// The last in number order is the first found from the top.
+int EveryFoe(int cyc, int c, int team) {
+  for (int v = players.no_plays; v >= 1; --v)
+    if (AtWarWith(cyc, c, team, v)) return v;
+  return 0;
+}
+
+int HeldFoe(int cyc, int c, int team) {
+  if (!PairsCurrent()) MakePairs();
+  const WarPairs& w = g_warPairs;
+  for (int k = w.firstFoe[Row(cyc + 1)] - 1; k >= w.firstFoe[Row(cyc)]; --k) {
+    const int v = w.foes[static_cast<std::size_t>(k)];
+    if (AtWarWith(cyc, c, team, v)) return v;
+  }
+  return 0;
+}
+
+}  // namespace
+
+WarPairsHeld::WarPairsHeld() {
+  // Made afresh at every hold: writes between ticks need not say so.
+  if (g_warPairs.holds++ == 0) g_warPairs.made = false;
+}
+WarPairsHeld::~WarPairsHeld() { --g_warPairs.holds; }
+
 int CombatStatus(int cyc) {
   if (!Present(cyc) || !Alive(cyc)) return 0;
   if (!WarHere() && gam.gamMode != 0) return 0;
   const int c = CharOf(cyc);
   const int team = TeamOfChar(c);
-  int foe = 0;
-  for (int v = 1; v <= players.no_plays; ++v) {
-    if (!Present(v) || TeamOf(v) == team) continue;
-    const int vc = CharOf(v);
-    const bool mine = Worn(cyc) == 2 && Level(c, vc, Worn(v)) == kAtWar;
-    const bool theirs = Level(vc, c, Worn(cyc)) == kAtWar;
-    if (mine || theirs) foe = v;
-  }
+  if (g_warPairs.holds == 0) return EveryFoe(cyc, c, team);
+  const int foe = HeldFoe(cyc, c, team);
+  assert(foe == EveryFoe(cyc, c, team) &&
+         "a relationship write skipped NoteRelationshipEdit: the war pairs went stale");
   return foe;
 }
 
@@ -377,6 +471,7 @@ void LeaveWar(int cyc) {
     if (there <= kAtWar) there += 20;
     if (back <= kAtWar) back += 20;
   }
+  NoteRelationshipEdit();
 }
 
 void ResumeWar() {
