@@ -58,6 +58,8 @@ int main(int argc, char** argv) {
   config.shotsFrom = cl.shotsFrom;
   config.dataDir = dataDir;
   config.storeDir = cl.storeDir;
+  // Headless, the picture left at the end is read only by the screenshot.
+  config.drawLastTick = !cl.shotPath.empty();
   // Tests that compare a run drawn every tick with one drawn only where it is looked at.
   if (const char* env = std::getenv("HALLOWMERE_DRAW_EVERY_TICK"); env && *env && *env != '0')
     config.drawEveryTick = true;

@@ -185,7 +185,8 @@ int Run(const std::function<void()>& onTick) {
     // The game's own drawing work (posing, the draw list) ran in onTick; rasterising is the
     // platform's, and headless a picture that no screenshot and no end of the run shows is not
     // looked at.
-    undrawn = g_config.headless && !g_config.drawEveryTick && !shotDue && !last;
+    undrawn = g_config.headless && !g_config.drawEveryTick && !shotDue &&
+              !(last && g_config.drawLastTick);
     if (!undrawn) {
       DrawFrame();
       PresentFrame();
@@ -204,7 +205,7 @@ int Run(const std::function<void()>& onTick) {
     const Uint64 waitMs = (deadline - now) * 1000 / frequency;
     if (waitMs > 0) SDL_Delay(static_cast<Uint32>(waitMs));
   }
-  if (undrawn) {  // quit between ticks
+  if (undrawn && g_config.drawLastTick) {  // quit between ticks
     DrawFrame();
     PresentFrame();
   }
