@@ -28,6 +28,7 @@ ColourTransform Concat(const ColourTransform& parent, const ColourTransform& chi
 enum class BlendMode { kNormal, kMultiply, kAdd, kScreen, kDifference };
 
 class TextField;
+struct Affine;
 
 class Clip {
  public:
@@ -93,6 +94,10 @@ class Clip {
   int frame_ = 1;
   int totalFrames_ = 1;
   int stackPlace_ = -1;  // StackAtBottom's scratch: the place taken, -1 none
+  // LocalAffine's cosine and sine of the rotation last asked about (limbs are placed through
+  // their parents many times a tick).
+  mutable double turnedBy_ = 0, cos_ = 1, sin_ = 0;
+  friend Affine LocalAffine(const Clip& clip);
 };
 
 // The root of everything drawn: 600 × 400 design units.

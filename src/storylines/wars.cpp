@@ -291,12 +291,12 @@ namespace {
 struct WarPairs {
   int holds = 0;
   bool made = false;
-  std::uint64_t edits = 0;    // RelationshipEdits() when made
-  int plays = 0;              // no_plays when made
-  std::vector<int> chars;     // pChar of persons 1..plays when made
-  std::vector<int> charOf;    // CharOf of persons 0..plays, scratch of the making
-  std::vector<int> firstFoe;  // per person 0..plays+1: where its foes start in `foes`
-  std::vector<int> foes;      // ascending per person
+  std::uint64_t edits = 0;          // RelationshipEdits() when made
+  int plays = 0;                    // no_plays when made
+  std::vector<int> chars;           // pChar of persons 1..plays when made
+  std::vector<int> charOf;          // CharOf of persons 0..plays, scratch of the making
+  std::size_t side = 0;             // persons read + 1
+  std::vector<std::uint8_t> coded;  // [p][v]: p's code toward v is a war code
 };
 WarPairs g_warPairs;
 
@@ -323,21 +323,26 @@ void MakePairs() {
   w.plays = players.no_plays;
   w.edits = RelationshipEdits();
   w.chars.assign(players.pChar.begin() + 1, players.pChar.begin() + 1 + std::max(n, 0));
-  w.firstFoe.assign(static_cast<std::size_t>(std::max(n, 0) + 2), 0);
-  w.foes.clear();
   std::vector<int>& chars = w.charOf;
   chars.assign(Row(std::max(n, 0) + 1), 0);
   for (int p = 1; p <= n; ++p) chars[Row(p)] = CharOf(p);
-  const auto& codes = roster.charRelationship;
+  // Each person's codes toward the others, read along its character's row; a pair is one when
+  // either direction holds a war code.
+  const std::size_t side = Row(std::max(n, 0) + 1);
+  std::vector<std::uint8_t>& coded = w.coded;
+  coded.assign(side * side, 0);
   for (int p = 1; p <= n; ++p) {
-    w.firstFoe[Row(p)] = static_cast<int>(w.foes.size());
-    const std::size_t c = Row(chars[Row(p)]);
+    const auto& codes = roster.charRelationship[Row(chars[Row(p)])];
+    std::uint8_t* toward = &coded[Row(p) * side];
+    bool odd = false;  // a code beyond whole numbers' range (or not a number) is read whole
     for (int v = 1; v <= n; ++v) {
-      const std::size_t vc = Row(chars[Row(v)]);
-      if (WarCode(codes[c][vc]) || WarCode(codes[vc][c])) w.foes.push_back(v);
+      const double s = codes[Row(chars[Row(v)])];
+      toward[v] = static_cast<std::uint8_t>((s <= -21) & (s > -23));
+      odd |= !(std::abs(s) < 2147483648.0);
     }
+    for (int v = 1; odd && v <= n; ++v) toward[v] = WarCode(codes[Row(chars[Row(v)])]) ? 1 : 0;
   }
-  w.firstFoe[Row(n + 1)] = static_cast<int>(w.foes.size());
+  w.side = side;
   w.made = true;
 }
 
@@ -360,10 +365,9 @@ int EveryFoe(int cyc, int c, int team) {
 int HeldFoe(int cyc, int c, int team) {
   if (!PairsCurrent()) MakePairs();
   const WarPairs& w = g_warPairs;
-  for (int k = w.firstFoe[Row(cyc + 1)] - 1; k >= w.firstFoe[Row(cyc)]; --k) {
-    const int v = w.foes[static_cast<std::size_t>(k)];
-    if (AtWarWith(cyc, c, team, v)) return v;
-  }
+  const std::uint8_t* mine = &w.coded[Row(cyc) * w.side];
+  for (int v = PersonsRead(); v >= 1; --v)
+    if ((mine[v] | w.coded[Row(v) * w.side + Row(cyc)]) && AtWarWith(cyc, c, team, v)) return v;
   return 0;
 }
 

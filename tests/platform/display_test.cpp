@@ -62,13 +62,14 @@ TEST(DisplayTree, StackingMovesKeepEveryChildOnce) {
 }
 
 // One restacking of many children lands where the moves made one by one would, also when the
-// order names a child twice, a clip that is not ours or none.
+// order names a child twice (after it or within the places already held), a clip that is not
+// ours or none.
 TEST(DisplayTree, StackAtBottomMatchesMovesOneByOne) {
   struct Case {
     const char* order;  // children by name; 'x' a stranger, '0' null
   };
-  const Case cases[] = {{"edcba"}, {"ca"},  {""},    {"abcde"},
-                        {"dad"},   {"bxa"}, {"e0b"}, {"aabbccddeeff"}};
+  const Case cases[] = {{"edcba"}, {"ca"},  {""},     {"abcde"}, {"abced"},        {"dad"},
+                        {"bxa"},   {"e0b"}, {"abca"}, {"abdb"},  {"aabbccddeeff"}, {"abcdea"}};
   for (const Case& c : cases) {
     Clip once, oneByOne, stranger;
     for (const char* n : {"a", "b", "c", "d", "e"}) {
