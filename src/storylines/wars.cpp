@@ -283,11 +283,11 @@ void WageWar() {
 namespace {
 
 // CombatStatus is asked of every person several times a tick and reads every other person each
-// time; the war codes behind its answer are few and seldom change. While the persons step holds
-// them, the pairs of persons of whom either holds a war code toward the other are found once, and
-// only those are tested; everything else in the test (presence, life, teams, costumes, the
+// time; the war codes behind its answer seldom change. While the persons step holds them, which
+// person holds a war code toward which is read once into a table, and only the pairs it marks
+// are tested, from the top; everything else in the test (presence, life, teams, costumes, the
 // levels themselves) is read as it stands. A relationship write or a change of who plays whom
-// makes the pairs afresh.
+// makes the table afresh.
 struct WarPairs {
   int holds = 0;
   bool made = false;
