@@ -1,6 +1,7 @@
-// Ticks per second of a fight scene of 20 computer-controlled people against 20: the whole game
-// tick (input, behaviour, command resolution, animation, strikes, collision, condition, posing and
-// the depth sort) without the raster drawing, which scene_bench measures.
+// Ticks per second of a fight scene of computer-controlled people, 20 against 20 and side against
+// side: the whole game tick (input, behaviour, command resolution, animation, strikes, collision,
+// condition, posing and the depth sort) without the raster drawing, which scene_bench measures.
+// Every figure is processor time of the one thread the game runs on.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -31,9 +32,12 @@ void QuietLog() {
   });
 }
 
-void BM_FightTick(benchmark::State& state) {
+// 2 against 2 and 20 against 20, to see how the tick grows with the crowd; the first 600 ticks
+// after the warm-up, both casts still on their feet and in the thick of it.
+void BM_FightTickN(benchmark::State& state) {
+  const int side = static_cast<int>(state.range(0));
   QuietLog();
-  if (!render_scenes::LoadFight("fight_bench")) {
+  if (!render_scenes::LoadFight("fight_bench", side)) {
     platform::SetLogSink(nullptr);
     state.SkipWithError("the fight could not be set up");
     return;
@@ -45,7 +49,7 @@ void BM_FightTick(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   platform::SetLogSink(nullptr);
 }
-// The first 600 ticks after the warm-up: both casts still on their feet and in the thick of it.
-BENCHMARK(BM_FightTick)->Iterations(600)->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_FightTickN)->Arg(2)->Arg(20)->Iterations(600)->Unit(benchmark::kMillisecond);
 
 }  // namespace

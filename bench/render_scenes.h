@@ -13,13 +13,13 @@
 #include "core/game_state.h"
 #include "core/screen_state.h"
 #include "core/screens.h"
+#include "core/source_tree.h"
 #include "core/startup.h"
 #include "frontend/roster_screens.h"
 #include "platform/app.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "world/camera.h"
-#include "core/source_tree.h"
 
 namespace render_scenes {
 
@@ -61,22 +61,23 @@ inline void PoseCrowd(int tick) {
   DepthSorting();
 }
 
-// Characters 1-20 against 21-40 in the Junction, every person driven by the computer.
-inline bool LoadFight(const char* who) {
-  if (!bench_support::LoadShippedData(who, 2 * kSide)) return false;
+// Characters 1-side against side+1 to 2·side (1-20 against 21-40 by default) in the Junction,
+// every person driven by the computer.
+inline bool LoadFight(const char* who, int side = kSide) {
+  if (!bench_support::LoadShippedData(who, 2 * side)) return false;
   platform::ClearStage();
   gam.gamMode = 0;
   gam.gamLocation = kJunction;
-  for (int k = 1; k <= kSide; ++k) {
+  for (int k = 1; k <= side; ++k) {
     AddToCast(1, k);
-    AddToCast(2, kSide + k);
+    AddToCast(2, side + k);
   }
   gam.gamChar = 1;
   StartFight();
   scr.screen = ScreenId::kGame;
   SetUpGame();
   for (int p = 1; p <= players.no_plays; ++p) players.pControl[static_cast<size_t>(p)] = 0;
-  return players.no_plays == 2 * kSide;
+  return players.no_plays == 2 * side;
 }
 
 // Effects over the fight: one clip in each blend mode, tinted, brightened past 1, offset and

@@ -72,6 +72,11 @@ int main(int argc, char** argv) {
     config.windowWidth = config.surfaceWidth = cl.width;
     config.windowHeight = config.surfaceHeight = cl.height;
   }
+  // Headless, the picture left at the end is read only by the screenshot.
+  config.drawLastTick = !cl.shotPath.empty();
+  // Tests that compare a run drawn every tick with one drawn only where it is looked at.
+  if (const char* env = std::getenv("HALLOWMERE_DRAW_EVERY_TICK"); env && *env && *env != '0')
+    config.drawEveryTick = true;
   // The script is loaded below, so that a missing one is a clear error.
   if (!platform::Init(config)) {
     std::fprintf(stderr, "hallowmere: could not start the display\n");

@@ -43,21 +43,55 @@ void SetEntitySprite(int index, platform::Clip* sprite) {
     drawList.unsortedEntities[static_cast<size_t>(index)].sprite = sprite;
 }
 
+namespace {
+
+// Entry indices in key order, equal keys in registration order. The last sort's order is where
+// it starts: from tick to tick few entries change places, and an insertion sort moves only
+// those; an order far off is sorted whole.
+void SortOrder() {
+  const auto& list = drawList.unsortedEntities;
+  std::vector<int>& order = drawList.sortedOrder;
+  const std::size_t n = list.size();
+  if (order.size() > n) order.clear();
+  for (std::size_t i = order.size(); i < n; ++i) order.push_back(static_cast<int>(i));
+  const auto before = [&list](int a, int b) {
+    const double ka = SortKey(list[static_cast<std::size_t>(a)]);
+    const double kb = SortKey(list[static_cast<std::size_t>(b)]);
+    return ka < kb || (!(kb < ka) && a < b);
+  };
+  std::size_t moves = 0;
+  const std::size_t budget = 16 * n + 64;
+  for (std::size_t i = 1; i < n; ++i) {
+    const int entry = order[i];
+    std::size_t j = i;
+    for (; j > 0 && before(entry, order[j - 1]) && moves <= budget; --j, ++moves)
+      order[j] = order[j - 1];
+    order[j] = entry;
+    if (moves > budget) {
+      std::sort(order.begin(), order.end(), before);
+      return;
+    }
+  }
+}
+
+}  // namespace
+
 void DepthSorting() {
+  SortOrder();
   auto& sorted = drawList.sortedEntities;
-  sorted = drawList.unsortedEntities;
-  std::stable_sort(sorted.begin(), sorted.end(),
-                   [](const DrawEntry& a, const DrawEntry& b) { return SortKey(a) < SortKey(b); });
-  // Each container's registered children take its bottom places, in key order; usually there
-  // is one container, the scene's.
-  std::vector<std::pair<platform::Clip*, int>> next;
+  sorted.clear();
+  for (int i : drawList.sortedOrder)
+    sorted.push_back(drawList.unsortedEntities[static_cast<std::size_t>(i)]);
+  // Each container's registered children take its bottom places, in key order, in one pass per
+  // container; usually there is one container, the scene's.
+  std::vector<std::pair<platform::Clip*, std::vector<platform::Clip*>>> stacks;
   for (const DrawEntry& e : sorted) {
     platform::Clip* parent = e.sprite ? e.sprite->Parent() : nullptr;
     if (!parent) continue;
-    auto it =
-        std::find_if(next.begin(), next.end(), [&](const auto& p) { return p.first == parent; });
-    if (it == next.end()) it = next.insert(next.end(), {parent, 0});
-    const int place = it->second++;
-    if (parent->ChildAt(place) != e.sprite) parent->SetChildIndex(e.sprite, place);
+    auto it = std::find_if(stacks.begin(), stacks.end(),
+                           [&](const auto& s) { return s.first == parent; });
+    if (it == stacks.end()) it = stacks.insert(stacks.end(), {parent, {}});
+    it->second.push_back(e.sprite);
   }
+  for (auto& [parent, order] : stacks) parent->StackAtBottom(order);
 }

@@ -19,6 +19,7 @@ struct DrawList {
   std::vector<DrawEntry> unsortedEntities;
   std::vector<DrawEntry> sortedEntities;  // the copy DepthSorting stacked last
   int no_entities = -1;                   // index of the entry registered last; -1 none yet
+  std::vector<int> sortedOrder;           // the entry indices of sortedEntities, where to start
 };
 
 inline DrawList drawList;

@@ -175,6 +175,7 @@ int Run(const std::function<void()>& onTick) {
   }
   const Uint64 frequency = SDL_GetPerformanceFrequency();
   Uint64 deadline = SDL_GetPerformanceCounter();
+  bool undrawn = false;  // the last tick's picture is still to be drawn
   while (!g_quit && (g_config.ticks < 0 || g_ticks < g_config.ticks)) {
     PumpEvents();
     if (g_quit) break;
@@ -183,10 +184,19 @@ int Run(const std::function<void()>& onTick) {
     PollFetches();
     input::DispatchPending();
     if (onTick) onTick();
-    DrawFrame();
-    PresentFrame();
+    const bool shotDue = g_config.shotsFrom >= 0 && g_ticks + 1 >= g_config.shotsFrom;
+    const bool last = g_quit || (g_config.ticks >= 0 && g_ticks + 1 >= g_config.ticks);
+    // The game's own drawing work (posing, the draw list) ran in onTick; rasterising is the
+    // platform's, and headless a picture that no screenshot and no end of the run shows is not
+    // looked at.
+    undrawn = g_config.headless && !g_config.drawEveryTick && !shotDue &&
+              !(last && g_config.drawLastTick);
+    if (!undrawn) {
+      DrawFrame();
+      PresentFrame();
+    }
     ++g_ticks;
-    if (g_config.shotsFrom >= 0 && g_ticks >= g_config.shotsFrom) SaveTickShot(g_ticks);
+    if (shotDue) SaveTickShot(g_ticks);
     if (g_config.headless) continue;
     // Pace to the tick rate; after a long stall start afresh rather than race to catch up.
     const Uint64 period = frequency / static_cast<Uint64>(g_tickRate);
@@ -198,6 +208,10 @@ int Run(const std::function<void()>& onTick) {
     }
     const Uint64 waitMs = (deadline - now) * 1000 / frequency;
     if (waitMs > 0) SDL_Delay(static_cast<Uint32>(waitMs));
+  }
+  if (undrawn && g_config.drawLastTick) {  // quit between ticks
+    DrawFrame();
+    PresentFrame();
   }
   if (!g_config.shotPath.empty()) SaveScreenshot(g_config.shotPath);
   return 0;

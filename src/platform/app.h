@@ -19,6 +19,11 @@ struct AppConfig {
   int windowHeight = 800;
   int surfaceWidth = 600;  // headless drawing surface in pixels
   int surfaceHeight = 400;
+  // Headless, only the pictures looked at are drawn: those of the ticks that write a screenshot
+  // and the last tick's, which Run leaves to be read. This draws every tick's, as a window does
+  // (tests that compare the two ways ask for it).
+  bool drawEveryTick = false;
+  bool drawLastTick = true;  // headless; a run that reads no picture at its end need not draw it
 };
 
 // Starts SDL, the back end and the display. False (with a message on stderr) when that fails.
@@ -32,7 +37,10 @@ void SetTickRate(int ticksPerSecond);
 int TickRate();
 
 // Runs ticks until quit or the tick budget is spent. Each tick: pump events, complete file reads
-// and fetches, hand input to the game, call onTick, draw and present. Returns the exit status.
+// and fetches, hand input to the game, call onTick, draw and present. Headless, a tick's picture
+// is drawn only when it is looked at: on a tick that writes a screenshot and on the last tick
+// (see AppConfig).
+// Returns the exit status.
 int Run(const std::function<void()>& onTick);
 void RequestQuit();
 long long TickCount();  // ticks completed so far

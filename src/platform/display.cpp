@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <set>
 
@@ -68,6 +69,39 @@ void Clip::SetChildIndex(Clip* child, int index) {
   children_.insert(children_.begin() + index, std::move(owned));
 }
 
+void Clip::StackAtBottom(const std::vector<Clip*>& order) {
+  // The places already held are left as they are: the moves one by one would not touch them.
+  std::size_t start = 0;
+  while (start < order.size() && start < children_.size() && order[start] == children_[start].get())
+    ++start;
+  if (start == order.size()) return;
+  // Mark each clip to place with its place. One that is not ours, comes twice or already holds
+  // a place above makes the moves depend on each other, and they are made one by one.
+  bool oneByOne = order.size() > children_.size();
+  std::size_t marked = start;
+  for (; marked < order.size() && !oneByOne; ++marked) {
+    Clip* c = order[marked];
+    oneByOne = !c || c->parent_ != this || c->stackPlace_ >= 0;
+    if (!oneByOne) c->stackPlace_ = static_cast<int>(marked);
+  }
+  for (std::size_t i = 0; i < start && !oneByOne; ++i) oneByOne = children_[i]->stackPlace_ >= 0;
+  if (oneByOne) {
+    for (std::size_t i = start; i < marked; ++i)
+      if (order[i] && order[i]->parent_ == this) order[i]->stackPlace_ = -1;
+    for (std::size_t i = start; i < order.size(); ++i) SetChildIndex(order[i], static_cast<int>(i));
+    return;
+  }
+  std::vector<std::unique_ptr<Clip>> tail(children_.size() - start);
+  std::size_t above = order.size() - start;
+  for (std::size_t i = start; i < children_.size(); ++i) {
+    std::unique_ptr<Clip>& child = children_[i];
+    const int place = child->stackPlace_;
+    child->stackPlace_ = -1;
+    tail[place >= 0 ? static_cast<std::size_t>(place) - start : above++] = std::move(child);
+  }
+  std::move(tail.begin(), tail.end(), children_.begin() + static_cast<std::ptrdiff_t>(start));
+}
+
 int Clip::GetChildIndex(const Clip* child) const {
   if (!child || child->parent_ != this) return -1;
   for (size_t i = 0; i < children_.size(); ++i) {
@@ -129,8 +163,14 @@ Affine operator*(const Affine& o, const Affine& i) {
 }
 
 Affine LocalAffine(const Clip& clip) {
-  const double rad = clip.rotation * std::numbers::pi / 180.0;
-  const double cs = std::cos(rad), sn = std::sin(rad);
+  // Bit for bit the same rotation gives the same cosine and sine.
+  if (std::memcmp(&clip.turnedBy_, &clip.rotation, sizeof clip.rotation) != 0) {
+    const double rad = clip.rotation * std::numbers::pi / 180.0;
+    clip.cos_ = std::cos(rad);
+    clip.sin_ = std::sin(rad);
+    clip.turnedBy_ = clip.rotation;
+  }
+  const double cs = clip.cos_, sn = clip.sin_;
   // Rotation after scale; y points down, so a positive angle turns clockwise on screen.
   return Affine{cs * clip.scaleX, sn * clip.scaleX, -sn * clip.scaleY,
                 cs * clip.scaleY, clip.x,           clip.y};
@@ -173,7 +213,8 @@ void ClearStage() { Stage().RemoveAllChildren(); }
 
 Clip* KeptChild(const Clip* parent, Clip* kept, std::uint64_t serial) {
   if (!parent || !kept) return nullptr;
-  for (int i = 0; i < parent->NumChildren(); ++i) {
+  // From the top: what is kept (meters, text pools, bubbles) is mostly stacked over the scene.
+  for (int i = parent->NumChildren() - 1; i >= 0; --i) {
     if (parent->ChildAt(i) == kept) return kept->Serial() == serial ? kept : nullptr;
   }
   return nullptr;

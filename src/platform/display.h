@@ -28,6 +28,7 @@ ColourTransform Concat(const ColourTransform& parent, const ColourTransform& chi
 enum class BlendMode { kNormal, kMultiply, kAdd, kScreen, kDifference };
 
 class TextField;
+struct Affine;
 
 class Clip {
  public:
@@ -63,6 +64,9 @@ class Clip {
   std::unique_ptr<Clip> RemoveChild(Clip* child);  // null when child is not ours
   void RemoveAllChildren();
   void SetChildIndex(Clip* child, int index);
+  // The given children take the bottom places in this order, the others keep theirs above them
+  // in their order: the same as SetChildIndex(order[i], i) for each i in turn, in one pass.
+  void StackAtBottom(const std::vector<Clip*>& order);
   int GetChildIndex(const Clip* child) const;  // -1 when child is not ours
   int NumChildren() const { return static_cast<int>(children_.size()); }
   Clip* ChildAt(int index) const;
@@ -89,6 +93,11 @@ class Clip {
   Clip* parent_ = nullptr;
   int frame_ = 1;
   int totalFrames_ = 1;
+  int stackPlace_ = -1;  // StackAtBottom's scratch: the place taken, -1 none
+  // LocalAffine's cosine and sine of the rotation last asked about (limbs are placed through
+  // their parents many times a tick).
+  mutable double turnedBy_ = 0, cos_ = 1, sin_ = 0;
+  friend Affine LocalAffine(const Clip& clip);
 };
 
 // The root of everything drawn: 600 × 400 design units.

@@ -25,6 +25,16 @@ void WageWar();
 // The highest-numbered present person fighting cyc in this district's war (or in a fight
 // scene), 0 none.
 int CombatStatus(int cyc);
+// While one lives (the persons step of a tick), CombatStatus finds the pairs of persons between
+// whom a war code stands once and tests only those, until a relationship write
+// (NoteRelationshipEdit) or a change of who plays whom; the answers are the same.
+class WarPairsHeld {
+ public:
+  WarPairsHeld();
+  ~WarPairsHeld();
+  WarPairsHeld(const WarPairsHeld&) = delete;
+  WarPairsHeld& operator=(const WarPairsHeld&) = delete;
+};
 // Present, living persons of the team in combat, stored in teamCount; team -1 counts every
 // present, living person and stores nothing.
 int CountCombatants(int team);

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/device.h"
 #include "platform/device_internal.h"
@@ -58,6 +59,41 @@ TEST(DisplayTree, StackingMovesKeepEveryChildOnce) {
   other->AddChild(std::move(taken));  // moves to another parent
   EXPECT_EQ(a->Parent(), other);
   EXPECT_EQ(root.Child("missing"), nullptr);
+}
+
+// One restacking of many children lands where the moves made one by one would, also when the
+// order names a child twice (after it or within the places already held), a clip that is not
+// ours or none.
+TEST(DisplayTree, StackAtBottomMatchesMovesOneByOne) {
+  struct Case {
+    const char* order;  // children by name; 'x' a stranger, '0' null
+  };
+  const Case cases[] = {{"edcba"}, {"ca"},  {""},     {"abcde"}, {"abced"},        {"dad"},
+                        {"bxa"},   {"e0b"}, {"abca"}, {"abdb"},  {"aabbccddeeff"}, {"abcdea"}};
+  for (const Case& c : cases) {
+    Clip once, oneByOne, stranger;
+    for (const char* n : {"a", "b", "c", "d", "e"}) {
+      once.AddChild(Named(n));
+      oneByOne.AddChild(Named(n));
+    }
+    auto pick = [&](Clip& root, char n) -> Clip* {
+      if (n == 'x') return &stranger;
+      if (n == '0') return nullptr;
+      return root.Child(std::string(1, n));
+    };
+    std::vector<Clip*> order;
+    for (const char* n = c.order; *n; ++n) order.push_back(pick(once, *n));
+    once.StackAtBottom(order);
+    for (int i = 0; c.order[i]; ++i) oneByOne.SetChildIndex(pick(oneByOne, c.order[i]), i);
+    EXPECT_EQ(Order(once), Order(oneByOne)) << "order " << c.order;
+  }
+  // The marks of one restacking leave nothing behind for the next.
+  Clip root;
+  Clip* a = root.AddChild(Named("a"));
+  Clip* b = root.AddChild(Named("b"));
+  root.StackAtBottom({b, a});
+  root.StackAtBottom({a, b});
+  EXPECT_EQ(Order(root), "ab");
 }
 
 TEST(DisplayTree, FramesClampToTheClipsOwn) {

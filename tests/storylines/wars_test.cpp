@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -104,6 +107,39 @@ TEST_F(WarTest, CombatStatusIgnoresOwnLevelInTheCivilianIdentity) {
   EXPECT_EQ(CombatStatus(2), 0) << "no war here";
   gam.gamMode = 0;
   EXPECT_EQ(CombatStatus(2), 4) << "a fight scene is always a war";
+}
+
+// The war pairs held through the persons step answer as a fresh reading would, whatever a tick
+// changes between two questions: the same changes are made once held and once not.
+TEST_F(WarTest, HeldWarPairsAnswerAsEveryPersonRead) {
+  const std::vector<std::function<void()>> changes = {
+      [] { Rules(10, 20); },
+      [] { DeclareWar(1, 3); },
+      [this] { Put(7, 12, 1, 2, 280, 300, 1); },  // someone arrives
+      [] { JoinWar(7); },
+      [] { players.pCostume[2] = 1; },
+      [] { players.pDead[3] = 1; },
+      [] { LeaveWar(7); },
+      [] { ChangeRelationship(30, 21, kAtWar); },
+      [] { JoinTeam(30, 1); },
+      [] { players.pChar[6] = 22; },  // another character takes the row
+      [] { gam.gamMode = 0; },
+  };
+  auto answers = [&](bool held) {
+    SetUp();  // the same start both times
+    std::vector<int> seen;
+    std::optional<WarPairsHeld> hold;
+    if (held) hold.emplace();
+    for (const auto& change : changes) {
+      change();
+      for (int p = 1; p <= players.no_plays; ++p) seen.push_back(CombatStatus(p));
+    }
+    return seen;
+  };
+  const std::vector<int> read = answers(false);
+  EXPECT_EQ(answers(true), read);
+  EXPECT_NE(std::count(read.begin(), read.end(), 0), static_cast<long>(read.size()))
+      << "the changes never made a war";
 }
 
 TEST_F(WarTest, WarViableAndCells) {
