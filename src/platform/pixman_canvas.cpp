@@ -190,6 +190,7 @@ void DrawTurnedOver(const CanvasQuad& q, std::uint32_t* pixels, int stride, int 
   t.src = p.pixels.data();
   t.width = p.width;
   t.height = p.height;
+  t.clearRim = p.rim >= kClearRim && p.width <= kMaxRimSide && p.height <= kMaxRimSide;
   t.fade = static_cast<std::uint32_t>(std::lround(std::clamp(q.alpha, 0.0f, 1.0f) * 255));
   t.du = static_cast<std::int32_t>(std::llround(q.inv[0] * kFixed16));
   t.dv = static_cast<std::int32_t>(std::llround(q.inv[3] * kFixed16));
@@ -305,8 +306,12 @@ bool PixmanCanvas::Add(CanvasQuad q) {
   const double stretch = std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
   if (!(std::abs(det) > 1e-12) || stretch > kMaxStretch) return false;
   const double w = q.picture->width, h = q.picture->height;
-  double minX = m.tx, maxX = m.tx, minY = m.ty, maxY = m.ty;
-  for (const auto& [i, j] : {std::pair{w, 0.0}, {0.0, h}, {w, h}}) {
+  // The box of what the picture covers: its clear rim changes nothing.
+  const double rim =
+      std::clamp(q.picture->rim, 0, std::min(q.picture->width, q.picture->height) / 2);
+  double minX = 1e300, maxX = -1e300, minY = 1e300, maxY = -1e300;
+  for (const auto& [i, j] :
+       {std::pair{rim, rim}, {w - rim, rim}, {rim, h - rim}, {w - rim, h - rim}}) {
     const double x = m.a * i + m.c * j + m.tx, y = m.b * i + m.d * j + m.ty;
     minX = std::min(minX, x);
     maxX = std::max(maxX, x);

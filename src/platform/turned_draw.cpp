@@ -310,32 +310,98 @@ HALLOWMERE_AVX2 inline void ToPairs(__m256i left, __m256i right, __m256i* p03, _
   *p47 = _mm256_permute2x128_si256(lo, hi, 0x31);
 }
 
+// What every row of eight-pixel steps shares.
+struct Steps8 {
+  std::uint32_t du, dv;
+  __m256i lane, stepU, stepV, seven, fade;
+  bool fading;
+  HALLOWMERE_AVX2 explicit Steps8(const TurnedRows& t)
+      : du(static_cast<std::uint32_t>(t.du)),
+        dv(static_cast<std::uint32_t>(t.dv)),
+        lane(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7)),
+        stepU(_mm256_mullo_epi32(_mm256_set1_epi32(static_cast<int>(du)), lane)),
+        stepV(_mm256_mullo_epi32(_mm256_set1_epi32(static_cast<int>(dv)), lane)),
+        seven(_mm256_set1_epi32(127)),
+        fade(_mm256_set1_epi16(static_cast<short>(t.fade))),
+        fading(t.fade < 255) {}
+};
+
+// Eight samples from their pairs of taps over the `left` pixels from `out` on (fewer than eight:
+// the rest masked off); nothing is read or written when every tap is clear.
+HALLOWMERE_AVX2 inline void StoreOver(const Steps8& st, std::uint32_t* out, int left, __m256i top03,
+                                      __m256i top47, __m256i bot03, __m256i bot47, __m256i fx,
+                                      __m256i fy) {
+  const __m256i any = _mm256_or_si256(_mm256_or_si256(top03, top47), _mm256_or_si256(bot03, bot47));
+  if (_mm256_testz_si256(any, any)) return;
+  int* px = reinterpret_cast<int*>(out);
+  if (left >= 8) {
+    auto* at8 = reinterpret_cast<__m256i*>(px);
+    _mm256_storeu_si256(at8, FromPairs(top03, top47, bot03, bot47, fx, fy, _mm256_loadu_si256(at8),
+                                       st.fade, st.fading));
+  } else {
+    const __m256i live = _mm256_cmpgt_epi32(_mm256_set1_epi32(left), st.lane);
+    _mm256_maskstore_epi32(px, live,
+                           FromPairs(top03, top47, bot03, bot47, fx, fy,
+                                     _mm256_maskload_epi32(px, live), st.fade, st.fading));
+  }
+}
+
+// Eight pixels at a time from a picture with a clear rim: every tap is read clamped to the picture
+// (a tap clamped into the rim reads as clear as the one off the picture it stands for), so the
+// edges take the same steps as the middle. Lanes past the row's end are masked off.
+HALLOWMERE_AVX2 void Avx2RimRows(const TurnedRows& t) {
+  const Steps8 st(t);
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i w2 = _mm256_set1_epi32(t.width - 2), h2 = _mm256_set1_epi32(t.height - 2);
+  // Row and column in 16 bits each: one multiply-add gives row × width + column.
+  const __m256i widthAndOne = _mm256_set1_epi32(t.width | 1 << 16);
+  const std::uint32_t* below = t.src + t.width;
+  for (int r = 0; r < t.rows; ++r) {
+    std::uint32_t* out = RowPixels(t, r);
+    const int n = t.xb[r] - t.xa[r];
+    auto u = static_cast<std::uint32_t>(t.u[r]), v = static_cast<std::uint32_t>(t.v[r]);
+    for (int k = 0; k < n; k += 8, u += 8 * st.du, v += 8 * st.dv) {
+      const __m256i U = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(u)), st.stepU);
+      const __m256i V = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(v)), st.stepV);
+      const __m256i x0 = _mm256_max_epi32(zero, _mm256_min_epi32(_mm256_srai_epi32(U, 16), w2));
+      const __m256i y0 = _mm256_max_epi32(zero, _mm256_min_epi32(_mm256_srai_epi32(V, 16), h2));
+      alignas(32) std::int32_t at[8];
+      _mm256_store_si256(
+          reinterpret_cast<__m256i*>(at),
+          _mm256_madd_epi16(_mm256_or_si256(y0, _mm256_slli_epi32(x0, 16)), widthAndOne));
+      const __m256i top03 = Pairs4(t.src, at), top47 = Pairs4(t.src, at + 4);
+      const __m256i bot03 = Pairs4(below, at), bot47 = Pairs4(below, at + 4);
+      StoreOver(st, out + k, n - k, top03, top47, bot03, bot47,
+                _mm256_and_si256(_mm256_srli_epi32(U, 9), st.seven),
+                _mm256_and_si256(_mm256_srli_epi32(V, 9), st.seven));
+    }
+  }
+}
+
 // Eight pixels at a time; lanes past the row's end are masked off.
 HALLOWMERE_AVX2 void Avx2Rows(const TurnedRows& t) {
+  if (t.clearRim && t.width >= 4 && t.height >= 4) {
+    Avx2RimRows(t);
+    return;
+  }
   if (t.width < 2) {
     ScalarRows(t);
     return;
   }
-  const auto du = static_cast<std::uint32_t>(t.du), dv = static_cast<std::uint32_t>(t.dv);
-  const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-  const __m256i stepU = _mm256_mullo_epi32(_mm256_set1_epi32(static_cast<int>(du)), lane);
-  const __m256i stepV = _mm256_mullo_epi32(_mm256_set1_epi32(static_cast<int>(dv)), lane);
-  const __m256i seven = _mm256_set1_epi32(127);
-  const __m256i fade = _mm256_set1_epi16(static_cast<short>(t.fade));
-  const bool fading = t.fade < 255;
+  const Steps8 st(t);
   const __m256i w = _mm256_set1_epi32(t.width), minus1 = _mm256_set1_epi32(-1);
   const __m256i w1 = _mm256_set1_epi32(t.width - 1), h1 = _mm256_set1_epi32(t.height - 1);
   for (int r = 0; r < t.rows; ++r) {
     std::uint32_t* out = RowPixels(t, r);
     const int n = t.xb[r] - t.xa[r];
     auto u = static_cast<std::uint32_t>(t.u[r]), v = static_cast<std::uint32_t>(t.v[r]);
-    for (int k = 0; k < n; k += 8, u += 8 * du, v += 8 * dv) {
-      const __m256i live = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - k), lane);
-      const __m256i U = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(u)), stepU);
-      const __m256i V = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(v)), stepV);
+    for (int k = 0; k < n; k += 8, u += 8 * st.du, v += 8 * st.dv) {
+      const __m256i live = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - k), st.lane);
+      const __m256i U = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(u)), st.stepU);
+      const __m256i V = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(v)), st.stepV);
       const __m256i x0 = _mm256_srai_epi32(U, 16), y0 = _mm256_srai_epi32(V, 16);
-      const __m256i fx = _mm256_and_si256(_mm256_srli_epi32(U, 9), seven);
-      const __m256i fy = _mm256_and_si256(_mm256_srli_epi32(V, 9), seven);
+      const __m256i fx = _mm256_and_si256(_mm256_srli_epi32(U, 9), st.seven);
+      const __m256i fy = _mm256_and_si256(_mm256_srli_epi32(V, 9), st.seven);
       const __m256i inside = _mm256_and_si256(
           _mm256_and_si256(_mm256_cmpgt_epi32(x0, minus1), _mm256_cmpgt_epi32(w1, x0)),
           _mm256_and_si256(_mm256_cmpgt_epi32(y0, minus1), _mm256_cmpgt_epi32(h1, y0)));
@@ -356,19 +422,7 @@ HALLOWMERE_AVX2 void Avx2Rows(const TurnedRows& t) {
         ToPairs(q.tl, q.tr, &top03, &top47);
         ToPairs(q.bl, q.br, &bot03, &bot47);
       }
-      const __m256i any =
-          _mm256_or_si256(_mm256_or_si256(top03, top47), _mm256_or_si256(bot03, bot47));
-      if (_mm256_testz_si256(any, any)) continue;
-      int* px = reinterpret_cast<int*>(out + k);
-      if (n - k >= 8) {
-        auto* at8 = reinterpret_cast<__m256i*>(px);
-        _mm256_storeu_si256(at8, FromPairs(top03, top47, bot03, bot47, fx, fy,
-                                           _mm256_loadu_si256(at8), fade, fading));
-      } else {
-        _mm256_maskstore_epi32(px, live,
-                               FromPairs(top03, top47, bot03, bot47, fx, fy,
-                                         _mm256_maskload_epi32(px, live), fade, fading));
-      }
+      StoreOver(st, out + k, n - k, top03, top47, bot03, bot47, fx, fy);
     }
   }
 }

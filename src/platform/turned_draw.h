@@ -14,6 +14,9 @@ namespace platform {
 struct TurnedRows {
   const std::uint32_t* src = nullptr;  // the picture's pixels, rows `width` apart
   int width = 0, height = 0;
+  // The outer two rows and columns on every side are clear and no side is longer than
+  // kMaxRimSide: a tap off the picture then reads as one clamped into it, clear either way.
+  bool clearRim = false;
   std::uint32_t fade = 255;  // the picture's opacity, 0-255
   std::int32_t du = 0, dv = 0;
   std::uint32_t* pixels = nullptr;  // the canvas
@@ -24,6 +27,8 @@ struct TurnedRows {
   const std::int32_t* u = nullptr;
   const std::int32_t* v = nullptr;
 };
+
+constexpr int kMaxRimSide = 32767;
 
 enum class PixelLoop { kScalar, kSse2, kAvx2 };
 
