@@ -342,11 +342,16 @@ bool PixmanCanvas::Add(CanvasQuad q) {
         !(std::abs(q.inv[3] * x + q.inv[4] * y + q.inv[5]) < kMaxCoord))
       return false;
   }
-  if (q.turned && q.op == CompositeOp::kOver) {
+  const bool large =
+      static_cast<std::size_t>(q.picture->width) * q.picture->height >= kLargePicturePixels;
+  // Pictures drawn over what is there go through the canvas's own loop, but for the large upright
+  // ones, whose holes and opaque insides pixman's composites make the most of. (pixman's upright
+  // bilinear path is slow for a mirrored picture, and visits the clear corners the outline skips.)
+  q.looped = q.op == CompositeOp::kOver && (q.turned || !large);
+  if (q.looped) {
     q.shape = &ShapeOf(*q.picture);
     if (q.shape->outline.empty()) return false;  // all clear
-  } else if (!q.turned && static_cast<std::size_t>(q.picture->width) * q.picture->height >=
-                              kLargePicturePixels) {
+  } else if (!q.turned && large) {
     q.shape = &ShapeOf(*q.picture);
     const PixelBox& hole = q.shape->hole;
     if (q.shape->opaque && q.op == CompositeOp::kOver && q.alpha >= 1) {
@@ -390,7 +395,7 @@ void PixmanCanvas::DrawQuads(const CanvasQuad* quads, std::size_t count, std::ui
     const CanvasQuad& q = quads[k];
     const int qy0 = std::max(q.y0, top), qy1 = std::min(q.y1, bottom);
     if (qy1 <= qy0) continue;
-    if (q.turned && q.op == CompositeOp::kOver) {
+    if (q.looped) {
       DrawTurnedOver(q, pixels, stride, qy0, qy1, scratch);
       continue;
     }
