@@ -242,6 +242,34 @@ int Around(int x0, int y0, int x1, int y1, const PixelRect& inner, PixelRect* ou
   return n;
 }
 
+// Canvas pixels [x0, x1) × [y0, y1) set to an upright opaque picture's samples by the canvas's own
+// loop, with the sums pixman's composite takes (so from the positions it works out, for a band
+// whose rows start at `top`); false when the loop cannot draw them.
+bool CopyUpright(const Picture& p, const pixman_transform& fixed, std::uint32_t* pixels, int stride,
+                 int top, int x0, int y0, int x1, int y1) {
+  const auto& m = fixed.matrix;
+  if (m[0][1] != 0 || m[1][0] != 0 || m[2][0] != 0 || m[2][1] != 0 || m[2][2] != pixman_fixed_1) {
+    return false;
+  }
+  pixman_vector v{{pixman_int_to_fixed(x0) + pixman_fixed_1 / 2,
+                   pixman_int_to_fixed(y0 - top) + pixman_fixed_1 / 2, pixman_fixed_1}};
+  if (!pixman_transform_point_3d(&fixed, &v)) return false;
+  UprightCopy c;
+  c.src = p.pixels.data();
+  c.width = p.width;
+  c.height = p.height;
+  c.pixels = pixels + static_cast<std::size_t>(y0) * static_cast<std::size_t>(stride) +
+             static_cast<std::size_t>(x0);
+  c.stride = static_cast<std::size_t>(stride);
+  c.wide = x1 - x0;
+  c.high = y1 - y0;
+  c.x = v.vector[0] - pixman_fixed_1 / 2;
+  c.y = v.vector[1] - pixman_fixed_1 / 2;
+  c.stepX = m[0][0];
+  c.stepY = m[1][1];
+  return DrawUprightCopy(c);
+}
+
 pixman_op_t PixmanOp(CompositeOp op) {
   switch (op) {
     case CompositeOp::kAdd:
@@ -428,7 +456,9 @@ void PixmanCanvas::DrawQuads(const CanvasQuad* quads, std::size_t count, std::ui
     if (q.solid) {
       const int x0 = q.inner.x, x1 = q.inner.x + q.inner.w;
       const int sy0 = std::max(q.inner.y, qy0), sy1 = std::min(q.inner.y + q.inner.h, qy1);
-      if (x1 > x0 && sy1 > sy0) composite(PIXMAN_OP_SRC, {x0, sy0, x1 - x0, sy1 - sy0});
+      if (x1 > x0 && sy1 > sy0 && !CopyUpright(p, fixed, pixels, stride, top, x0, sy0, x1, sy1)) {
+        composite(PIXMAN_OP_SRC, {x0, sy0, x1 - x0, sy1 - sy0});
+      }
     }
     if (mask) pixman_image_unref(mask);
     pixman_image_unref(src);

@@ -252,6 +252,32 @@ TEST(CanvasUpright, HolesAreLeftOutAndOpaquePicturesHideWhatIsUnder) {
   EXPECT_EQ(Draw({Quad(small, Affine{2, 0, 0, 2, 60, 40}), whole}), PixmanReference(whole));
 }
 
+TEST(CanvasUpright, OpaquePicturesScaledGivePixmansPixels) {
+  // The canvas's own copy of an opaque picture's inside takes pixman's sums from pixman's
+  // positions: down, up, stretched, shifted by a fraction, part of the canvas, in two bands.
+  const PicturePtr solid = MakePicture(
+      400, 300, 11, [](int, int) { return true; }, true);
+  const Affine maps[] = {{0.45, 0, 0, 0.45, -10.2, -8.6},
+                         {1.7, 0, 0, 1.3, -31.7, -12.05},
+                         {0.951201, 0, 0, 0.802616, -147.84, -27},
+                         {1, 0, 0, 1, -3.4, -0.75},
+                         {2.5, 0, 0, 0.6, -0.3, -1.9},
+                         {0.3, 0, 0, 0.2, 20.5, 30.25}};
+  // Enough quads under it for two bands; it hides them when it covers the canvas.
+  const PicturePtr small = MakePicture(20, 20, 12, [](int x, int y) { return x > y; });
+  std::vector<CanvasQuad> banded(7, Quad(small, Affine{2, 0, 0, 2, 60, 40}));
+  for (const Affine& m : maps) {
+    SCOPED_TRACE(testing::Message() << m.a << " x " << m.d);
+    const CanvasQuad q = Quad(solid, m);
+    const std::vector<std::uint32_t> want = PixmanReference(q);
+    EXPECT_EQ(Draw({q}), want);
+    if (m.tx > 0) continue;  // only part of the canvas
+    banded.push_back(q);
+    EXPECT_EQ(Draw(banded, 2), want);
+    banded.pop_back();
+  }
+}
+
 TEST(CanvasBands, TwoBandsDrawWhatOneDoes) {
   std::vector<CanvasQuad> quads;
   for (int i = 0; i < 40; ++i) {
