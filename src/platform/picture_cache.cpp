@@ -144,20 +144,24 @@ bool OpaqueBox(const std::uint32_t* px, int w, int h, int stride, int* x0, int* 
   return *x1 >= 0;
 }
 
-// The non-clear part of w × h pixels placed at (left, top) with these densities; null when all
-// are clear.
+// The non-clear part of w × h pixels placed at (left, top) with these densities, with a clear rim
+// of `rim` pixels round it; null when all are clear.
 PicturePtr Trimmed(const std::uint32_t* px, int w, int h, double left, double top, double ppuX,
-                   double ppuY) {
+                   double ppuY, int rim) {
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   if (!OpaqueBox(px, w, h, w, &x0, &y0, &x1, &y1)) return nullptr;
-  auto p = NewPicture(x1 - x0 + 1, y1 - y0 + 1);
+  const int wide = x1 - x0 + 1;
+  auto p = NewPicture(wide + 2 * rim, y1 - y0 + 1 + 2 * rim);
+  p->rim = rim;
   for (int y = y0; y <= y1; ++y) {
-    std::memcpy(&p->pixels[static_cast<std::size_t>(y - y0) * static_cast<std::size_t>(p->width)],
-                px + static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + x0,
-                static_cast<std::size_t>(p->width) * 4);
+    std::memcpy(
+        &p->pixels[static_cast<std::size_t>(y - y0 + rim) * static_cast<std::size_t>(p->width) +
+                   static_cast<std::size_t>(rim)],
+        px + static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + x0,
+        static_cast<std::size_t>(wide) * 4);
   }
-  p->left = left + x0 / ppuX;
-  p->top = top + y0 / ppuY;
+  p->left = left + (x0 - rim) / ppuX;
+  p->top = top + (y0 - rim) / ppuY;
   p->ppuX = ppuX;
   p->ppuY = ppuY;
   return p;
@@ -225,12 +229,17 @@ PicturePtr FrameRasterOf(const Symbol& symbol, int frame, int bucket) {
     const int stride = s->pitch / 4;
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     if (OpaqueBox(drawn, s->w, s->h, stride, &x0, &y0, &x1, &y1)) {
-      auto p = NewPicture(x1 - x0 + 1, y1 - y0 + 1);
+      // A background is drawn upright: only the limbs' parts get a rim.
+      const int rim = large ? 0 : kClearRim;
+      auto p = NewPicture(x1 - x0 + 1 + 2 * rim, y1 - y0 + 1 + 2 * rim);
+      p->rim = rim;
       for (int y = y0; y <= y1; ++y) {
         const auto* row = reinterpret_cast<const Uint8*>(
             drawn + static_cast<std::size_t>(y) * static_cast<std::size_t>(stride));
-        std::uint32_t* out = p->pixels.data() +
-                             static_cast<std::size_t>(y - y0) * static_cast<std::size_t>(p->width);
+        std::uint32_t* out =
+            p->pixels.data() +
+            static_cast<std::size_t>(y - y0 + rim) * static_cast<std::size_t>(p->width) +
+            static_cast<std::size_t>(rim);
         for (int x = x0; x <= x1; ++x) {
           const Uint8* q = row + static_cast<std::size_t>(x) * 4;
           const unsigned a = q[3];
@@ -239,8 +248,8 @@ PicturePtr FrameRasterOf(const Symbol& symbol, int frame, int bucket) {
           out[x - x0] = b | g << 8 | r << 16 | a << 24;
         }
       }
-      p->left = -symbol.pivotX + x0 / sx;
-      p->top = -symbol.pivotY + y0 / sy;
+      p->left = -symbol.pivotX + (x0 - rim) / sx;
+      p->top = -symbol.pivotY + (y0 - rim) / sy;
       p->ppuX = sx;
       p->ppuY = sy;
       result = p;
@@ -399,7 +408,7 @@ PicturePtr Compose(const std::vector<PicturePart>& parts, int bucket, CompositeO
     pixman_image_unref(src);
   }
   pixman_image_unref(dst);
-  return Trimmed(canvas.data(), w, h, gridX + u0 / ppuX, gridY + v0 / ppuY, ppuX, ppuY);
+  return Trimmed(canvas.data(), w, h, gridX + u0 / ppuX, gridY + v0 / ppuY, ppuX, ppuY, kClearRim);
 }
 
 }  // namespace
@@ -523,7 +532,7 @@ PicturePtr TrimmedPicture(std::vector<std::uint32_t>&& pixels, int width, int he
     return nullptr;
   }
   if (x0 > 0 || y0 > 0 || x1 < width - 1 || y1 < height - 1) {
-    return Trimmed(pixels.data(), width, height, 0, 0, 1, 1);
+    return Trimmed(pixels.data(), width, height, 0, 0, 1, 1, 0);
   }
   // Nothing to trim (a frame round the screen): the pixels become the picture, not a copy.
   auto p = std::make_shared<Picture>();

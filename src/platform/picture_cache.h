@@ -29,10 +29,15 @@ class ShapeSlot {
   std::shared_ptr<const PictureShape> shape;
 };
 
+// The clear rim the pictures of limbs keep round what they cover, in pixels: the turned drawing
+// then reads every tap of a sample inside the picture without testing for its edges.
+constexpr int kClearRim = 2;
+
 // Premultiplied pixels 0xAARRGGBB (pixman's a8r8g8b8, SDL's ARGB8888). Placed in a local space:
 // pixel (i, j)'s top left corner is at (left + i / ppuX, top + j / ppuY).
 struct Picture {
   int width = 0, height = 0;
+  int rim = 0;  // this many rows and columns on every side are clear
   std::vector<std::uint32_t> pixels;
   double left = 0, top = 0, ppuX = 1, ppuY = 1;
   std::uint64_t id = 0;  // never shared by two pictures in one run (the window's atlas key)

@@ -190,6 +190,7 @@ void DrawTurnedOver(const CanvasQuad& q, std::uint32_t* pixels, int stride, int 
   t.src = p.pixels.data();
   t.width = p.width;
   t.height = p.height;
+  t.clearRim = p.rim >= kClearRim && p.width <= kMaxRimSide && p.height <= kMaxRimSide;
   t.fade = static_cast<std::uint32_t>(std::lround(std::clamp(q.alpha, 0.0f, 1.0f) * 255));
   t.du = static_cast<std::int32_t>(std::llround(q.inv[0] * kFixed16));
   t.dv = static_cast<std::int32_t>(std::llround(q.inv[3] * kFixed16));
@@ -239,6 +240,34 @@ int Around(int x0, int y0, int x1, int y1, const PixelRect& inner, PixelRect* ou
   put(x0, iy0, ix0, iy1);
   put(ix1, iy0, x1, iy1);
   return n;
+}
+
+// Canvas pixels [x0, x1) × [y0, y1) set to an upright opaque picture's samples by the canvas's own
+// loop, with the sums pixman's composite takes (so from the positions it works out, for a band
+// whose rows start at `top`); false when the loop cannot draw them.
+bool CopyUpright(const Picture& p, const pixman_transform& fixed, std::uint32_t* pixels, int stride,
+                 int top, int x0, int y0, int x1, int y1) {
+  const auto& m = fixed.matrix;
+  if (m[0][1] != 0 || m[1][0] != 0 || m[2][0] != 0 || m[2][1] != 0 || m[2][2] != pixman_fixed_1) {
+    return false;
+  }
+  pixman_vector v{{pixman_int_to_fixed(x0) + pixman_fixed_1 / 2,
+                   pixman_int_to_fixed(y0 - top) + pixman_fixed_1 / 2, pixman_fixed_1}};
+  if (!pixman_transform_point_3d(&fixed, &v)) return false;
+  UprightCopy c;
+  c.src = p.pixels.data();
+  c.width = p.width;
+  c.height = p.height;
+  c.pixels = pixels + static_cast<std::size_t>(y0) * static_cast<std::size_t>(stride) +
+             static_cast<std::size_t>(x0);
+  c.stride = static_cast<std::size_t>(stride);
+  c.wide = x1 - x0;
+  c.high = y1 - y0;
+  c.x = v.vector[0] - pixman_fixed_1 / 2;
+  c.y = v.vector[1] - pixman_fixed_1 / 2;
+  c.stepX = m[0][0];
+  c.stepY = m[1][1];
+  return DrawUprightCopy(c);
 }
 
 pixman_op_t PixmanOp(CompositeOp op) {
@@ -305,8 +334,12 @@ bool PixmanCanvas::Add(CanvasQuad q) {
   const double stretch = std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
   if (!(std::abs(det) > 1e-12) || stretch > kMaxStretch) return false;
   const double w = q.picture->width, h = q.picture->height;
-  double minX = m.tx, maxX = m.tx, minY = m.ty, maxY = m.ty;
-  for (const auto& [i, j] : {std::pair{w, 0.0}, {0.0, h}, {w, h}}) {
+  // The box of what the picture covers: its clear rim changes nothing.
+  const double rim =
+      std::clamp(q.picture->rim, 0, std::min(q.picture->width, q.picture->height) / 2);
+  double minX = 1e300, maxX = -1e300, minY = 1e300, maxY = -1e300;
+  for (const auto& [i, j] :
+       {std::pair{rim, rim}, {w - rim, rim}, {rim, h - rim}, {w - rim, h - rim}}) {
     const double x = m.a * i + m.c * j + m.tx, y = m.b * i + m.d * j + m.ty;
     minX = std::min(minX, x);
     maxX = std::max(maxX, x);
@@ -337,11 +370,16 @@ bool PixmanCanvas::Add(CanvasQuad q) {
         !(std::abs(q.inv[3] * x + q.inv[4] * y + q.inv[5]) < kMaxCoord))
       return false;
   }
-  if (q.turned && q.op == CompositeOp::kOver) {
+  const bool large =
+      static_cast<std::size_t>(q.picture->width) * q.picture->height >= kLargePicturePixels;
+  // Pictures drawn over what is there go through the canvas's own loop, but for the large upright
+  // ones, whose holes and opaque insides pixman's composites make the most of. (pixman's upright
+  // bilinear path is slow for a mirrored picture, and visits the clear corners the outline skips.)
+  q.looped = q.op == CompositeOp::kOver && (q.turned || !large);
+  if (q.looped) {
     q.shape = &ShapeOf(*q.picture);
     if (q.shape->outline.empty()) return false;  // all clear
-  } else if (!q.turned && static_cast<std::size_t>(q.picture->width) * q.picture->height >=
-                              kLargePicturePixels) {
+  } else if (!q.turned && large) {
     q.shape = &ShapeOf(*q.picture);
     const PixelBox& hole = q.shape->hole;
     if (q.shape->opaque && q.op == CompositeOp::kOver && q.alpha >= 1) {
@@ -385,7 +423,7 @@ void PixmanCanvas::DrawQuads(const CanvasQuad* quads, std::size_t count, std::ui
     const CanvasQuad& q = quads[k];
     const int qy0 = std::max(q.y0, top), qy1 = std::min(q.y1, bottom);
     if (qy1 <= qy0) continue;
-    if (q.turned && q.op == CompositeOp::kOver) {
+    if (q.looped) {
       DrawTurnedOver(q, pixels, stride, qy0, qy1, scratch);
       continue;
     }
@@ -418,7 +456,9 @@ void PixmanCanvas::DrawQuads(const CanvasQuad* quads, std::size_t count, std::ui
     if (q.solid) {
       const int x0 = q.inner.x, x1 = q.inner.x + q.inner.w;
       const int sy0 = std::max(q.inner.y, qy0), sy1 = std::min(q.inner.y + q.inner.h, qy1);
-      if (x1 > x0 && sy1 > sy0) composite(PIXMAN_OP_SRC, {x0, sy0, x1 - x0, sy1 - sy0});
+      if (x1 > x0 && sy1 > sy0 && !CopyUpright(p, fixed, pixels, stride, top, x0, sy0, x1, sy1)) {
+        composite(PIXMAN_OP_SRC, {x0, sy0, x1 - x0, sy1 - sy0});
+      }
     }
     if (mask) pixman_image_unref(mask);
     pixman_image_unref(src);

@@ -1,6 +1,7 @@
-// Drawing pictures into a pixel buffer: premultiplied, bilinear. Upright pictures are pixman
-// composites (a picture with a clear hole as the strips round it); turned ones are drawn by the
-// canvas's own pixel loops over the outline of what they cover, row by row. A frame is split into
+// Drawing pictures into a pixel buffer: premultiplied, bilinear. Large upright pictures and the
+// other blend modes are pixman composites (a picture with a clear hole as the strips round it);
+// the rest, turned or not, are drawn by the canvas's own pixel loops over the outline of what they
+// cover, row by row. A frame is split into
 // horizontal bands drawn at once by a small pool of threads that is made on first use and kept.
 #pragma once
 
@@ -28,7 +29,8 @@ struct CanvasQuad {
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // the pixels it may touch (filled by Add)
   double inv[6] = {};                  // canvas pixels to picture pixels
   bool turned = false;                 // rotated or sheared (filled by Add)
-  // Filled by Add for turned pictures and large upright ones: where the picture's pixels are
+  bool looped = false;                 // drawn by the canvas's own loop (filled by Add)
+  // Filled by Add for looped pictures and large upright ones: where the picture's pixels are
   // clear or opaque, and the canvas pixels inside which an upright quad changes nothing (its
   // picture's clear hole) or sets every pixel to its picture alone (`solid`: an opaque picture,
   // drawn at full opacity).

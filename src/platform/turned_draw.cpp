@@ -1,5 +1,7 @@
 #include "platform/turned_draw.h"
 
+#include <vector>
+
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 #define HALLOWMERE_X86 1
@@ -310,32 +312,98 @@ HALLOWMERE_AVX2 inline void ToPairs(__m256i left, __m256i right, __m256i* p03, _
   *p47 = _mm256_permute2x128_si256(lo, hi, 0x31);
 }
 
+// What every row of eight-pixel steps shares.
+struct Steps8 {
+  std::uint32_t du, dv;
+  __m256i lane, stepU, stepV, seven, fade;
+  bool fading;
+  HALLOWMERE_AVX2 explicit Steps8(const TurnedRows& t)
+      : du(static_cast<std::uint32_t>(t.du)),
+        dv(static_cast<std::uint32_t>(t.dv)),
+        lane(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7)),
+        stepU(_mm256_mullo_epi32(_mm256_set1_epi32(static_cast<int>(du)), lane)),
+        stepV(_mm256_mullo_epi32(_mm256_set1_epi32(static_cast<int>(dv)), lane)),
+        seven(_mm256_set1_epi32(127)),
+        fade(_mm256_set1_epi16(static_cast<short>(t.fade))),
+        fading(t.fade < 255) {}
+};
+
+// Eight samples from their pairs of taps over the `left` pixels from `out` on (fewer than eight:
+// the rest masked off); nothing is read or written when every tap is clear.
+HALLOWMERE_AVX2 inline void StoreOver(const Steps8& st, std::uint32_t* out, int left, __m256i top03,
+                                      __m256i top47, __m256i bot03, __m256i bot47, __m256i fx,
+                                      __m256i fy) {
+  const __m256i any = _mm256_or_si256(_mm256_or_si256(top03, top47), _mm256_or_si256(bot03, bot47));
+  if (_mm256_testz_si256(any, any)) return;
+  int* px = reinterpret_cast<int*>(out);
+  if (left >= 8) {
+    auto* at8 = reinterpret_cast<__m256i*>(px);
+    _mm256_storeu_si256(at8, FromPairs(top03, top47, bot03, bot47, fx, fy, _mm256_loadu_si256(at8),
+                                       st.fade, st.fading));
+  } else {
+    const __m256i live = _mm256_cmpgt_epi32(_mm256_set1_epi32(left), st.lane);
+    _mm256_maskstore_epi32(px, live,
+                           FromPairs(top03, top47, bot03, bot47, fx, fy,
+                                     _mm256_maskload_epi32(px, live), st.fade, st.fading));
+  }
+}
+
+// Eight pixels at a time from a picture with a clear rim: every tap is read clamped to the picture
+// (a tap clamped into the rim reads as clear as the one off the picture it stands for), so the
+// edges take the same steps as the middle. Lanes past the row's end are masked off.
+HALLOWMERE_AVX2 void Avx2RimRows(const TurnedRows& t) {
+  const Steps8 st(t);
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i w2 = _mm256_set1_epi32(t.width - 2), h2 = _mm256_set1_epi32(t.height - 2);
+  // Row and column in 16 bits each: one multiply-add gives row × width + column.
+  const __m256i widthAndOne = _mm256_set1_epi32(t.width | 1 << 16);
+  const std::uint32_t* below = t.src + t.width;
+  for (int r = 0; r < t.rows; ++r) {
+    std::uint32_t* out = RowPixels(t, r);
+    const int n = t.xb[r] - t.xa[r];
+    auto u = static_cast<std::uint32_t>(t.u[r]), v = static_cast<std::uint32_t>(t.v[r]);
+    for (int k = 0; k < n; k += 8, u += 8 * st.du, v += 8 * st.dv) {
+      const __m256i U = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(u)), st.stepU);
+      const __m256i V = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(v)), st.stepV);
+      const __m256i x0 = _mm256_max_epi32(zero, _mm256_min_epi32(_mm256_srai_epi32(U, 16), w2));
+      const __m256i y0 = _mm256_max_epi32(zero, _mm256_min_epi32(_mm256_srai_epi32(V, 16), h2));
+      alignas(32) std::int32_t at[8];
+      _mm256_store_si256(
+          reinterpret_cast<__m256i*>(at),
+          _mm256_madd_epi16(_mm256_or_si256(y0, _mm256_slli_epi32(x0, 16)), widthAndOne));
+      const __m256i top03 = Pairs4(t.src, at), top47 = Pairs4(t.src, at + 4);
+      const __m256i bot03 = Pairs4(below, at), bot47 = Pairs4(below, at + 4);
+      StoreOver(st, out + k, n - k, top03, top47, bot03, bot47,
+                _mm256_and_si256(_mm256_srli_epi32(U, 9), st.seven),
+                _mm256_and_si256(_mm256_srli_epi32(V, 9), st.seven));
+    }
+  }
+}
+
 // Eight pixels at a time; lanes past the row's end are masked off.
 HALLOWMERE_AVX2 void Avx2Rows(const TurnedRows& t) {
+  if (t.clearRim && t.width >= 4 && t.height >= 4) {
+    Avx2RimRows(t);
+    return;
+  }
   if (t.width < 2) {
     ScalarRows(t);
     return;
   }
-  const auto du = static_cast<std::uint32_t>(t.du), dv = static_cast<std::uint32_t>(t.dv);
-  const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-  const __m256i stepU = _mm256_mullo_epi32(_mm256_set1_epi32(static_cast<int>(du)), lane);
-  const __m256i stepV = _mm256_mullo_epi32(_mm256_set1_epi32(static_cast<int>(dv)), lane);
-  const __m256i seven = _mm256_set1_epi32(127);
-  const __m256i fade = _mm256_set1_epi16(static_cast<short>(t.fade));
-  const bool fading = t.fade < 255;
+  const Steps8 st(t);
   const __m256i w = _mm256_set1_epi32(t.width), minus1 = _mm256_set1_epi32(-1);
   const __m256i w1 = _mm256_set1_epi32(t.width - 1), h1 = _mm256_set1_epi32(t.height - 1);
   for (int r = 0; r < t.rows; ++r) {
     std::uint32_t* out = RowPixels(t, r);
     const int n = t.xb[r] - t.xa[r];
     auto u = static_cast<std::uint32_t>(t.u[r]), v = static_cast<std::uint32_t>(t.v[r]);
-    for (int k = 0; k < n; k += 8, u += 8 * du, v += 8 * dv) {
-      const __m256i live = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - k), lane);
-      const __m256i U = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(u)), stepU);
-      const __m256i V = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(v)), stepV);
+    for (int k = 0; k < n; k += 8, u += 8 * st.du, v += 8 * st.dv) {
+      const __m256i live = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - k), st.lane);
+      const __m256i U = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(u)), st.stepU);
+      const __m256i V = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(v)), st.stepV);
       const __m256i x0 = _mm256_srai_epi32(U, 16), y0 = _mm256_srai_epi32(V, 16);
-      const __m256i fx = _mm256_and_si256(_mm256_srli_epi32(U, 9), seven);
-      const __m256i fy = _mm256_and_si256(_mm256_srli_epi32(V, 9), seven);
+      const __m256i fx = _mm256_and_si256(_mm256_srli_epi32(U, 9), st.seven);
+      const __m256i fy = _mm256_and_si256(_mm256_srli_epi32(V, 9), st.seven);
       const __m256i inside = _mm256_and_si256(
           _mm256_and_si256(_mm256_cmpgt_epi32(x0, minus1), _mm256_cmpgt_epi32(w1, x0)),
           _mm256_and_si256(_mm256_cmpgt_epi32(y0, minus1), _mm256_cmpgt_epi32(h1, y0)));
@@ -356,19 +424,90 @@ HALLOWMERE_AVX2 void Avx2Rows(const TurnedRows& t) {
         ToPairs(q.tl, q.tr, &top03, &top47);
         ToPairs(q.bl, q.br, &bot03, &bot47);
       }
-      const __m256i any =
-          _mm256_or_si256(_mm256_or_si256(top03, top47), _mm256_or_si256(bot03, bot47));
-      if (_mm256_testz_si256(any, any)) continue;
-      int* px = reinterpret_cast<int*>(out + k);
-      if (n - k >= 8) {
-        auto* at8 = reinterpret_cast<__m256i*>(px);
-        _mm256_storeu_si256(at8, FromPairs(top03, top47, bot03, bot47, fx, fy,
-                                           _mm256_loadu_si256(at8), fade, fading));
-      } else {
-        _mm256_maskstore_epi32(px, live,
-                               FromPairs(top03, top47, bot03, bot47, fx, fy,
-                                         _mm256_maskload_epi32(px, live), fade, fading));
+      StoreOver(st, out + k, n - k, top03, top47, bot03, bot47, fx, fy);
+    }
+  }
+}
+
+// Two pixels of an upright copy, each channel in 32 bits: from the blended row `line`, at the
+// places `at` of their left columns, with their weights `by`.
+HALLOWMERE_AVX2 inline __m256i Two(const std::uint16_t* line, const std::int32_t* at,
+                                   const std::uint32_t* by, __m256i byChannel) {
+  const __m256i taps =
+      _mm256_shuffle_epi8(_mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(line + at[1] * 4),
+                                              reinterpret_cast<const __m128i*>(line + at[0] * 4)),
+                          byChannel);  // left and right tap of each channel side by side
+  return _mm256_srai_epi32(
+      _mm256_madd_epi16(taps, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(by))), 14);
+}
+
+// The rows of an upright copy: each canvas row from two picture rows blended into one row of
+// 16-bit channels (only the columns it reads), then each pixel from two neighbours of that row.
+HALLOWMERE_AVX2 void Avx2UprightCopy(const UprightCopy& c, const std::vector<std::int32_t>& column,
+                                     int first, int last) {
+  // Per pixel: its left column's place in the blended row, and its weights (128 - fx, fx) four
+  // times over, one pair per channel.
+  const auto wide = static_cast<std::size_t>(c.wide);
+  thread_local std::vector<std::uint32_t> weights;
+  thread_local std::vector<std::int32_t> at;
+  thread_local std::vector<std::uint16_t> blended;
+  weights.resize(wide * 4);
+  at.resize(wide);
+  for (std::size_t k = 0; k < wide; ++k) {
+    const auto fx = (static_cast<std::uint32_t>(column[k]) >> 9) & 127;
+    at[k] = (column[k] >> 16) - first;
+    for (std::size_t i = 0; i < 4; ++i) weights[k * 4 + i] = fx << 16 | (128 - fx);
+  }
+  const int span = last - first + 1;  // columns read, the right taps included
+  blended.resize(static_cast<std::size_t>(span) * 4 + 16);
+  const __m256i byChannel = _mm256_setr_epi8(0, 1, 8, 9, 2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15,
+                                             0, 1, 8, 9, 2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15);
+  const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+  auto y = static_cast<std::uint32_t>(c.y);
+  for (int row = 0; row < c.high; ++row, y += static_cast<std::uint32_t>(c.stepY)) {
+    const int y0 = static_cast<std::int32_t>(y) >> 16;
+    const auto wb = static_cast<std::uint16_t>((y >> 9) & 127);
+    const auto wt = static_cast<std::uint16_t>(128 - wb);
+    const std::uint32_t* top = c.src + static_cast<std::size_t>(y0) * c.width + first;
+    const std::uint32_t* bottom = wb ? top + c.width : top;
+    const __m256i wtv = _mm256_set1_epi16(static_cast<short>(wt));
+    const __m256i wbv = _mm256_set1_epi16(static_cast<short>(wb));
+    int j = 0;
+    for (; j + 4 <= span; j += 4) {
+      const __m256i t =
+          _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(top + j)));
+      const __m256i b =
+          _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bottom + j)));
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(blended.data() + j * 4),
+                          _mm256_add_epi16(_mm256_mullo_epi16(t, wtv), _mm256_mullo_epi16(b, wbv)));
+    }
+    for (; j < span; ++j) {
+      for (int ch = 0; ch < 4; ++ch) {
+        blended[static_cast<std::size_t>(j * 4 + ch)] = static_cast<std::uint16_t>(
+            ((top[j] >> (8 * ch)) & 255) * wt + ((bottom[j] >> (8 * ch)) & 255) * wb);
       }
+    }
+    std::uint32_t* out = c.pixels + static_cast<std::size_t>(row) * c.stride;
+    const std::uint16_t* line = blended.data();
+    std::size_t k = 0;
+    for (; k + 8 <= wide; k += 8) {
+      const std::int32_t* to = at.data() + k;
+      const std::uint32_t* by = weights.data() + k * 4;
+      const __m256i a = _mm256_packs_epi32(Two(line, to, by, byChannel),
+                                           Two(line, to + 2, by + 8, byChannel));  // 0, 2 | 1, 3
+      const __m256i b = _mm256_packs_epi32(Two(line, to + 4, by + 16, byChannel),
+                                           Two(line, to + 6, by + 24, byChannel));  // 4, 6 | 5, 7
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + k),
+                          _mm256_permutevar8x32_epi32(_mm256_packus_epi16(a, b), order));
+    }
+    for (; k < wide; ++k) {
+      const std::uint16_t* l = line + at[k] * 4;
+      const std::uint32_t w = weights[k * 4];
+      std::uint32_t px = 0;
+      for (int ch = 0; ch < 4; ++ch) {
+        px |= ((l[ch] * (w & 0xffff) + l[ch + 4] * (w >> 16)) >> 14) << (8 * ch);
+      }
+      out[k] = px;
     }
   }
 }
@@ -376,6 +515,36 @@ HALLOWMERE_AVX2 void Avx2Rows(const TurnedRows& t) {
 #endif  // HALLOWMERE_X86
 
 }  // namespace
+
+bool DrawUprightCopy(const UprightCopy& c) {
+#ifdef HALLOWMERE_X86
+  if (!PixelLoopRuns(PixelLoop::kAvx2) || !c.src || c.wide <= 0 || c.high <= 0 || c.stepX <= 0 ||
+      c.stepY <= 0 || c.width < 2 || c.height < 2) {
+    return false;
+  }
+  // The taps of the first and last pixels of a row and of a column bound them all.
+  thread_local std::vector<std::int32_t> column;
+  column.resize(static_cast<std::size_t>(c.wide));
+  auto x = static_cast<std::uint32_t>(c.x);
+  for (std::int32_t& v : column) {
+    v = static_cast<std::int32_t>(x);
+    x += static_cast<std::uint32_t>(c.stepX);
+  }
+  const std::int64_t lastY =
+      static_cast<std::int64_t>(c.y) + static_cast<std::int64_t>(c.stepY) * (c.high - 1);
+  const std::int64_t lastX =
+      static_cast<std::int64_t>(c.x) + static_cast<std::int64_t>(c.stepX) * (c.wide - 1);
+  if (c.x < 0 || c.y < 0 || (lastX >> 16) + 1 >= c.width || (lastY >> 16) + 1 >= c.height ||
+      lastX > INT32_MAX || lastY > INT32_MAX) {
+    return false;
+  }
+  Avx2UprightCopy(c, column, c.x >> 16, static_cast<int>(lastX >> 16) + 1);
+  return true;
+#else
+  (void)c;
+  return false;
+#endif
+}
 
 bool PixelLoopRuns(PixelLoop loop) {
 #ifdef HALLOWMERE_X86

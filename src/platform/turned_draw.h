@@ -14,6 +14,9 @@ namespace platform {
 struct TurnedRows {
   const std::uint32_t* src = nullptr;  // the picture's pixels, rows `width` apart
   int width = 0, height = 0;
+  // The outer two rows and columns on every side are clear and no side is longer than
+  // kMaxRimSide: a tap off the picture then reads as one clamped into it, clear either way.
+  bool clearRim = false;
   std::uint32_t fade = 255;  // the picture's opacity, 0-255
   std::int32_t du = 0, dv = 0;
   std::uint32_t* pixels = nullptr;  // the canvas
@@ -24,6 +27,24 @@ struct TurnedRows {
   const std::int32_t* u = nullptr;
   const std::int32_t* v = nullptr;
 };
+
+constexpr int kMaxRimSide = 32767;
+
+// An upright picture scaled over a canvas rectangle, every pixel set to its bilinear sample alone
+// (an opaque picture, drawn whole). Every tap lies inside the picture. The sums are pixman's: the
+// two rows weighted first, then the two columns, in 7-bit weights, the fraction dropped.
+struct UprightCopy {
+  const std::uint32_t* src = nullptr;  // the picture's pixels, rows `width` apart
+  int width = 0, height = 0;
+  std::uint32_t* pixels = nullptr;  // the rectangle's top left pixel on the canvas
+  std::size_t stride = 0;           // pixels from one canvas row to the next
+  int wide = 0, high = 0;           // the rectangle's size
+  // The first pixel's taps (its picture position less half a pixel) and the steps across and
+  // down, 16.16 fixed point; both steps above zero.
+  std::int32_t x = 0, y = 0, stepX = 0, stepY = 0;
+};
+// False, drawing nothing, when the loop does not run here or a tap would fall off the picture.
+bool DrawUprightCopy(const UprightCopy& copy);
 
 enum class PixelLoop { kScalar, kSse2, kAvx2 };
 

@@ -91,9 +91,15 @@ Affine Turn(double degrees, double scale, double x, double y, const Picture& p) 
 
 TEST(PixelLoops, EveryInstructionSetDrawsTheSamePixels) {
   std::mt19937 rng(7);
-  const PicturePtr p =
-      MakePicture(37, 23, 3, [](int x, int y) { return (x * 7 + y * 3) % 11 != 0; });
-  for (int trial = 0; trial < 200; ++trial) {
+  const auto pattern = [](int x, int y) { return (x * 7 + y * 3) % 11 != 0; };
+  // Drawn to the edge, and with the clear rim that lets the loops read taps without edge tests.
+  const PicturePtr edged = MakePicture(37, 23, 3, pattern);
+  const PicturePtr rimmed = MakePicture(37, 23, 3, [&](int x, int y) {
+    return x >= 2 && y >= 2 && x < 35 && y < 21 && pattern(x, y);
+  });
+  for (int trial = 0; trial < 400; ++trial) {
+    const bool rim = trial % 2 == 1;
+    const PicturePtr& p = rim ? rimmed : edged;
     constexpr int kRows = 6, kWide = 48;
     std::vector<std::uint32_t> under(static_cast<std::size_t>(kRows) * kWide);
     for (std::uint32_t& px : under) px = Premultiplied(rng, trial % 3 == 0);
@@ -110,7 +116,8 @@ TEST(PixelLoops, EveryInstructionSetDrawsTheSamePixels) {
     t.src = p->pixels.data();
     t.width = p->width;
     t.height = p->height;
-    t.fade = trial % 4 == 0 ? 255 : rng() % 256;
+    t.clearRim = rim;
+    t.fade = trial % 8 < 2 ? 255 : rng() % 256;
     t.du = static_cast<std::int32_t>(rng() % (3 << 16)) - (3 << 15);
     t.dv = static_cast<std::int32_t>(rng() % (3 << 16)) - (3 << 15);
     t.stride = kWide;
@@ -127,7 +134,8 @@ TEST(PixelLoops, EveryInstructionSetDrawsTheSamePixels) {
       std::vector<std::uint32_t> out = under;
       t.pixels = out.data();
       platform::DrawTurnedRows(loop, t);
-      ASSERT_EQ(out, scalar) << "loop " << static_cast<int>(loop) << ", trial " << trial;
+      ASSERT_EQ(out, scalar) << "loop " << static_cast<int>(loop) << ", trial " << trial
+                             << (rim ? ", clear rim" : "");
     }
   }
 }
@@ -242,6 +250,32 @@ TEST(CanvasUpright, HolesAreLeftOutAndOpaquePicturesHideWhatIsUnder) {
   }
   const PicturePtr small = MakePicture(20, 20, 10, [](int x, int y) { return x > y; });
   EXPECT_EQ(Draw({Quad(small, Affine{2, 0, 0, 2, 60, 40}), whole}), PixmanReference(whole));
+}
+
+TEST(CanvasUpright, OpaquePicturesScaledGivePixmansPixels) {
+  // The canvas's own copy of an opaque picture's inside takes pixman's sums from pixman's
+  // positions: down, up, stretched, shifted by a fraction, part of the canvas, in two bands.
+  const PicturePtr solid = MakePicture(
+      400, 300, 11, [](int, int) { return true; }, true);
+  const Affine maps[] = {{0.45, 0, 0, 0.45, -10.2, -8.6},
+                         {1.7, 0, 0, 1.3, -31.7, -12.05},
+                         {0.951201, 0, 0, 0.802616, -147.84, -27},
+                         {1, 0, 0, 1, -3.4, -0.75},
+                         {2.5, 0, 0, 0.6, -0.3, -1.9},
+                         {0.3, 0, 0, 0.2, 20.5, 30.25}};
+  // Enough quads under it for two bands; it hides them when it covers the canvas.
+  const PicturePtr small = MakePicture(20, 20, 12, [](int x, int y) { return x > y; });
+  std::vector<CanvasQuad> banded(7, Quad(small, Affine{2, 0, 0, 2, 60, 40}));
+  for (const Affine& m : maps) {
+    SCOPED_TRACE(testing::Message() << m.a << " x " << m.d);
+    const CanvasQuad q = Quad(solid, m);
+    const std::vector<std::uint32_t> want = PixmanReference(q);
+    EXPECT_EQ(Draw({q}), want);
+    if (m.tx > 0) continue;  // only part of the canvas
+    banded.push_back(q);
+    EXPECT_EQ(Draw(banded, 2), want);
+    banded.pop_back();
+  }
 }
 
 TEST(CanvasBands, TwoBandsDrawWhatOneDoes) {
