@@ -613,8 +613,9 @@ std::vector<SoundData> Turns(const SoundData& sound) {
   }
   std::sort(quiet.begin(), quiet.end());
   std::vector<std::size_t> picked;
-  for (const auto& [energy, at] : quiet) {
+  for (const auto& candidate : quiet) {
     if (picked.size() >= 7) break;
+    const std::size_t at = candidate.second;
     if (std::all_of(picked.begin(), picked.end(),
                     [&](std::size_t p) { return (p > at ? p - at : at - p) >= Frames(1); }))
       picked.push_back(at);

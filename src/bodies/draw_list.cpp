@@ -54,9 +54,10 @@ void SortOrder() {
   const std::size_t n = list.size();
   if (order.size() > n) order.clear();
   for (std::size_t i = order.size(); i < n; ++i) order.push_back(static_cast<int>(i));
-  const auto before = [&list](int a, int b) {
-    const double ka = SortKey(list[static_cast<std::size_t>(a)]);
-    const double kb = SortKey(list[static_cast<std::size_t>(b)]);
+  const auto before = [](int a, int b) {
+    const auto& entities = drawList.unsortedEntities;
+    const double ka = SortKey(entities[static_cast<std::size_t>(a)]);
+    const double kb = SortKey(entities[static_cast<std::size_t>(b)]);
     return ka < kb || (!(kb < ka) && a < b);
   };
   std::size_t moves = 0;
