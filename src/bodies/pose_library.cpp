@@ -208,17 +208,6 @@ LimbPose NeutralLimb(int limb) {
   return p;
 }
 
-bool PoseInLibrary(const PoseLibrary& library, int f) {
-  return f >= 0 && f <= library.no_frames && static_cast<std::size_t>(f) < library.frameX.size();
-}
-
-LimbPose GetLimbPose(const PoseLibrary& library, int f, int limb) {
-  const auto p = static_cast<std::size_t>(f);
-  const auto l = static_cast<std::size_t>(limb);
-  return {library.frameX[p][l], library.frameY[p][l], library.frameZ[p][l], library.frameA[p][l],
-          library.frameS[p][l], library.frameD[p][l], library.frameF[p][l]};
-}
-
 void SetLimbPose(PoseLibrary& library, int f, int limb, const LimbPose& value) {
   const auto p = static_cast<std::size_t>(f);
   const auto l = static_cast<std::size_t>(limb);
@@ -405,11 +394,7 @@ void ChangeLimbZ(int f, int limb, int dir) {
 }
 
 double SmoothTransition(double current, double target, double transition) {
-  int t = ToWhole(transition);
-  if (t < 1) t = 1;
-  const double next = current + (target - current) / t;
-  if (next > target - 1 && next < target + 1) return target;
-  return next;
+  return SmoothTransition(current, target, ToWhole(transition));
 }
 
 LiveLimb SharpTransitionValues(int limb, int f, double pLimbOffsetA, double pOffsetY) {

@@ -102,11 +102,19 @@ struct LimbPose {
 // The neutral pose: what every pose the file does not hold receives. The accessors below take
 // a pose in the library and a limb 1 to 13.
 LimbPose NeutralLimb(int limb);
-LimbPose GetLimbPose(const PoseLibrary& library, int f, int limb);
+// Inline: every person reads every limb's pose several times a tick.
+inline LimbPose GetLimbPose(const PoseLibrary& library, int f, int limb) {
+  const auto p = static_cast<std::size_t>(f);
+  const auto l = static_cast<std::size_t>(limb);
+  return {library.frameX[p][l], library.frameY[p][l], library.frameZ[p][l], library.frameA[p][l],
+          library.frameS[p][l], library.frameD[p][l], library.frameF[p][l]};
+}
 void SetLimbPose(PoseLibrary& library, int f, int limb, const LimbPose& value);
 void SetNeutralPose(PoseLibrary& library, int f);
 // Whether pose f is in the library (0 to no_frames).
-bool PoseInLibrary(const PoseLibrary& library, int f);
+inline bool PoseInLibrary(const PoseLibrary& library, int f) {
+  return f >= 0 && f <= library.no_frames && static_cast<std::size_t>(f) < library.frameX.size();
+}
 
 // What reading a pose file gives: the tables, the count they were read up to and every problem.
 struct FramesRead {
@@ -138,6 +146,13 @@ void ChangeLimbZ(int f, int limb, int dir);
 
 // Eases a live limb value toward its pose; the last unit is always closed in one step.
 double SmoothTransition(double current, double target, double transition);
+// The same for a whole number of steps; inline, as posing eases four values of every limb.
+inline double SmoothTransition(double current, double target, int transition) {
+  const int t = transition < 1 ? 1 : transition;
+  const double next = current + (target - current) / t;
+  if (next > target - 1 && next < target + 1) return target;
+  return next;
+}
 
 // A person's live values of one limb (its pLimbA, pLimbX, pLimbY, pLimbS).
 struct LiveLimb {

@@ -31,13 +31,19 @@ constexpr int kAnimResting2 = 101;
 constexpr int kBodyAccessoryTucked = 23;  // drawn behind the arms when the body turns away
 
 // A pose outside the library draws as the neutral pose; said once per pose number.
-LimbPose PoseOf(int f, int limb) {
-  if (PoseInLibrary(poses, f)) return GetLimbPose(poses, f, limb);
+[[gnu::noinline]] LimbPose UnlistedPose(int f, int limb) {
   static std::set<int> reported;
   if (reported.insert(f).second)
     platform::LogError("RenderFrame: pose " + std::to_string(f) +
                        " is not in the library; drawing the neutral pose");
   return NeutralLimb(limb);
+}
+// Inline, so that a caller reading one field loads only that one: posing asks for every limb's
+// pose and its parent's several times a tick.
+inline LimbPose PoseOf(int f, int limb) {
+  if (PoseInLibrary(poses, f)) [[likely]]
+    return GetLimbPose(poses, f, limb);
+  return UnlistedPose(f, limb);
 }
 
 // The bind tables hold drawings 1 to 3 only.
