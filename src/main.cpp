@@ -108,12 +108,6 @@ int main(int argc, char** argv) {
     platform::LogError("The run ended before loading could finish: " + problem);
     if (status == 0) status = 1;
   }
-  if (!cl.shotPath.empty() && !platform::SaveScreenshot(cl.shotPath)) {
-    std::fprintf(stderr, "hallowmere: could not write the screenshot \"%s\"\n",
-                 cl.shotPath.c_str());
-    platform::Shutdown();
-    return 1;
-  }
   platform::Shutdown();
   return status;
 }

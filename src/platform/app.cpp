@@ -213,7 +213,10 @@ int Run(const std::function<void()>& onTick) {
     DrawFrame();
     PresentFrame();
   }
-  if (!g_config.shotPath.empty()) SaveScreenshot(g_config.shotPath);
+  if (!g_config.shotPath.empty() && !SaveScreenshot(g_config.shotPath)) {
+    LogError("could not write the screenshot \"" + g_config.shotPath + "\"");
+    return 1;
+  }
   return 0;
 }
 
