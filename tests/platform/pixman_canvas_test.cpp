@@ -94,12 +94,16 @@ TEST(PixelLoops, EveryInstructionSetDrawsTheSamePixels) {
   const auto pattern = [](int x, int y) { return (x * 7 + y * 3) % 11 != 0; };
   // Drawn to the edge, and with the clear rim that lets the loops read taps without edge tests.
   const PicturePtr edged = MakePicture(37, 23, 3, pattern);
-  const PicturePtr rimmed = MakePicture(37, 23, 3, [&](int x, int y) {
+  const auto inRim = [&](int x, int y) {
     return x >= 2 && y >= 2 && x < 35 && y < 21 && pattern(x, y);
-  });
+  };
+  const PicturePtr rimmed = MakePicture(37, 23, 3, inRim);
+  // Opaque throughout, but for its holes: the loops' short cut for samples that hide what is there.
+  const PicturePtr opaqueEdged = MakePicture(37, 23, 4, pattern, true);
+  const PicturePtr opaqueRimmed = MakePicture(37, 23, 4, inRim, true);
   for (int trial = 0; trial < 400; ++trial) {
-    const bool rim = trial % 2 == 1;
-    const PicturePtr& p = rim ? rimmed : edged;
+    const bool rim = trial % 2 == 1, opaque = trial % 5 < 2;
+    const PicturePtr& p = opaque ? (rim ? opaqueRimmed : opaqueEdged) : rim ? rimmed : edged;
     constexpr int kRows = 6, kWide = 48;
     std::vector<std::uint32_t> under(static_cast<std::size_t>(kRows) * kWide);
     for (std::uint32_t& px : under) px = Premultiplied(rng, trial % 3 == 0);
@@ -135,7 +139,7 @@ TEST(PixelLoops, EveryInstructionSetDrawsTheSamePixels) {
       t.pixels = out.data();
       platform::DrawTurnedRows(loop, t);
       ASSERT_EQ(out, scalar) << "loop " << static_cast<int>(loop) << ", trial " << trial
-                             << (rim ? ", clear rim" : "");
+                             << (rim ? ", clear rim" : "") << (opaque ? ", opaque" : "");
     }
   }
 }
