@@ -1,5 +1,7 @@
 #include "platform/turned_draw.h"
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -92,6 +94,45 @@ void ScalarRows(const TurnedRows& t) {
     ScalarPixels(t, RowPixels(t, r), t.xb[r] - t.xa[r], static_cast<std::uint32_t>(t.u[r]),
                  static_cast<std::uint32_t>(t.v[r]));
   }
+}
+
+// Whole numbers without a library call; `v` lies well inside int's range.
+inline int CeilWhole(double v) {
+  const int i = static_cast<int>(v);
+  return i + (v > i);
+}
+inline int FloorWhole(double v) {
+  const int i = static_cast<int>(v);
+  return i - (v < i);
+}
+
+// Row r of the spans, its start positions (uRow, vRow) at pixel x0 in 32.32.
+inline void RowSpan(RowSpans& s, int r, std::int64_t uRow, std::int64_t vRow) {
+  // Held to a pixel past the quad's box either way, so that the positions stay in range.
+  const double left = s.x0 - 1.0, right = s.x1 + 1.0;
+  int xa = s.x0, xb = s.x0;
+  if (s.lo[r] <= s.hi[r]) {
+    xa = std::max(s.x0, CeilWhole(std::clamp(s.lo[r] - 0.5, left, right)));
+    xb = std::min(s.x1, FloorWhole(std::clamp(s.hi[r] - 0.5, left, right)) + 1);
+    if (xb <= xa) {
+      xa = xb = s.x0;
+    } else {
+      if (s.first < 0) s.first = r;
+      s.last = r;
+    }
+  }
+  s.xa[r] = xa;
+  s.xb[r] = xb;
+  // C++20 shifts a negative number arithmetically; the result lies within 16.16's range (the
+  // canvas keeps every position of the quad's box there).
+  const std::int64_t dx = xa - s.x0;
+  s.u[r] = static_cast<std::int32_t>((uRow + s.ux * dx) >> 16);
+  s.v[r] = static_cast<std::int32_t>((vRow + s.vx * dx) >> 16);
+}
+
+void ScalarRowSpans(RowSpans& s, int from) {
+  std::int64_t uRow = s.u0 + s.uy * from, vRow = s.v0 + s.vy * from;
+  for (int r = from; r < s.rows; ++r, uRow += s.uy, vRow += s.vy) RowSpan(s, r, uRow, vRow);
 }
 
 #ifdef HALLOWMERE_X86
@@ -482,6 +523,63 @@ HALLOWMERE_AVX2 void Avx2Rows(const TurnedRows& t) {
   }
 }
 
+// A compare's mask of four doubles as 32-bit -1 or 0.
+HALLOWMERE_AVX2 inline __m128i WholeMask(__m256d mask) {
+  return _mm256_cvttpd_epi32(_mm256_and_pd(mask, _mm256_set1_pd(-1.0)));
+}
+// The 16.16 positions of four rows' first pixels, bits 16-47 of the 32.32 sums: the rows' starts
+// at pixel x0 and the step across (as its upper, signed, and lower 32 bits) times dx, which is
+// under 2^31.
+HALLOWMERE_AVX2 inline __m128i RowStarts(__m256i row, __m256i high, __m256i low, __m256i dx) {
+  const __m256i step = _mm256_add_epi64(_mm256_slli_epi64(_mm256_mul_epi32(high, dx), 32),
+                                        _mm256_mul_epu32(low, dx));
+  return _mm256_castsi256_si128(
+      _mm256_permutevar8x32_epi32(_mm256_srli_epi64(_mm256_add_epi64(row, step), 16),
+                                  _mm256_setr_epi32(0, 2, 4, 6, 0, 2, 4, 6)));
+}
+
+// Four rows at a time, the rest one at a time.
+HALLOWMERE_AVX2 void Avx2RowSpans(RowSpans& s) {
+  const __m256d half = _mm256_set1_pd(0.5);
+  const __m256d left = _mm256_set1_pd(s.x0 - 1.0), right = _mm256_set1_pd(s.x1 + 1.0);
+  const __m128i x0 = _mm_set1_epi32(s.x0), x1 = _mm_set1_epi32(s.x1), one = _mm_set1_epi32(1);
+  const __m256i uxHigh = _mm256_set1_epi64x(s.ux >> 32),
+                uxLow = _mm256_set1_epi64x(s.ux & 0xffffffff);
+  const __m256i vxHigh = _mm256_set1_epi64x(s.vx >> 32),
+                vxLow = _mm256_set1_epi64x(s.vx & 0xffffffff);
+  __m256i uRow = _mm256_setr_epi64x(s.u0, s.u0 + s.uy, s.u0 + 2 * s.uy, s.u0 + 3 * s.uy);
+  __m256i vRow = _mm256_setr_epi64x(s.v0, s.v0 + s.vy, s.v0 + 2 * s.vy, s.v0 + 3 * s.vy);
+  const __m256i uDown = _mm256_set1_epi64x(4 * s.uy), vDown = _mm256_set1_epi64x(4 * s.vy);
+  int r = 0;
+  for (; r + 4 <= s.rows; r += 4) {
+    const __m256d lo = _mm256_loadu_pd(s.lo + r), hi = _mm256_loadu_pd(s.hi + r);
+    const __m256d a = _mm256_min_pd(_mm256_max_pd(_mm256_sub_pd(lo, half), left), right);
+    const __m256d b = _mm256_min_pd(_mm256_max_pd(_mm256_sub_pd(hi, half), left), right);
+    const __m128i ai = _mm256_cvttpd_epi32(a), bi = _mm256_cvttpd_epi32(b);
+    const __m128i ceil =
+        _mm_sub_epi32(ai, WholeMask(_mm256_cmp_pd(a, _mm256_cvtepi32_pd(ai), _CMP_GT_OQ)));
+    const __m128i floor =
+        _mm_add_epi32(bi, WholeMask(_mm256_cmp_pd(b, _mm256_cvtepi32_pd(bi), _CMP_LT_OQ)));
+    __m128i xa = _mm_max_epi32(x0, ceil), xb = _mm_min_epi32(x1, _mm_add_epi32(floor, one));
+    const __m128i drawn =
+        _mm_and_si128(WholeMask(_mm256_cmp_pd(lo, hi, _CMP_LE_OQ)), _mm_cmpgt_epi32(xb, xa));
+    xa = _mm_blendv_epi8(x0, xa, drawn);
+    xb = _mm_blendv_epi8(x0, xb, drawn);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(s.xa + r), xa);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(s.xb + r), xb);
+    if (const int rows = _mm_movemask_ps(_mm_castsi128_ps(drawn))) {
+      if (s.first < 0) s.first = r + __builtin_ctz(static_cast<unsigned>(rows));
+      s.last = r + 31 - __builtin_clz(static_cast<unsigned>(rows));
+    }
+    const __m256i dx = _mm256_cvtepi32_epi64(_mm_sub_epi32(xa, x0));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(s.u + r), RowStarts(uRow, uxHigh, uxLow, dx));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(s.v + r), RowStarts(vRow, vxHigh, vxLow, dx));
+    uRow = _mm256_add_epi64(uRow, uDown);
+    vRow = _mm256_add_epi64(vRow, vDown);
+  }
+  ScalarRowSpans(s, r);
+}
+
 // Two pixels of an upright copy, each channel in 32 bits: from the blended row `line`, at the
 // places `at` of their left columns, with their weights `by`.
 HALLOWMERE_AVX2 inline __m256i Two(const std::uint16_t* line, const std::int32_t* at,
@@ -613,6 +711,20 @@ PixelLoop BestPixelLoop() {
                                 : PixelLoopRuns(PixelLoop::kSse2) ? PixelLoop::kSse2
                                                                   : PixelLoop::kScalar;
   return best;
+}
+
+void FindRowSpans(RowSpans& spans) { FindRowSpans(BestPixelLoop(), spans); }
+
+void FindRowSpans(PixelLoop loop, RowSpans& spans) {
+  spans.first = spans.last = -1;
+#ifdef HALLOWMERE_X86
+  if (loop == PixelLoop::kAvx2) {
+    Avx2RowSpans(spans);
+    return;
+  }
+#endif
+  (void)loop;
+  ScalarRowSpans(spans, 0);
 }
 
 void DrawTurnedRows(const TurnedRows& rows) { DrawTurnedRows(BestPixelLoop(), rows); }

@@ -144,6 +144,73 @@ TEST(PixelLoops, EveryInstructionSetDrawsTheSamePixels) {
   }
 }
 
+TEST(PixelLoops, EveryInstructionSetFindsTheSameRows) {
+  std::mt19937 rng(11);
+  const auto real = [&](double from, double to) {
+    return std::uniform_real_distribution<double>(from, to)(rng);
+  };
+  for (int trial = 0; trial < 200; ++trial) {
+    const int rows = 1 + static_cast<int>(rng() % 23);
+    std::vector<double> lo(static_cast<std::size_t>(rows)), hi(lo.size());
+    const int x0 = static_cast<int>(rng() % 50), x1 = x0 + static_cast<int>(rng() % 60);
+    for (std::size_t r = 0; r < lo.size(); ++r) {
+      switch (rng() % 5) {
+        case 0:  // no outline on the row
+          lo[r] = 1e300;
+          hi[r] = -1e300;
+          break;
+        case 1:  // on pixel centres and halfway between them, where rounding up and down differ
+          lo[r] = x0 + static_cast<int>(rng() % 40) * 0.5 - 5;
+          hi[r] = lo[r] + static_cast<int>(rng() % 40) * 0.5 - 3;
+          break;
+        default:  // past the box either way, or crossed
+          lo[r] = real(x0 - 30, x1 + 10);
+          hi[r] = real(x0 - 10, x1 + 30);
+      }
+    }
+    platform::RowSpans want;
+    want.lo = lo.data();
+    want.hi = hi.data();
+    want.rows = rows;
+    want.x0 = x0;
+    want.x1 = x1;
+    const auto fixed = [&](double whole) {
+      return static_cast<std::int64_t>(whole * 4294967296.0);
+    };
+    want.u0 = fixed(real(-400, 400));
+    want.v0 = fixed(real(-400, 400));
+    want.ux = fixed(real(-3, 3));
+    want.vx = fixed(real(-3, 3));
+    want.uy = fixed(real(-3, 3));
+    want.vy = fixed(real(-3, 3));
+    std::vector<int> xa(lo.size()), xb(lo.size());
+    std::vector<std::int32_t> u(lo.size()), v(lo.size());
+    want.xa = xa.data();
+    want.xb = xb.data();
+    want.u = u.data();
+    want.v = v.data();
+    platform::FindRowSpans(PixelLoop::kScalar, want);
+    for (PixelLoop loop : {PixelLoop::kSse2, PixelLoop::kAvx2}) {
+      if (!platform::PixelLoopRuns(loop)) continue;
+      platform::RowSpans got = want;
+      std::vector<int> gxa(lo.size(), -7), gxb(lo.size(), -7);
+      std::vector<std::int32_t> gu(lo.size(), -7), gv(lo.size(), -7);
+      got.xa = gxa.data();
+      got.xb = gxb.data();
+      got.u = gu.data();
+      got.v = gv.data();
+      platform::FindRowSpans(loop, got);
+      SCOPED_TRACE(testing::Message() << "loop " << static_cast<int>(loop) << ", trial " << trial);
+      EXPECT_EQ(gxa, xa);
+      EXPECT_EQ(gxb, xb);
+      EXPECT_EQ(gu, u);
+      EXPECT_EQ(gv, v);
+      EXPECT_EQ(got.first, want.first);
+      EXPECT_EQ(got.last, want.last);
+    }
+  }
+}
+
 // Every canvas pixel sampled as the loops sample it, over the whole canvas: what the outline
 // leaves out must be what nothing changes.
 std::vector<std::uint32_t> Reference(const CanvasQuad& q, const std::vector<std::uint32_t>& under) {
