@@ -449,8 +449,9 @@ PicturePtr ComposedPicture(const std::vector<PicturePart>& parts, double pixelSc
     const PicturePart& p = parts[0];
     if (Identity(p.colour)) return FrameRasterOf(*p.symbol, p.frame, bucket);
   }
-  PictureLru::Key key;
-  key.reserve(2 + parts.size() * 16);
+  // Asked for every limb of every frame: the key's words are kept from call to call.
+  thread_local PictureLru::Key key;
+  key.clear();
   key.push_back(static_cast<std::uint64_t>(op));
   key.push_back(static_cast<std::uint64_t>(bucket));
   for (const PicturePart& p : parts) {

@@ -156,34 +156,26 @@ void DrawTurnedOver(const CanvasQuad& q, std::uint32_t* pixels, int stride, int 
   s.xb.resize(rows);
   s.u.resize(rows);
   s.v.resize(rows);
-  const double left = q.x0 - 1.0, right = q.x1 + 1.0;
+  RowSpans spans;
+  spans.lo = s.lo.data();
+  spans.hi = s.hi.data();
+  spans.rows = static_cast<int>(rows);
+  spans.x0 = q.x0;
+  spans.x1 = q.x1;
   // Positions at the centre of canvas pixel (q.x0, top), half a picture pixel back.
   const double cx = q.x0 + 0.5, cy = top + 0.5;
-  const std::int64_t u0 = std::llround((q.inv[0] * cx + q.inv[1] * cy + q.inv[2] - 0.5) * kFixed32);
-  const std::int64_t v0 = std::llround((q.inv[3] * cx + q.inv[4] * cy + q.inv[5] - 0.5) * kFixed32);
-  const std::int64_t ux = std::llround(q.inv[0] * kFixed32), uy = std::llround(q.inv[1] * kFixed32);
-  const std::int64_t vx = std::llround(q.inv[3] * kFixed32), vy = std::llround(q.inv[4] * kFixed32);
-  int firstRow = -1, lastRow = -1;
-  for (std::size_t r = 0; r < rows; ++r) {
-    int xa = 0, xb = 0;
-    if (s.lo[r] <= s.hi[r]) {
-      xa = std::max(q.x0, CeilInt(std::clamp(s.lo[r] - 0.5, left, right)));
-      xb = std::min(q.x1, FloorInt(std::clamp(s.hi[r] - 0.5, left, right)) + 1);
-    }
-    if (xb <= xa) {
-      xa = xb = q.x0;
-    } else {
-      if (firstRow < 0) firstRow = static_cast<int>(r);
-      lastRow = static_cast<int>(r);
-    }
-    s.xa[r] = xa;
-    s.xb[r] = xb;
-    const std::int64_t dx = xa - q.x0, dy = static_cast<std::int64_t>(r);
-    // C++20 shifts a negative number arithmetically; the result lies within 16.16's range
-    // (Add keeps every position of the quad's box there).
-    s.u[r] = static_cast<std::int32_t>((u0 + ux * dx + uy * dy) >> 16);
-    s.v[r] = static_cast<std::int32_t>((v0 + vx * dx + vy * dy) >> 16);
-  }
+  spans.u0 = std::llround((q.inv[0] * cx + q.inv[1] * cy + q.inv[2] - 0.5) * kFixed32);
+  spans.v0 = std::llround((q.inv[3] * cx + q.inv[4] * cy + q.inv[5] - 0.5) * kFixed32);
+  spans.ux = std::llround(q.inv[0] * kFixed32);
+  spans.uy = std::llround(q.inv[1] * kFixed32);
+  spans.vx = std::llround(q.inv[3] * kFixed32);
+  spans.vy = std::llround(q.inv[4] * kFixed32);
+  spans.xa = s.xa.data();
+  spans.xb = s.xb.data();
+  spans.u = s.u.data();
+  spans.v = s.v.data();
+  FindRowSpans(spans);
+  const int firstRow = spans.first, lastRow = spans.last;
   if (firstRow < 0) return;
   const Picture& p = *q.picture;
   TurnedRows t;

@@ -151,8 +151,12 @@ void DrawChildren(const Clip& clip, const Affine& m, const ColourTransform& ct, 
 void DrawArt(const Clip& clip, const Symbol& symbol, const Affine& m, const ColourTransform& ct,
              BlendMode mode) {
   const CompositeOp op = OpFor(mode);
-  std::vector<PicturePart> parts{{&symbol, clip.CurrentFrame(), Affine{}, {}}};
-  std::vector<ColourTransform> rels{ColourTransform{}};
+  // Kept from limb to limb: no limb drawn below this one (its sub-clips, drawn last) needs them
+  // any more by then.
+  thread_local std::vector<PicturePart> parts;
+  thread_local std::vector<ColourTransform> rels;
+  parts.assign(1, {&symbol, clip.CurrentFrame(), Affine{}, {}});
+  rels.assign(1, ColourTransform{});
   const bool together = mode == BlendMode::kNormal &&
                         CollectParts(clip, Affine{}, ColourTransform{}, 1, &parts, &rels);
   if (!together) parts.resize(1);

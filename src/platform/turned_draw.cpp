@@ -1,5 +1,7 @@
 #include "platform/turned_draw.h"
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -94,6 +96,45 @@ void ScalarRows(const TurnedRows& t) {
   }
 }
 
+// Whole numbers without a library call; `v` lies well inside int's range.
+inline int CeilWhole(double v) {
+  const int i = static_cast<int>(v);
+  return i + (v > i);
+}
+inline int FloorWhole(double v) {
+  const int i = static_cast<int>(v);
+  return i - (v < i);
+}
+
+// Row r of the spans, its start positions (uRow, vRow) at pixel x0 in 32.32.
+inline void RowSpan(RowSpans& s, int r, std::int64_t uRow, std::int64_t vRow) {
+  // Held to a pixel past the quad's box either way, so that the positions stay in range.
+  const double left = s.x0 - 1.0, right = s.x1 + 1.0;
+  int xa = s.x0, xb = s.x0;
+  if (s.lo[r] <= s.hi[r]) {
+    xa = std::max(s.x0, CeilWhole(std::clamp(s.lo[r] - 0.5, left, right)));
+    xb = std::min(s.x1, FloorWhole(std::clamp(s.hi[r] - 0.5, left, right)) + 1);
+    if (xb <= xa) {
+      xa = xb = s.x0;
+    } else {
+      if (s.first < 0) s.first = r;
+      s.last = r;
+    }
+  }
+  s.xa[r] = xa;
+  s.xb[r] = xb;
+  // C++20 shifts a negative number arithmetically; the result lies within 16.16's range (the
+  // canvas keeps every position of the quad's box there).
+  const std::int64_t dx = xa - s.x0;
+  s.u[r] = static_cast<std::int32_t>((uRow + s.ux * dx) >> 16);
+  s.v[r] = static_cast<std::int32_t>((vRow + s.vx * dx) >> 16);
+}
+
+void ScalarRowSpans(RowSpans& s, int from) {
+  std::int64_t uRow = s.u0 + s.uy * from, vRow = s.v0 + s.vy * from;
+  for (int r = from; r < s.rows; ++r, uRow += s.uy, vRow += s.vy) RowSpan(s, r, uRow, vRow);
+}
+
 #ifdef HALLOWMERE_X86
 
 // Per 16-bit channel: a + (b - a) × w / 128, and c × k / 255 rounded, as the scalar loop does.
@@ -178,22 +219,79 @@ void Sse2Rows(const TurnedRows& t) {
 
 #define HALLOWMERE_AVX2 __attribute__((target("avx2")))
 
+// The constants of the eight-pixel loops, kept in memory so that each is read where it is used
+// rather than built again in a register.
+struct Consts8 {
+  __m256i lane, stepU, stepV, step8U, step8V;
+  __m256i fade;
+  __m256i seven2;            // 127 in both halves of each lane
+  __m256i by255AndOne;       // 16-bit multipliers 255 and 1
+  __m256i weightBias;        // 128 in 32 bits
+  __m256i spreadX, spreadY;  // bytes of a lane's weights spread to the 64 bits of its pair
+  __m256i byChannel;         // a pair's bytes as (left, right) per channel
+  __m256i signFlip;          // 0x80 in every byte
+  __m256i low7;              // 127 in 16 bits
+  __m256i alphaWords;        // each pixel's alpha word spread to its four channels
+  __m256i all255, half;      // 255 and 128 in 16 bits
+  __m256i by257;
+  __m256i alpha;  // 0xff000000 in 32 bits
+  std::uint32_t du, dv;
+  HALLOWMERE_AVX2 explicit Consts8(const TurnedRows& t)
+      : lane(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7)),
+        stepU(_mm256_mullo_epi32(_mm256_set1_epi32(t.du), lane)),
+        stepV(_mm256_mullo_epi32(_mm256_set1_epi32(t.dv), lane)),
+        step8U(_mm256_set1_epi32(static_cast<int>(8 * static_cast<std::uint32_t>(t.du)))),
+        step8V(_mm256_set1_epi32(static_cast<int>(8 * static_cast<std::uint32_t>(t.dv)))),
+        fade(_mm256_set1_epi16(static_cast<short>(t.fade))),
+        seven2(_mm256_set1_epi32(127 | 127 << 16)),
+        by255AndOne(_mm256_set1_epi32(255 | 1 << 16)),
+        weightBias(_mm256_set1_epi32(128)),
+        spreadX(_mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5, 0, 1, 0, 1, 0, 1,
+                                 0, 1, 4, 5, 4, 5, 4, 5, 4, 5)),
+        spreadY(_mm256_setr_epi8(2, 3, 2, 3, 2, 3, 2, 3, 6, 7, 6, 7, 6, 7, 6, 7, 2, 3, 2, 3, 2, 3,
+                                 2, 3, 6, 7, 6, 7, 6, 7, 6, 7)),
+        byChannel(_mm256_setr_epi8(0, 4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15, 0, 4, 1, 5,
+                                   2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15)),
+        signFlip(_mm256_set1_epi8(static_cast<char>(0x80))),
+        low7(_mm256_set1_epi16(127)),
+        alphaWords(_mm256_setr_epi8(6, -1, 6, -1, 6, -1, 6, -1, 14, -1, 14, -1, 14, -1, 14, -1, 6,
+                                    -1, 6, -1, 6, -1, 6, -1, 14, -1, 14, -1, 14, -1, 14, -1)),
+        all255(_mm256_set1_epi16(255)),
+        half(_mm256_set1_epi16(128)),
+        by257(_mm256_set1_epi16(257)),
+        alpha(_mm256_set1_epi32(static_cast<int>(0xff000000u))),
+        du(static_cast<std::uint32_t>(t.du)),
+        dv(static_cast<std::uint32_t>(t.dv)) {
+    // Hidden from the compiler, which would otherwise build each one again where it is used.
+    for (__m256i* c : {&seven2, &by255AndOne, &weightBias, &spreadX, &spreadY, &byChannel,
+                       &signFlip, &low7, &alphaWords, &all255, &half, &by257, &alpha}) {
+      asm("" : "+x"(*c));
+    }
+  }
+};
+
+// Per 16-bit channel: a + (b - a) × w / 128 rounded down, which is the scalar loop's
+// (a × (128 - w) + b × w) / 128 (the 128 × a divides exactly).
 HALLOWMERE_AVX2 inline __m256i Lerp16x(__m256i a, __m256i b, __m256i w) {
-  const __m256i rest = _mm256_sub_epi16(_mm256_set1_epi16(128), w);
-  return _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(a, rest), _mm256_mullo_epi16(b, w)),
-                           7);
+  return _mm256_add_epi16(a, _mm256_srai_epi16(_mm256_mullo_epi16(_mm256_sub_epi16(b, a), w), 7));
 }
-HALLOWMERE_AVX2 inline __m256i Scale16x(__m256i c, __m256i k) {
-  const __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(c, k), _mm256_set1_epi16(128));
-  return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
+// c × k / 255 rounded, as (t + t / 256) / 256 with t = c × k + 128, which is t × 257 / 65536.
+HALLOWMERE_AVX2 inline __m256i Scale16x(const Consts8& k, __m256i c, __m256i by) {
+  return _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(c, by), k.half), k.by257);
 }
-// Four samples in 16-bit channels faded, and (unless every one is opaque) over what is there.
-HALLOWMERE_AVX2 inline __m256i Blend4x(__m256i c, __m256i under, __m256i fade, bool fading,
-                                       bool opaque) {
-  if (fading) c = Scale16x(c, fade);
+// Four samples in 16-bit channels less 128 faded, and (unless every one is opaque) over what is
+// there; less 128 again. The lower byte of an alpha less 128 is the alpha with its top bit
+// flipped, so flipping the other seven gives 255 less the alpha.
+template <bool kFading>
+HALLOWMERE_AVX2 inline __m256i Blend4x(const Consts8& k, __m256i c, __m256i under, bool opaque) {
+  if (kFading) {
+    c = Scale16x(k, _mm256_add_epi16(c, k.half), k.fade);
+    const __m256i rest = _mm256_sub_epi16(k.all255, _mm256_shuffle_epi8(c, k.alphaWords));
+    return _mm256_sub_epi16(_mm256_add_epi16(c, Scale16x(k, under, rest)), k.half);
+  }
   if (opaque) return c;
-  const __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(c, 0xff), 0xff);
-  return _mm256_add_epi16(c, Scale16x(under, _mm256_sub_epi16(_mm256_set1_epi16(255), a)));
+  const __m256i rest = _mm256_xor_si256(_mm256_shuffle_epi8(c, k.alphaWords), k.low7);
+  return _mm256_add_epi16(c, Scale16x(k, under, rest));
 }
 // The taps of eight samples. Each row's two taps are read as one pair of pixels, its left
 // column held to [0, width - 2] and its rows to the picture, so every read lies inside it; a tap
@@ -201,13 +299,15 @@ HALLOWMERE_AVX2 inline __m256i Blend4x(__m256i c, __m256i under, __m256i fade, b
 struct Taps8 {
   __m256i tl, tr, bl, br;
 };
-inline __m128i Pair(const std::uint32_t* src, std::int32_t at) {
-  return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(src + at));
+// Two pairs, at places `a` and `b`.
+inline __m128i Pairs2(const std::uint32_t* src, std::uint32_t a, std::uint32_t b) {
+  const __m128i lo = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(src + a));
+  return _mm_castps_si128(
+      _mm_loadh_pi(_mm_castsi128_ps(lo), reinterpret_cast<const __m64*>(src + b)));
 }
-HALLOWMERE_AVX2 inline __m256i Pairs4(const std::uint32_t* src, const std::int32_t* at) {
-  const __m128i a = _mm_unpacklo_epi64(Pair(src, at[0]), Pair(src, at[1]));
-  const __m128i b = _mm_unpacklo_epi64(Pair(src, at[2]), Pair(src, at[3]));
-  return _mm256_inserti128_si256(_mm256_castsi128_si256(a), b, 1);
+HALLOWMERE_AVX2 inline __m256i Pairs4(const std::uint32_t* src, const std::uint32_t* at) {
+  return _mm256_inserti128_si256(_mm256_castsi128_si256(Pairs2(src, at[0], at[1])),
+                                 Pairs2(src, at[2], at[3]), 1);
 }
 // The left and right pixels of eight pairs read as two vectors of four.
 HALLOWMERE_AVX2 inline void Split(__m256i p03, __m256i p47, __m256i* left, __m256i* right) {
@@ -231,7 +331,7 @@ HALLOWMERE_AVX2 inline Taps8 Fetch8(const TurnedRows& t, __m256i x0, __m256i y0,
   const __m256i yt = _mm256_max_epi32(zero, _mm256_min_epi32(y0, hMinus1));
   const __m256i yb = _mm256_max_epi32(zero, _mm256_min_epi32(y1, hMinus1));
   const __m256i atLeft = _mm256_cmpeq_epi32(x0, xr);  // x0 in the pair
-  alignas(32) std::int32_t top[8], bottom[8];
+  alignas(32) std::uint32_t top[8], bottom[8];
   _mm256_store_si256(reinterpret_cast<__m256i*>(top),
                      _mm256_add_epi32(_mm256_mullo_epi32(yt, w), xr));
   __m256i topL, topR, botL, botR;
@@ -257,53 +357,54 @@ HALLOWMERE_AVX2 inline Taps8 Fetch8(const TurnedRows& t, __m256i x0, __m256i y0,
           Pick(botIn, atLeft, botL, pastLeft, botR), Pick(botIn, atLeft, botR, beforeLeft, botL)};
 }
 
-// Samples inside the picture, four to a vector, each as its pair of taps in 64 bits. The
-// horizontal step is one multiply-add of byte pairs: the weights (128 - fx, fx) as unsigned
-// bytes against the taps less 128 as signed ones, the 128 × 128 taken off added back, which is
-// the scalar loop's sum to the bit.
-HALLOWMERE_AVX2 inline __m256i Across(__m256i pairs, __m256i weights) {
-  const __m256i byChannel = _mm256_setr_epi8(0, 4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15,
-                                             0, 4, 1, 5, 2, 6, 3, 7, 8, 12, 9, 13, 10, 14, 11, 15);
-  const __m256i signedTaps = _mm256_xor_si256(_mm256_shuffle_epi8(pairs, byChannel),
-                                              _mm256_set1_epi8(static_cast<char>(0x80)));
-  return _mm256_srli_epi16(
-      _mm256_add_epi16(_mm256_maddubs_epi16(weights, signedTaps), _mm256_set1_epi16(16384)), 7);
+// The weights of eight samples from their positions, per sample in 32 bits: the bytes
+// (128 - fx, fx) below, fy above (fx and fy are bits 9-15 of the positions). 255 × fx + 128 is
+// those two bytes.
+HALLOWMERE_AVX2 inline __m256i Weights(const Consts8& k, __m256i U, __m256i V) {
+  const __m256i f = _mm256_and_si256(
+      _mm256_blend_epi16(_mm256_srli_epi32(U, 9), _mm256_slli_epi32(V, 7), 0xaa), k.seven2);
+  return _mm256_add_epi32(_mm256_mullo_epi16(f, k.by255AndOne), k.weightBias);
 }
-// A 32-bit value per sample spread to the 64 bits of its place in a vector of four.
-HALLOWMERE_AVX2 inline __m256i Spread(__m128i four) {
-  const __m256i x = _mm256_cvtepu32_epi64(four);
-  return _mm256_or_si256(x, _mm256_slli_epi64(x, 32));
+// Samples inside the picture, four to a vector, each as its pair of taps in 64 bits, less 128.
+// The horizontal step is one multiply-add of byte pairs: the weights (128 - fx, fx) as unsigned
+// bytes against the taps less 128 as signed ones. That sum is the scalar loop's less 128 × 128,
+// so shifted down it is the scalar loop's less 128; the vertical step and the blend keep the 128
+// off, and the bytes are put right when packed.
+HALLOWMERE_AVX2 inline __m256i Across(const Consts8& k, __m256i pairs, __m256i weights) {
+  const __m256i signedTaps = _mm256_xor_si256(_mm256_shuffle_epi8(pairs, k.byChannel), k.signFlip);
+  return _mm256_srai_epi16(_mm256_maddubs_epi16(weights, signedTaps), 7);
 }
 // Eight samples from their pairs of taps (samples 0-3 and 4-7, upper and lower rows), over
 // `under`.
-HALLOWMERE_AVX2 inline __m256i FromPairs(__m256i top03, __m256i top47, __m256i bot03, __m256i bot47,
-                                         __m256i fx, __m256i fy, __m256i under, __m256i fade,
-                                         bool fading) {
+template <bool kFading>
+HALLOWMERE_AVX2 inline __m256i FromPairs(const Consts8& k, __m256i top03, __m256i top47,
+                                         __m256i bot03, __m256i bot47, __m256i weights,
+                                         __m256i under) {
   // Taps all opaque and no fade: the sample is opaque and covers what is there.
-  const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xff000000u));
-  const __m256i all =
-      _mm256_and_si256(_mm256_and_si256(top03, top47), _mm256_and_si256(bot03, bot47));
-  const bool opaque = !fading && _mm256_movemask_epi8(
-                                     _mm256_cmpeq_epi32(_mm256_and_si256(all, alpha), alpha)) == -1;
-  const __m256i wx = _mm256_or_si256(_mm256_sub_epi32(_mm256_set1_epi32(128), fx),
-                                     _mm256_slli_epi32(fx, 8));  // bytes (128 - fx, fx)
-  const __m256i wx2 = _mm256_or_si256(wx, _mm256_slli_epi32(wx, 16));
-  const __m256i wy2 = _mm256_or_si256(fy, _mm256_slli_epi32(fy, 16));
-  const __m256i wx03 = Spread(_mm256_castsi256_si128(wx2));
-  const __m256i wx47 = Spread(_mm256_extracti128_si256(wx2, 1));
-  const __m256i wy03 = Spread(_mm256_castsi256_si128(wy2));
-  const __m256i wy47 = Spread(_mm256_extracti128_si256(wy2, 1));
-  const __m256i c03 = Lerp16x(Across(top03, wx03), Across(bot03, wx03), wy03);
-  const __m256i c47 = Lerp16x(Across(top47, wx47), Across(bot47, wx47), wy47);
+  const bool opaque =
+      !kFading && _mm256_testc_si256(_mm256_and_si256(_mm256_and_si256(top03, top47),
+                                                      _mm256_and_si256(bot03, bot47)),
+                                     k.alpha);
+  // Each sample's weights where its pair lies: samples 0, 1 | 2, 3, then 4, 5 | 6, 7.
+  const __m256i w03 = _mm256_permute4x64_epi64(weights, 0x50);
+  const __m256i w47 = _mm256_permute4x64_epi64(weights, 0xfa);
+  const __m256i wx03 = _mm256_shuffle_epi8(w03, k.spreadX);
+  const __m256i wx47 = _mm256_shuffle_epi8(w47, k.spreadX);
+  const __m256i c03 =
+      Lerp16x(Across(k, top03, wx03), Across(k, bot03, wx03), _mm256_shuffle_epi8(w03, k.spreadY));
+  const __m256i c47 =
+      Lerp16x(Across(k, top47, wx47), Across(k, bot47, wx47), _mm256_shuffle_epi8(w47, k.spreadY));
   __m256i u03 = c03, u47 = c47;
   if (!opaque) {
     u03 = _mm256_cvtepu8_epi16(_mm256_castsi256_si128(under));
     u47 = _mm256_cvtepu8_epi16(_mm256_extracti128_si256(under, 1));
   }
-  // Packing works within each half: samples 0, 1, 4, 5 | 2, 3, 6, 7; put back in order.
-  return _mm256_permute4x64_epi64(_mm256_packus_epi16(Blend4x(c03, u03, fade, fading, opaque),
-                                                      Blend4x(c47, u47, fade, fading, opaque)),
-                                  0xd8);
+  // Packed less 128 as signed bytes (saturating just as packing the bytes unsigned would), then
+  // the top bit flipped back. Packing works
+  // within each half: samples 0, 1, 4, 5 | 2, 3, 6, 7; put back in order.
+  const __m256i packed = _mm256_packs_epi16(Blend4x<kFading>(k, c03, u03, opaque),
+                                            Blend4x<kFading>(k, c47, u47, opaque));
+  return _mm256_permute4x64_epi64(_mm256_xor_si256(packed, k.signFlip), 0xd8);
 }
 // Left and right taps of eight samples as the pairs of samples 0-3 and 4-7.
 HALLOWMERE_AVX2 inline void ToPairs(__m256i left, __m256i right, __m256i* p03, __m256i* p47) {
@@ -312,109 +413,91 @@ HALLOWMERE_AVX2 inline void ToPairs(__m256i left, __m256i right, __m256i* p03, _
   *p47 = _mm256_permute2x128_si256(lo, hi, 0x31);
 }
 
-// What every row of eight-pixel steps shares.
-struct Steps8 {
-  std::uint32_t du, dv;
-  __m256i lane, stepU, stepV, seven, fade;
-  bool fading;
-  HALLOWMERE_AVX2 explicit Steps8(const TurnedRows& t)
-      : du(static_cast<std::uint32_t>(t.du)),
-        dv(static_cast<std::uint32_t>(t.dv)),
-        lane(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7)),
-        stepU(_mm256_mullo_epi32(_mm256_set1_epi32(static_cast<int>(du)), lane)),
-        stepV(_mm256_mullo_epi32(_mm256_set1_epi32(static_cast<int>(dv)), lane)),
-        seven(_mm256_set1_epi32(127)),
-        fade(_mm256_set1_epi16(static_cast<short>(t.fade))),
-        fading(t.fade < 255) {}
-};
-
 // Eight samples from their pairs of taps over the `left` pixels from `out` on (fewer than eight:
 // the rest masked off); nothing is read or written when every tap is clear.
-HALLOWMERE_AVX2 inline void StoreOver(const Steps8& st, std::uint32_t* out, int left, __m256i top03,
-                                      __m256i top47, __m256i bot03, __m256i bot47, __m256i fx,
-                                      __m256i fy) {
+template <bool kFading>
+HALLOWMERE_AVX2 inline void StoreOver(const Consts8& k, std::uint32_t* out, int left, __m256i top03,
+                                      __m256i top47, __m256i bot03, __m256i bot47,
+                                      __m256i weights) {
   const __m256i any = _mm256_or_si256(_mm256_or_si256(top03, top47), _mm256_or_si256(bot03, bot47));
   if (_mm256_testz_si256(any, any)) return;
   int* px = reinterpret_cast<int*>(out);
   if (left >= 8) {
     auto* at8 = reinterpret_cast<__m256i*>(px);
-    _mm256_storeu_si256(at8, FromPairs(top03, top47, bot03, bot47, fx, fy, _mm256_loadu_si256(at8),
-                                       st.fade, st.fading));
+    _mm256_storeu_si256(
+        at8, FromPairs<kFading>(k, top03, top47, bot03, bot47, weights, _mm256_loadu_si256(at8)));
   } else {
-    const __m256i live = _mm256_cmpgt_epi32(_mm256_set1_epi32(left), st.lane);
+    const __m256i live = _mm256_cmpgt_epi32(_mm256_set1_epi32(left), k.lane);
     _mm256_maskstore_epi32(px, live,
-                           FromPairs(top03, top47, bot03, bot47, fx, fy,
-                                     _mm256_maskload_epi32(px, live), st.fade, st.fading));
+                           FromPairs<kFading>(k, top03, top47, bot03, bot47, weights,
+                                              _mm256_maskload_epi32(px, live)));
   }
 }
 
 // Eight pixels at a time from a picture with a clear rim: every tap is read clamped to the picture
 // (a tap clamped into the rim reads as clear as the one off the picture it stands for), so the
 // edges take the same steps as the middle. Lanes past the row's end are masked off.
+template <bool kFading>
 HALLOWMERE_AVX2 void Avx2RimRows(const TurnedRows& t) {
-  const Steps8 st(t);
-  const __m256i zero = _mm256_setzero_si256();
-  const __m256i w2 = _mm256_set1_epi32(t.width - 2), h2 = _mm256_set1_epi32(t.height - 2);
-  // Row and column in 16 bits each: one multiply-add gives row × width + column.
+  const Consts8 k(t);
+  // Row and column in 16 bits each, the row below: clamped in one step each way, and one
+  // multiply-add gives row × width + column.
+  const __m256i lastTaps = _mm256_set1_epi32((t.height - 2) | (t.width - 2) << 16);
   const __m256i widthAndOne = _mm256_set1_epi32(t.width | 1 << 16);
-  const std::uint32_t* below = t.src + t.width;
-  for (int r = 0; r < t.rows; ++r) {
-    std::uint32_t* out = RowPixels(t, r);
-    const int n = t.xb[r] - t.xa[r];
-    auto u = static_cast<std::uint32_t>(t.u[r]), v = static_cast<std::uint32_t>(t.v[r]);
-    for (int k = 0; k < n; k += 8, u += 8 * st.du, v += 8 * st.dv) {
-      const __m256i U = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(u)), st.stepU);
-      const __m256i V = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(v)), st.stepV);
-      const __m256i x0 = _mm256_max_epi32(zero, _mm256_min_epi32(_mm256_srai_epi32(U, 16), w2));
-      const __m256i y0 = _mm256_max_epi32(zero, _mm256_min_epi32(_mm256_srai_epi32(V, 16), h2));
-      alignas(32) std::int32_t at[8];
-      _mm256_store_si256(
-          reinterpret_cast<__m256i*>(at),
-          _mm256_madd_epi16(_mm256_or_si256(y0, _mm256_slli_epi32(x0, 16)), widthAndOne));
-      const __m256i top03 = Pairs4(t.src, at), top47 = Pairs4(t.src, at + 4);
+  const __m256i zero = _mm256_setzero_si256();
+  // Held here: the stores to the canvas might otherwise be taken to change them.
+  const std::uint32_t* const src = t.src;
+  const std::uint32_t* const below = src + t.width;
+  std::uint32_t* const pixels = t.pixels;
+  const std::size_t stride = t.stride;
+  const int top = t.top, rows = t.rows;
+  const int *const xa = t.xa, *const xb = t.xb;
+  const std::int32_t *const us = t.u, *const vs = t.v;
+  for (int r = 0; r < rows; ++r) {
+    std::uint32_t* out =
+        pixels + static_cast<std::size_t>(top + r) * stride + static_cast<std::size_t>(xa[r]);
+    const int n = xb[r] - xa[r];
+    __m256i U = _mm256_add_epi32(_mm256_set1_epi32(us[r]), k.stepU);
+    __m256i V = _mm256_add_epi32(_mm256_set1_epi32(vs[r]), k.stepV);
+    for (int left = n; left > 0; left -= 8, out += 8, U = _mm256_add_epi32(U, k.step8U),
+             V = _mm256_add_epi32(V, k.step8V)) {
+      const __m256i xy = _mm256_max_epi16(
+          zero, _mm256_min_epi16(_mm256_blend_epi16(_mm256_srli_epi32(V, 16), U, 0xaa), lastTaps));
+      alignas(32) std::uint32_t at[8];
+      _mm256_store_si256(reinterpret_cast<__m256i*>(at), _mm256_madd_epi16(xy, widthAndOne));
+      const __m256i top03 = Pairs4(src, at), top47 = Pairs4(src, at + 4);
       const __m256i bot03 = Pairs4(below, at), bot47 = Pairs4(below, at + 4);
-      StoreOver(st, out + k, n - k, top03, top47, bot03, bot47,
-                _mm256_and_si256(_mm256_srli_epi32(U, 9), st.seven),
-                _mm256_and_si256(_mm256_srli_epi32(V, 9), st.seven));
+      StoreOver<kFading>(k, out, left, top03, top47, bot03, bot47, Weights(k, U, V));
     }
   }
 }
 
 // Eight pixels at a time; lanes past the row's end are masked off.
-HALLOWMERE_AVX2 void Avx2Rows(const TurnedRows& t) {
-  if (t.clearRim && t.width >= 4 && t.height >= 4) {
-    Avx2RimRows(t);
-    return;
-  }
-  if (t.width < 2) {
-    ScalarRows(t);
-    return;
-  }
-  const Steps8 st(t);
+template <bool kFading>
+HALLOWMERE_AVX2 void Avx2EdgeRows(const TurnedRows& t) {
+  const Consts8 k(t);
   const __m256i w = _mm256_set1_epi32(t.width), minus1 = _mm256_set1_epi32(-1);
   const __m256i w1 = _mm256_set1_epi32(t.width - 1), h1 = _mm256_set1_epi32(t.height - 1);
+  const std::uint32_t* const below = t.src + t.width;
   for (int r = 0; r < t.rows; ++r) {
     std::uint32_t* out = RowPixels(t, r);
     const int n = t.xb[r] - t.xa[r];
-    auto u = static_cast<std::uint32_t>(t.u[r]), v = static_cast<std::uint32_t>(t.v[r]);
-    for (int k = 0; k < n; k += 8, u += 8 * st.du, v += 8 * st.dv) {
-      const __m256i live = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - k), st.lane);
-      const __m256i U = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(u)), st.stepU);
-      const __m256i V = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(v)), st.stepV);
+    __m256i U = _mm256_add_epi32(_mm256_set1_epi32(t.u[r]), k.stepU);
+    __m256i V = _mm256_add_epi32(_mm256_set1_epi32(t.v[r]), k.stepV);
+    for (int left = n; left > 0; left -= 8, out += 8, U = _mm256_add_epi32(U, k.step8U),
+             V = _mm256_add_epi32(V, k.step8V)) {
+      const __m256i live = _mm256_cmpgt_epi32(_mm256_set1_epi32(left), k.lane);
       const __m256i x0 = _mm256_srai_epi32(U, 16), y0 = _mm256_srai_epi32(V, 16);
-      const __m256i fx = _mm256_and_si256(_mm256_srli_epi32(U, 9), st.seven);
-      const __m256i fy = _mm256_and_si256(_mm256_srli_epi32(V, 9), st.seven);
       const __m256i inside = _mm256_and_si256(
           _mm256_and_si256(_mm256_cmpgt_epi32(x0, minus1), _mm256_cmpgt_epi32(w1, x0)),
           _mm256_and_si256(_mm256_cmpgt_epi32(y0, minus1), _mm256_cmpgt_epi32(h1, y0)));
       __m256i top03, top47, bot03, bot47;
-      if (n - k >= 8 && _mm256_movemask_epi8(inside) == -1) {
+      if (left >= 8 && _mm256_movemask_epi8(inside) == -1) {
         // Every sample inside the picture, as most are: the pairs are the taps, the lower ones a
         // row on.
-        alignas(32) std::int32_t at[8];
+        alignas(32) std::uint32_t at[8];
         _mm256_store_si256(reinterpret_cast<__m256i*>(at),
                            _mm256_add_epi32(_mm256_mullo_epi32(y0, w), x0));
-        const std::uint32_t* below = t.src + t.width;
         top03 = Pairs4(t.src, at);
         top47 = Pairs4(t.src, at + 4);
         bot03 = Pairs4(below, at);
@@ -424,9 +507,77 @@ HALLOWMERE_AVX2 void Avx2Rows(const TurnedRows& t) {
         ToPairs(q.tl, q.tr, &top03, &top47);
         ToPairs(q.bl, q.br, &bot03, &bot47);
       }
-      StoreOver(st, out + k, n - k, top03, top47, bot03, bot47, fx, fy);
+      StoreOver<kFading>(k, out, left, top03, top47, bot03, bot47, Weights(k, U, V));
     }
   }
+}
+
+HALLOWMERE_AVX2 void Avx2Rows(const TurnedRows& t) {
+  const bool fading = t.fade < 255;
+  if (t.clearRim && t.width >= 4 && t.height >= 4) {
+    fading ? Avx2RimRows<true>(t) : Avx2RimRows<false>(t);
+  } else if (t.width < 2) {
+    ScalarRows(t);
+  } else {
+    fading ? Avx2EdgeRows<true>(t) : Avx2EdgeRows<false>(t);
+  }
+}
+
+// A compare's mask of four doubles as 32-bit -1 or 0.
+HALLOWMERE_AVX2 inline __m128i WholeMask(__m256d mask) {
+  return _mm256_cvttpd_epi32(_mm256_and_pd(mask, _mm256_set1_pd(-1.0)));
+}
+// The 16.16 positions of four rows' first pixels, bits 16-47 of the 32.32 sums: the rows' starts
+// at pixel x0 and the step across (as its upper, signed, and lower 32 bits) times dx, which is
+// under 2^31.
+HALLOWMERE_AVX2 inline __m128i RowStarts(__m256i row, __m256i high, __m256i low, __m256i dx) {
+  const __m256i step = _mm256_add_epi64(_mm256_slli_epi64(_mm256_mul_epi32(high, dx), 32),
+                                        _mm256_mul_epu32(low, dx));
+  return _mm256_castsi256_si128(
+      _mm256_permutevar8x32_epi32(_mm256_srli_epi64(_mm256_add_epi64(row, step), 16),
+                                  _mm256_setr_epi32(0, 2, 4, 6, 0, 2, 4, 6)));
+}
+
+// Four rows at a time, the rest one at a time.
+HALLOWMERE_AVX2 void Avx2RowSpans(RowSpans& s) {
+  const __m256d half = _mm256_set1_pd(0.5);
+  const __m256d left = _mm256_set1_pd(s.x0 - 1.0), right = _mm256_set1_pd(s.x1 + 1.0);
+  const __m128i x0 = _mm_set1_epi32(s.x0), x1 = _mm_set1_epi32(s.x1), one = _mm_set1_epi32(1);
+  const __m256i uxHigh = _mm256_set1_epi64x(s.ux >> 32),
+                uxLow = _mm256_set1_epi64x(s.ux & 0xffffffff);
+  const __m256i vxHigh = _mm256_set1_epi64x(s.vx >> 32),
+                vxLow = _mm256_set1_epi64x(s.vx & 0xffffffff);
+  __m256i uRow = _mm256_setr_epi64x(s.u0, s.u0 + s.uy, s.u0 + 2 * s.uy, s.u0 + 3 * s.uy);
+  __m256i vRow = _mm256_setr_epi64x(s.v0, s.v0 + s.vy, s.v0 + 2 * s.vy, s.v0 + 3 * s.vy);
+  const __m256i uDown = _mm256_set1_epi64x(4 * s.uy), vDown = _mm256_set1_epi64x(4 * s.vy);
+  int r = 0;
+  for (; r + 4 <= s.rows; r += 4) {
+    const __m256d lo = _mm256_loadu_pd(s.lo + r), hi = _mm256_loadu_pd(s.hi + r);
+    const __m256d a = _mm256_min_pd(_mm256_max_pd(_mm256_sub_pd(lo, half), left), right);
+    const __m256d b = _mm256_min_pd(_mm256_max_pd(_mm256_sub_pd(hi, half), left), right);
+    const __m128i ai = _mm256_cvttpd_epi32(a), bi = _mm256_cvttpd_epi32(b);
+    const __m128i ceil =
+        _mm_sub_epi32(ai, WholeMask(_mm256_cmp_pd(a, _mm256_cvtepi32_pd(ai), _CMP_GT_OQ)));
+    const __m128i floor =
+        _mm_add_epi32(bi, WholeMask(_mm256_cmp_pd(b, _mm256_cvtepi32_pd(bi), _CMP_LT_OQ)));
+    __m128i xa = _mm_max_epi32(x0, ceil), xb = _mm_min_epi32(x1, _mm_add_epi32(floor, one));
+    const __m128i drawn =
+        _mm_and_si128(WholeMask(_mm256_cmp_pd(lo, hi, _CMP_LE_OQ)), _mm_cmpgt_epi32(xb, xa));
+    xa = _mm_blendv_epi8(x0, xa, drawn);
+    xb = _mm_blendv_epi8(x0, xb, drawn);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(s.xa + r), xa);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(s.xb + r), xb);
+    if (const int rows = _mm_movemask_ps(_mm_castsi128_ps(drawn))) {
+      if (s.first < 0) s.first = r + __builtin_ctz(static_cast<unsigned>(rows));
+      s.last = r + 31 - __builtin_clz(static_cast<unsigned>(rows));
+    }
+    const __m256i dx = _mm256_cvtepi32_epi64(_mm_sub_epi32(xa, x0));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(s.u + r), RowStarts(uRow, uxHigh, uxLow, dx));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(s.v + r), RowStarts(vRow, vxHigh, vxLow, dx));
+    uRow = _mm256_add_epi64(uRow, uDown);
+    vRow = _mm256_add_epi64(vRow, vDown);
+  }
+  ScalarRowSpans(s, r);
 }
 
 // Two pixels of an upright copy, each channel in 32 bits: from the blended row `line`, at the
@@ -560,6 +711,20 @@ PixelLoop BestPixelLoop() {
                                 : PixelLoopRuns(PixelLoop::kSse2) ? PixelLoop::kSse2
                                                                   : PixelLoop::kScalar;
   return best;
+}
+
+void FindRowSpans(RowSpans& spans) { FindRowSpans(BestPixelLoop(), spans); }
+
+void FindRowSpans(PixelLoop loop, RowSpans& spans) {
+  spans.first = spans.last = -1;
+#ifdef HALLOWMERE_X86
+  if (loop == PixelLoop::kAvx2) {
+    Avx2RowSpans(spans);
+    return;
+  }
+#endif
+  (void)loop;
+  ScalarRowSpans(spans, 0);
 }
 
 void DrawTurnedRows(const TurnedRows& rows) { DrawTurnedRows(BestPixelLoop(), rows); }

@@ -48,6 +48,27 @@ bool DrawUprightCopy(const UprightCopy& copy);
 
 enum class PixelLoop { kScalar, kSse2, kAvx2 };
 
+// Where each row of a turned picture is drawn: in row r, the pixels of [x0, x1) whose centres lie
+// within [lo[r], hi[r]] (where the picture's outline crosses the row's centre line; lo > hi for
+// none), as [xa[r], xb[r]), both x0 where that is empty; and the picture position of the first,
+// (u[r], v[r]) in 16.16, from positions in 32.32 fixed point: (u0, v0) at pixel x0 of row 0, the
+// steps (ux, vx) across and (uy, vy) down.
+struct RowSpans {
+  const double* lo = nullptr;
+  const double* hi = nullptr;
+  int rows = 0, x0 = 0, x1 = 0;
+  std::int64_t u0 = 0, v0 = 0, ux = 0, vx = 0, uy = 0, vy = 0;
+  int* xa = nullptr;
+  int* xb = nullptr;
+  std::int32_t* u = nullptr;
+  std::int32_t* v = nullptr;
+  // Set by FindRowSpans: the first and last rows that are not empty, -1 when every one is.
+  int first = -1, last = -1;
+};
+// With the fastest loop, or with this one (it must run; every loop gives the same rows).
+void FindRowSpans(RowSpans& spans);
+void FindRowSpans(PixelLoop loop, RowSpans& spans);
+
 // The fastest loop this processor runs.
 PixelLoop BestPixelLoop();
 bool PixelLoopRuns(PixelLoop loop);

@@ -94,12 +94,16 @@ TEST(PixelLoops, EveryInstructionSetDrawsTheSamePixels) {
   const auto pattern = [](int x, int y) { return (x * 7 + y * 3) % 11 != 0; };
   // Drawn to the edge, and with the clear rim that lets the loops read taps without edge tests.
   const PicturePtr edged = MakePicture(37, 23, 3, pattern);
-  const PicturePtr rimmed = MakePicture(37, 23, 3, [&](int x, int y) {
+  const auto inRim = [&](int x, int y) {
     return x >= 2 && y >= 2 && x < 35 && y < 21 && pattern(x, y);
-  });
+  };
+  const PicturePtr rimmed = MakePicture(37, 23, 3, inRim);
+  // Opaque throughout, but for its holes: the loops' short cut for samples that hide what is there.
+  const PicturePtr opaqueEdged = MakePicture(37, 23, 4, pattern, true);
+  const PicturePtr opaqueRimmed = MakePicture(37, 23, 4, inRim, true);
   for (int trial = 0; trial < 400; ++trial) {
-    const bool rim = trial % 2 == 1;
-    const PicturePtr& p = rim ? rimmed : edged;
+    const bool rim = trial % 2 == 1, opaque = trial % 5 < 2;
+    const PicturePtr& p = opaque ? (rim ? opaqueRimmed : opaqueEdged) : rim ? rimmed : edged;
     constexpr int kRows = 6, kWide = 48;
     std::vector<std::uint32_t> under(static_cast<std::size_t>(kRows) * kWide);
     for (std::uint32_t& px : under) px = Premultiplied(rng, trial % 3 == 0);
@@ -135,7 +139,74 @@ TEST(PixelLoops, EveryInstructionSetDrawsTheSamePixels) {
       t.pixels = out.data();
       platform::DrawTurnedRows(loop, t);
       ASSERT_EQ(out, scalar) << "loop " << static_cast<int>(loop) << ", trial " << trial
-                             << (rim ? ", clear rim" : "");
+                             << (rim ? ", clear rim" : "") << (opaque ? ", opaque" : "");
+    }
+  }
+}
+
+TEST(PixelLoops, EveryInstructionSetFindsTheSameRows) {
+  std::mt19937 rng(11);
+  const auto real = [&](double from, double to) {
+    return std::uniform_real_distribution<double>(from, to)(rng);
+  };
+  for (int trial = 0; trial < 200; ++trial) {
+    const int rows = 1 + static_cast<int>(rng() % 23);
+    std::vector<double> lo(static_cast<std::size_t>(rows)), hi(lo.size());
+    const int x0 = static_cast<int>(rng() % 50), x1 = x0 + static_cast<int>(rng() % 60);
+    for (std::size_t r = 0; r < lo.size(); ++r) {
+      switch (rng() % 5) {
+        case 0:  // no outline on the row
+          lo[r] = 1e300;
+          hi[r] = -1e300;
+          break;
+        case 1:  // on pixel centres and halfway between them, where rounding up and down differ
+          lo[r] = x0 + static_cast<int>(rng() % 40) * 0.5 - 5;
+          hi[r] = lo[r] + static_cast<int>(rng() % 40) * 0.5 - 3;
+          break;
+        default:  // past the box either way, or crossed
+          lo[r] = real(x0 - 30, x1 + 10);
+          hi[r] = real(x0 - 10, x1 + 30);
+      }
+    }
+    platform::RowSpans want;
+    want.lo = lo.data();
+    want.hi = hi.data();
+    want.rows = rows;
+    want.x0 = x0;
+    want.x1 = x1;
+    const auto fixed = [&](double whole) {
+      return static_cast<std::int64_t>(whole * 4294967296.0);
+    };
+    want.u0 = fixed(real(-400, 400));
+    want.v0 = fixed(real(-400, 400));
+    want.ux = fixed(real(-3, 3));
+    want.vx = fixed(real(-3, 3));
+    want.uy = fixed(real(-3, 3));
+    want.vy = fixed(real(-3, 3));
+    std::vector<int> xa(lo.size()), xb(lo.size());
+    std::vector<std::int32_t> u(lo.size()), v(lo.size());
+    want.xa = xa.data();
+    want.xb = xb.data();
+    want.u = u.data();
+    want.v = v.data();
+    platform::FindRowSpans(PixelLoop::kScalar, want);
+    for (PixelLoop loop : {PixelLoop::kSse2, PixelLoop::kAvx2}) {
+      if (!platform::PixelLoopRuns(loop)) continue;
+      platform::RowSpans got = want;
+      std::vector<int> gxa(lo.size(), -7), gxb(lo.size(), -7);
+      std::vector<std::int32_t> gu(lo.size(), -7), gv(lo.size(), -7);
+      got.xa = gxa.data();
+      got.xb = gxb.data();
+      got.u = gu.data();
+      got.v = gv.data();
+      platform::FindRowSpans(loop, got);
+      SCOPED_TRACE(testing::Message() << "loop " << static_cast<int>(loop) << ", trial " << trial);
+      EXPECT_EQ(gxa, xa);
+      EXPECT_EQ(gxb, xb);
+      EXPECT_EQ(gu, u);
+      EXPECT_EQ(gv, v);
+      EXPECT_EQ(got.first, want.first);
+      EXPECT_EQ(got.last, want.last);
     }
   }
 }
