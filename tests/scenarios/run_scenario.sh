@@ -22,6 +22,9 @@
 #   set_row STORE KEY ROW VALUE [KEY ROW VALUE]...  sets entries of the store's tables, in
 #                           order, in one pass over the file (the character store is large: one
 #                           call with every change is much faster than a call for each)
+#   staged NAME FUNCTION [ARGS...]  the stores as FUNCTION ARGS leaves them (it stages a world
+#                           from a fixed start): made on the first call for NAME and kept, later
+#                           calls for NAME copy what was kept
 #   expect_equal GOT WANT WHAT
 #   fail MESSAGE
 set -u
@@ -165,6 +168,16 @@ set_row() {
       }
     }
     { print }' "$file" >"$file.new" && mv "$file.new" "$file"
+}
+
+staged() {
+  local kept=$WORK/staged/$1
+  if [[ -d $kept ]]; then
+    rm -rf "$STORE_DIR" && cp -r "$kept" "$STORE_DIR"
+    return
+  fi
+  "${@:2}" || fail "staging $1 failed"
+  mkdir -p "$WORK/staged" && cp -r "$STORE_DIR" "$kept"
 }
 
 expect_equal() {
