@@ -19,6 +19,9 @@
 #   store_number STORE KEY  a number from the store's file in $STORE_DIR
 #   store_row STORE KEY ROW  entry ROW (0 first) of a table of the store's file, as written
 #   store_rows STORE KEY    every entry of the table, one a line from row 0, as store_row gives it
+#   first_of STORE TYPES COUNT TYPE  the first slot (from 1 to the store's COUNT) whose entry in
+#                           the table TYPES is TYPE; of the prop store only one that nobody holds
+#                           or carries in a bag
 #   set_row STORE KEY ROW VALUE [KEY ROW VALUE]...  sets entries of the store's tables, in
 #                           order, in one pass over the file (the character store is large: one
 #                           call with every change is much faster than a call for each)
@@ -127,6 +130,22 @@ store_rows() {
     index($0, key) { inside = 1; next }
     inside && /^ *[]}]/ { exit }
     inside { gsub(/[ ,]/, ""); print }' "$file"
+}
+
+first_of() {
+  local n s types holders=() bags=()
+  n=$(store_number "$1" "$3")
+  mapfile -t types < <(store_rows "$1" "$2")
+  if [[ $1 == Weapons ]]; then
+    mapfile -t holders < <(store_rows Weapons weapHolder)
+    mapfile -t bags < <(store_rows Weapons weapBag)
+  fi
+  for ((s = 1; s <= n; s++)); do
+    [[ ${types[s]:-} == "$4" ]] || continue
+    [[ $1 == Weapons && (${holders[s]:-} != 0 || ${bags[s]:-} != 0) ]] && continue
+    echo "$s"
+    return
+  done
 }
 
 set_row() {
