@@ -28,6 +28,12 @@ std::string DefaultDataDir() {
   return std::string(SourceTreeDir()) + "/data";
 }
 
+// Set, and neither empty nor "0".
+bool EnvironmentFlag(const char* name) {
+  const char* env = std::getenv(name);
+  return env && *env && *env != '0';
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -74,9 +80,10 @@ int main(int argc, char** argv) {
   }
   // Headless, the picture left at the end is read only by the screenshot.
   config.drawLastTick = !cl.shotPath.empty();
-  // Tests that compare a run drawn every tick with one drawn only where it is looked at.
-  if (const char* env = std::getenv("HALLOWMERE_DRAW_EVERY_TICK"); env && *env && *env != '0')
-    config.drawEveryTick = true;
+  // Tests that compare a run drawn every tick with one drawn only where it is looked at, and one
+  // that mixes its sounds with one that only logs them.
+  config.drawEveryTick = EnvironmentFlag("HALLOWMERE_DRAW_EVERY_TICK");
+  config.mixHeadlessSound = EnvironmentFlag("HALLOWMERE_MIX_SOUND");
   // The script is loaded below, so that a missing one is a clear error.
   if (!platform::Init(config)) {
     std::fprintf(stderr, "hallowmere: could not start the display\n");

@@ -155,7 +155,10 @@ bool Init(const AppConfig& config) {
   g_quit = false;
   g_ticks = 0;
   input::Start();
-  sound::Start(config.headless);
+  if (config.headless && !config.mixHeadlessSound)
+    sound::StartLogOnly();
+  else
+    sound::Start(config.headless);
   return true;
 }
 

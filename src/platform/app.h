@@ -8,7 +8,7 @@
 namespace platform {
 
 struct AppConfig {
-  bool headless = false;     // software renderer on a surface, dummy video and audio drivers
+  bool headless = false;     // software renderer on a surface, dummy video driver, no audio
   long long ticks = -1;      // stop after this many ticks; -1 runs until quit
   std::string shotPath;      // PNG of the last picture, written when the run ends
   long long shotsFrom = -1;  // from this tick on, also FILE-TICK.png after every tick; -1 none
@@ -24,6 +24,9 @@ struct AppConfig {
   // (tests that compare the two ways ask for it).
   bool drawEveryTick = false;
   bool drawLastTick = true;  // headless; a run that reads no picture at its end need not draw it
+  // Headless, nobody listens: sounds are looked for and logged but neither decoded nor mixed.
+  // This mixes them on the dummy audio driver (tests that compare the two ways ask for it).
+  bool mixHeadlessSound = false;
 };
 
 // Starts SDL, the back end and the display. False (with a message on stderr) when that fails.

@@ -23,15 +23,22 @@ namespace {
 constexpr int kChannels = 32;
 constexpr int kRate = 44100;
 
+// A sound looked for on first use and kept: mixing, loaded too.
+struct Kept {
+  bool playable = false;  // found (and loaded, when mixing)
+  Mix_Chunk* chunk = nullptr;
+};
+
 struct SoundState {
   bool open = false;       // the mixer runs (on a real or the dummy device)
   bool silent = false;     // Start found no device: nothing plays
   bool ownsAudio = false;  // Start initialised SDL's audio and Stop must quit it
+  bool logOnly = false;    // StartLogOnly: starts are looked for and logged, never decoded or mixed
   bool paused = false;
   bool logPlays = false;   // headless: every start is logged, so runs show what they would play
   std::string dir;         // set by SetSoundDir; empty: <application folder>/sounds
   std::string loadedFrom;  // the folder the kept sounds came from
-  std::map<std::string, Mix_Chunk*> chunks;
+  std::map<std::string, Kept> kept;
   std::set<std::string> missing;                                               // logged once each
   std::vector<Channel> serials = std::vector<Channel>(kChannels, kNoChannel);  // per mixer channel
   Channel nextSerial = 0;
@@ -102,30 +109,37 @@ void ReportMissing(const std::string& name, const std::string& why) {
   LogError("sound: \"" + name + "\" " + why + "; it plays nothing");
 }
 
-// Loaded on first use and kept; null for a sound that does not exist or does not load.
-Mix_Chunk* Chunk(const std::string& name) {
+// Log only, a sound whose file is there is playable with no chunk; silent, none is.
+const Kept& Keep(const std::string& name) {
   SoundState& s = S();
-  auto it = s.chunks.find(name);
-  if (it != s.chunks.end()) return it->second;
-  Mix_Chunk* chunk = nullptr;
+  auto it = s.kept.find(name);
+  if (it != s.kept.end()) return it->second;
+  Kept sound;
   const std::string path = FindFile(name);
   if (path.empty()) {
     ReportMissing(name, "has no .ogg or .wav in " + s.loadedFrom);
   } else if (s.open) {
-    chunk = Mix_LoadWAV(path.c_str());
-    if (!chunk) ReportMissing(name, "cannot be read from " + path + " (" + Mix_GetError() + ")");
+    sound.chunk = Mix_LoadWAV(path.c_str());
+    if (!sound.chunk)
+      ReportMissing(name, "cannot be read from " + path + " (" + Mix_GetError() + ")");
   }
-  s.chunks[name] = chunk;
-  return chunk;
+  sound.playable = !path.empty() && (s.logOnly || sound.chunk);
+  return s.kept[name] = sound;
+}
+
+Channel NextSerial() {
+  SoundState& s = S();
+  s.nextSerial = s.nextSerial == 2147483647 ? 1 : s.nextSerial + 1;
+  return s.nextSerial;
 }
 
 void FreeChunks() {
   SoundState& s = S();
   if (s.open) Mix_HaltChannel(-1);
-  for (auto& [name, chunk] : s.chunks) {
-    if (chunk) Mix_FreeChunk(chunk);
+  for (auto& [name, sound] : s.kept) {
+    if (sound.chunk) Mix_FreeChunk(sound.chunk);
   }
-  s.chunks.clear();
+  s.kept.clear();
   s.missing.clear();
 }
 
@@ -162,7 +176,7 @@ void PauseMixer(int ch) {
 
 bool Start(bool headless) {
   SoundState& s = S();
-  if (s.open || s.silent) return s.open;
+  if (s.open || s.silent || s.logOnly) return s.open;
   if (headless) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
   s.logPlays = headless;
   bool opened = OpenDevice();
@@ -185,6 +199,13 @@ bool Start(bool headless) {
   Mix_AllocateChannels(kChannels);
   Mix_SetPostMix(RecordPeak, nullptr);
   return true;
+}
+
+void StartLogOnly() {
+  SoundState& s = S();
+  if (s.open || s.silent) return;
+  s.logOnly = true;
+  s.logPlays = true;
 }
 
 void Stop() {
@@ -214,28 +235,27 @@ Channel PlaySound(const std::string& name, int loops, double volume, double pan)
     FreeChunks();
     s.loadedFrom = folder;
   }
-  Mix_Chunk* chunk = Chunk(name);
-  if (!chunk || !s.open) return kNoChannel;
+  const Kept& sound = Keep(name);
+  if (!sound.playable) return kNoChannel;
   if (s.logPlays) {
     char level[16];
     std::snprintf(level, sizeof level, "%.2f", volume);
     Log("Sound " + name + (loops != 0 ? " looped" : "") + " at volume " + level);
   }
-  if (loops < -1) loops = 0;  // only -1 means forever
+  if (s.logOnly) return NextSerial();  // nothing mixes, and nothing asks what plays
+  if (loops < -1) loops = 0;           // only -1 means forever
   const int ch = Mix_GroupAvailable(-1);
   if (ch < 0) return kNoChannel;  // every channel busy: the start is dropped
   // Level and side are set before the first sample; a paused mixer keeps the newcomer quiet
   // until it is paused too.
   Mix_Volume(ch, s.paused ? 0 : MixVolume(volume));
   ApplyPan(ch, pan);
-  if (Mix_PlayChannel(ch, chunk, loops) < 0) return kNoChannel;
+  if (Mix_PlayChannel(ch, sound.chunk, loops) < 0) return kNoChannel;
   if (s.paused) {
     PauseMixer(ch);
     Mix_Volume(ch, MixVolume(volume));
   }
-  s.nextSerial = s.nextSerial == 2147483647 ? 1 : s.nextSerial + 1;
-  s.serials[static_cast<size_t>(ch)] = s.nextSerial;
-  return s.nextSerial;
+  return s.serials[static_cast<size_t>(ch)] = NextSerial();
 }
 
 void SetChannelVolume(Channel channel, double volume) {

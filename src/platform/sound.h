@@ -9,6 +9,11 @@ namespace platform::sound {
 // on the dummy driver instead; only when nothing opens does a silent back end stand in (logged),
 // and Start answers false. The game runs on either way.
 bool Start(bool headless);
+// For headless runs that nobody listens to: nothing opens on SDL's audio and nothing is decoded.
+// Each start still looks for its file (a missing one is logged once), is logged as a headless
+// Start logs it and gets a handle, so the game and its log go exactly as when mixing; no handle
+// ever reads as playing. Stop ends it like Start.
+void StartLogOnly();
 void Stop();
 bool IsSilent();  // no audio device opened: nothing plays, every start gives kNoChannel
 

@@ -1,5 +1,6 @@
 #include "platform/sound.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -152,6 +154,50 @@ TEST_F(SoundTest, PausedSoundsAreSilentButKeptAndResume) {
   sound::StopChannel(late);
   sound::ResumeAll();
   EXPECT_TRUE(MixSettlesTo([](auto p) { return Near(p.left, 0.5); }));
+}
+
+// Headless runs nobody listens to only log their sounds: the log and which starts get a handle
+// are those of the mixed run, yet nothing opens on SDL's audio.
+TEST_F(SoundTest, LoggingOnlyLogsAndHandsOutWhatMixingDoes) {
+  struct Start {
+    std::string name;
+    int loops;
+    double volume;
+  };
+  const std::vector<Start> starts = {{"Buzz", -1, 0.5},  {"NoSuchSound", 0, 1},
+                                     {"Blip", 0, 0.126}, {"NoSuchSound", 2, 1},
+                                     {"../Buzz", 0, 1},  {"Blip", 3, 1}};
+  auto play = [&](std::vector<bool>& handed) {
+    logged.clear();
+    std::vector<sound::Channel> handles;
+    for (const Start& start : starts) {
+      handles.push_back(sound::PlaySound(start.name, start.loops, start.volume));
+      handed.push_back(handles.back() != sound::kNoChannel);
+    }
+    std::set<sound::Channel> distinct(handles.begin(), handles.end());
+    distinct.erase(sound::kNoChannel);
+    EXPECT_EQ(distinct.size(), 3u);
+    return handles;
+  };
+  std::vector<bool> mixedHanded, loggedHanded;
+  play(mixedHanded);
+  const std::vector<std::string> mixedLog = logged;
+  sound::Stop();
+
+  sound::StartLogOnly();
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+  for (const sound::Channel ch : play(loggedHanded)) {
+    EXPECT_FALSE(sound::IsPlaying(ch));
+    sound::SetChannelVolume(ch, 0.3);
+    sound::StopChannel(ch);
+  }
+  EXPECT_EQ(logged, mixedLog);
+  EXPECT_EQ(loggedHanded, mixedHanded);
+  EXPECT_EQ(mixedHanded, (std::vector<bool>{true, false, true, false, false, true}));
+  EXPECT_FALSE(sound::IsSilent());
+  sound::PauseAll();
+  sound::ResumeAll();
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
 }
 
 }  // namespace

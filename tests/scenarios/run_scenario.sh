@@ -18,6 +18,16 @@
 #   ticks_run               the tick count the last run ended at
 #   store_number STORE KEY  a number from the store's file in $STORE_DIR
 #   store_row STORE KEY ROW  entry ROW (0 first) of a table of the store's file, as written
+#   store_rows STORE KEY    every entry of the table, one a line from row 0, as store_row gives it
+#   first_of STORE TYPES COUNT TYPE  the first slot (from 1 to the store's COUNT) whose entry in
+#                           the table TYPES is TYPE; of the prop store only one that nobody holds
+#                           or carries in a bag
+#   set_row STORE KEY ROW VALUE [KEY ROW VALUE]...  sets entries of the store's tables, in
+#                           order, in one pass over the file (the character store is large: one
+#                           call with every change is much faster than a call for each)
+#   staged NAME FUNCTION [ARGS...]  the stores as FUNCTION ARGS leaves them (it stages a world
+#                           from a fixed start): made on the first call for NAME and kept, later
+#                           calls for NAME copy what was kept
 #   expect_equal GOT WANT WHAT
 #   fail MESSAGE
 set -u
@@ -111,6 +121,82 @@ store_row() {
     index($0, key) { inside = 1; n = -1; next }
     inside && /^ *[]}]/ { exit }
     inside { n++; if (n == row) { gsub(/[ ,]/, ""); print; exit } }' "$file"
+}
+
+store_rows() {
+  local file=$STORE_DIR/$1.json
+  [[ -f $file ]] || fail "no store file $1.json"
+  awk -v key="\"$2\":" '
+    index($0, key) { inside = 1; next }
+    inside && /^ *[]}]/ { exit }
+    inside { gsub(/[ ,]/, ""); print }' "$file"
+}
+
+first_of() {
+  local n s types holders=() bags=()
+  n=$(store_number "$1" "$3")
+  mapfile -t types < <(store_rows "$1" "$2")
+  if [[ $1 == Weapons ]]; then
+    mapfile -t holders < <(store_rows Weapons weapHolder)
+    mapfile -t bags < <(store_rows Weapons weapBag)
+  fi
+  for ((s = 1; s <= n; s++)); do
+    [[ ${types[s]:-} == "$4" ]] || continue
+    [[ $1 == Weapons && (${holders[s]:-} != 0 || ${bags[s]:-} != 0) ]] && continue
+    echo "$s"
+    return
+  done
+}
+
+set_row() {
+  local file=$STORE_DIR/$1.json edits=
+  shift
+  (($# > 0 && $# % 3 == 0)) || fail "set_row: KEY ROW VALUE triples wanted, got: $*"
+  while (($# > 0)); do
+    edits+="\"$1\":"$'\t'"$2"$'\t'"$3"$'\n'
+    shift 3
+  done
+  # Each change as if made alone, one after the other: a line naming the key starts its table, a
+  # line that closes a table ends it, and the entry keeps its comma. (Values are plain numbers or
+  # strings with no key in them.)
+  awk -v edits="$edits" '
+    BEGIN {
+      count = split(edits, lines, "\n") - 1
+      for (i = 1; i <= count; i++) {
+        split(lines[i], f, "\t")
+        key[i] = f[1]; row[i] = f[2]; value[i] = f[3]
+      }
+    }
+    index($0, "\":") {
+      for (i = 1; i <= count; i++) {
+        if (!index($0, key[i])) continue
+        if (!inside[i]) open++
+        inside[i] = 1; n[i] = -1; from[i] = NR
+      }
+    }
+    open {
+      for (i = 1; i <= count; i++) {
+        if (!inside[i] || from[i] == NR) continue
+        if (/^ *[]}]/) {
+          inside[i] = 0; open--
+        } else if (++n[i] == row[i]) {
+          comma = ($0 ~ /,[ ]*$/) ? "," : ""
+          sub(/[^ ].*/, value[i] comma)
+          inside[i] = 0; open--
+        }
+      }
+    }
+    { print }' "$file" >"$file.new" && mv "$file.new" "$file"
+}
+
+staged() {
+  local kept=$WORK/staged/$1
+  if [[ -d $kept ]]; then
+    rm -rf "$STORE_DIR" && cp -r "$kept" "$STORE_DIR"
+    return
+  fi
+  "${@:2}" || fail "staging $1 failed"
+  mkdir -p "$WORK/staged" && cp -r "$STORE_DIR" "$kept"
 }
 
 expect_equal() {
