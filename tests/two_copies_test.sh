@@ -88,17 +88,24 @@ for ((round = 1; round <= ROUNDS; ++round)); do
   sb=$?
   judge "round $round, both at once" "$dir" "$dir-a.log" "$sa" "$dir-b.log" "$sb" || status=1
 
-  # The second while the first saves.
+  # The second while the first saves. The first is held still once its save begins, so that it
+  # is surely still running when the second starts, however fast it would run on to its end;
+  # it runs on longer than the copy alone, which saves nothing more after its save.
   dir=$WORK/during$round
   rm -rf "$dir" && cp -r "$START" "$dir"
-  run "$dir" "$dir-a.log" &
+  TICKS=$((TICKS * 10)) run "$dir" "$dir-a.log" &
   a=$!
   if ! wait_for_line "$dir-a.log" "Saving progress"; then
     echo "round $round: the first copy never saved" >&2
     status=1
   fi
+  if ! kill -STOP "$a" 2>/dev/null; then
+    echo "round $round: the first copy ended before the second could start" >&2
+    status=1
+  fi
   run "$dir" "$dir-b.log"
   sb=$?
+  kill -CONT "$a" 2>/dev/null
   wait "$a"
   sa=$?
   if grep -q -F "$REFUSED" "$dir-a.log"; then
