@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "bench_clock.h"
@@ -32,6 +33,7 @@ void FightFrames(benchmark::State& state, bool window) {
     GameScreen();
     platform::DrawFrame();
     platform::PresentFrame();
+    if (std::getenv("HM_DUMP")) std::fprintf(stderr, "warm %d peak %.1f rss %.1f\n", tick, bench_clock::PeakMegabytes(), bench_clock::ResidentMegabytes());
   }
   const double cpu0 = bench_clock::ProcessCpuSeconds();
   for (auto _ : state) {
@@ -41,6 +43,7 @@ void FightFrames(benchmark::State& state, bool window) {
   }
   const double frames = static_cast<double>(state.iterations());
   state.counters["cpu_ms_per_frame"] = (bench_clock::ProcessCpuSeconds() - cpu0) * 1000 / frames;
+  state.counters["end_mb"] = bench_clock::ResidentMegabytes();
   state.counters["peak_mb"] = bench_clock::PeakMegabytes();
   state.counters["pictures_mb"] = static_cast<double>(platform::PictureBytes()) / (1 << 20);
   platform::SetLogSink(nullptr);

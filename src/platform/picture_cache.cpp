@@ -198,8 +198,10 @@ PicturePtr ReadRasterFile(const std::string& name, std::uint64_t hash, std::uint
 
 // The frame's raster at the bucket, premultiplied and trimmed; null for an empty drawing. A large
 // one (a screen's background) is drawn as it is, so it is held with the pictures drawn; the
-// rasters' own cache keeps the small ones that limbs are composed from.
-PicturePtr FrameRasterOf(const Symbol& symbol, int frame, int bucket) {
+// rasters' own cache keeps the small ones that limbs are composed from. A large one made only to
+// be tinted (`keepLarge` false) is not held: the tinted picture is, and the two together would
+// hold the memory twice.
+PicturePtr FrameRasterOf(const Symbol& symbol, int frame, int bucket, bool keepLarge = true) {
   const PictureLru::Key key{reinterpret_cast<std::uintptr_t>(&symbol),
                             static_cast<std::uint64_t>(frame), static_cast<std::uint64_t>(bucket)};
   const auto [boxW, boxH] = FrameBox(symbol, frame);
@@ -214,7 +216,7 @@ PicturePtr FrameRasterOf(const Symbol& symbol, int frame, int bucket) {
     bool found = false;
     PicturePtr cached = ReadRasterFile(file, hash, bytes, &found);
     if (found) {
-      cache.Put(key, cached);
+      if (keepLarge || !large) cache.Put(key, cached);
       return cached;
     }
   }
@@ -258,7 +260,7 @@ PicturePtr FrameRasterOf(const Symbol& symbol, int frame, int bucket) {
     SDL_FreeSurface(s);
     if (!file.empty()) WritePictureFile(file, hash, bytes, result.get());
   }
-  cache.Put(key, result);
+  if (keepLarge || !large) cache.Put(key, result);
   return result;
 }
 
@@ -468,7 +470,8 @@ PicturePtr ComposedPicture(const std::vector<PicturePart>& parts, double pixelSc
   if (const PicturePtr* hit = g_composed.Find(key)) return *hit;
   PicturePtr result;
   if (parts.size() == 1) {
-    result = Tinted(FrameRasterOf(*parts[0].symbol, parts[0].frame, bucket), parts[0].colour, op);
+    result = Tinted(FrameRasterOf(*parts[0].symbol, parts[0].frame, bucket, false),
+                    parts[0].colour, op);
   } else {
     result = Compose(parts, bucket, op, &large);
   }
