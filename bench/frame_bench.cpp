@@ -33,7 +33,9 @@ void FightFrames(benchmark::State& state, bool window) {
     GameScreen();
     platform::DrawFrame();
     platform::PresentFrame();
-    if (std::getenv("HM_DUMP")) std::fprintf(stderr, "warm %d peak %.1f rss %.1f\n", tick, bench_clock::PeakMegabytes(), bench_clock::ResidentMegabytes());
+    if (std::getenv("HM_DUMP"))
+      std::fprintf(stderr, "warm %d peak %.1f rss %.1f\n", tick, bench_clock::PeakMegabytes(),
+                   bench_clock::ResidentMegabytes());
   }
   const double cpu0 = bench_clock::ProcessCpuSeconds();
   for (auto _ : state) {

@@ -470,8 +470,8 @@ PicturePtr ComposedPicture(const std::vector<PicturePart>& parts, double pixelSc
   if (const PicturePtr* hit = g_composed.Find(key)) return *hit;
   PicturePtr result;
   if (parts.size() == 1) {
-    result = Tinted(FrameRasterOf(*parts[0].symbol, parts[0].frame, bucket, false),
-                    parts[0].colour, op);
+    result =
+        Tinted(FrameRasterOf(*parts[0].symbol, parts[0].frame, bucket, false), parts[0].colour, op);
   } else {
     result = Compose(parts, bucket, op, &large);
   }
