@@ -1,12 +1,11 @@
 // Whole frames of a 20-against-20 fight: the game tick, then the frame drawn and presented,
 // headless or in a 1920 × 1080 window (which needs a display: run it under Xvfb). Reports the
 // process's processor time per frame, every thread counted (the drawing's bands and SDL's), and
-// its peak resident memory. Run one frame benchmark per process (--benchmark_filter), since the
+// its peak resident memory and what it holds at the end. Run one frame benchmark per process (--benchmark_filter), since the
 // peak is the process's; the frame copy, the yardstick, may share it (it runs last).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "bench_clock.h"
@@ -33,9 +32,6 @@ void FightFrames(benchmark::State& state, bool window) {
     GameScreen();
     platform::DrawFrame();
     platform::PresentFrame();
-    if (std::getenv("HM_DUMP"))
-      std::fprintf(stderr, "warm %d peak %.1f rss %.1f\n", tick, bench_clock::PeakMegabytes(),
-                   bench_clock::ResidentMegabytes());
   }
   const double cpu0 = bench_clock::ProcessCpuSeconds();
   for (auto _ : state) {
