@@ -1,8 +1,9 @@
 // Whole frames of a 20-against-20 fight: the game tick, then the frame drawn and presented,
 // headless or in a 1920 × 1080 window (which needs a display: run it under Xvfb). Reports the
-// process's processor time per frame, every thread counted (the drawing's bands and SDL's), and
-// its peak resident memory and what it holds at the end. Run one frame benchmark per process (--benchmark_filter), since the
-// peak is the process's; the frame copy, the yardstick, may share it (it runs last).
+// process's processor time per frame, every thread counted (the drawing's bands and SDL's), its
+// peak resident memory and what it holds at the end (`end_mb`). Run one frame benchmark per
+// process (--benchmark_filter), since the peak is the process's; the frame copy, the yardstick,
+// may share it (it runs last).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
