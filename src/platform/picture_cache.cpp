@@ -294,9 +294,16 @@ PicturePtr Tinted(const PicturePtr& raster, const ColourTransform& ct, Composite
   auto p = std::make_shared<Picture>(*raster);
   p->id = ++g_nextId;
   const float fa = static_cast<float>(alpha);
+  // Art is drawn in flat colours: a pixel is most often the one before it again.
+  std::uint32_t lastIn = 0, lastOut = 0;
   for (std::uint32_t& px : p->pixels) {
     const std::uint32_t a = px >> 24;
     if (a == 0) continue;
+    if (px == lastIn) {
+      px = lastOut;
+      continue;
+    }
+    lastIn = px;
     const float cover = a / 255.0f;
     std::uint32_t out = 0;
     for (int ch = 0; ch < 3; ++ch) {
@@ -311,7 +318,7 @@ PicturePtr Tinted(const PicturePtr& raster, const ColourTransform& ct, Composite
       out |= static_cast<std::uint32_t>(v * 255 + 0.5f) << kShift[ch];
     }
     out |= static_cast<std::uint32_t>(a * fa + 0.5f) << 24;
-    px = out;
+    px = lastOut = out;
   }
   return p;
 }
