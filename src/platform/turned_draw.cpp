@@ -473,6 +473,21 @@ HALLOWMERE_AVX2 void Avx2UprightCopy(const UprightCopy& c, const std::vector<std
     const __m256i wtv = _mm256_set1_epi16(static_cast<short>(wt));
     const __m256i wbv = _mm256_set1_epi16(static_cast<short>(wb));
     int j = 0;
+    if (wb) {
+      // Eight pixels a step: each byte of the upper row beside the one below it, times the
+      // weights (both below 128 here, as the multiply-add takes them), each sum in 16 bits.
+      const __m256i weightPair = _mm256_set1_epi16(static_cast<short>(wt | wb << 8));
+      for (; j + 8 <= span; j += 8) {
+        const __m256i t = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(top + j));
+        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bottom + j));
+        // Per half: pixels 0, 1 (4, 5) from the low bytes, 2, 3 (6, 7) from the high ones.
+        const __m256i low = _mm256_maddubs_epi16(_mm256_unpacklo_epi8(t, b), weightPair);
+        const __m256i high = _mm256_maddubs_epi16(_mm256_unpackhi_epi8(t, b), weightPair);
+        auto* to = reinterpret_cast<__m256i*>(blended.data() + j * 4);
+        _mm256_storeu_si256(to, _mm256_permute2x128_si256(low, high, 0x20));
+        _mm256_storeu_si256(to + 1, _mm256_permute2x128_si256(low, high, 0x31));
+      }
+    }
     for (; j + 4 <= span; j += 4) {
       const __m256i t =
           _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(top + j)));
