@@ -270,78 +270,35 @@ bool CopyUpright(const Picture& p, const pixman_transform& fixed, std::uint32_t*
   return DrawUprightCopy(c);
 }
 
-// x × k / 255 per channel, rounded as pixman rounds it.
-inline std::uint32_t MulChannels(std::uint32_t x, std::uint32_t k) {
-  std::uint32_t rb = (x & 0x00ff00ffu) * k + 0x00800080u;
-  rb = ((rb + ((rb >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
-  std::uint32_t ag = ((x >> 8) & 0x00ff00ffu) * k + 0x00800080u;
-  ag = ((ag + ((ag >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
-  return rb | ag << 8;
-}
-
 // Canvas pixels of `r` (a band whose rows start at `top`) multiplied by an upright picture's
-// samples, faded by `mask` (0-255), as pixman's composite does it to the bit: the bilinear sample
-// (7-bit weights, the four taps summed whole, clear off the picture), then s × d + s × (1 - da)
-// + d × (1 - sa) per channel, each product rounded and the sum held to 255. Shadows are drawn so,
-// and pixman's general path for them costs several times the canvas's own loop. False when the
-// map is not one the loop takes.
+// samples, faded by `mask` (0-255), with pixman's sums (from the positions it works out). Shadows
+// are drawn so, and pixman's general path for them costs several times the canvas's own loop.
+// False when the map is not one the loop takes.
 bool MultiplyUpright(const Picture& p, const pixman_transform& fixed, std::uint32_t* pixels,
                      int stride, int top, const PixelRect& r, std::uint32_t mask) {
   const auto& m = fixed.matrix;
   if (m[0][1] != 0 || m[1][0] != 0 || m[2][0] != 0 || m[2][1] != 0 || m[2][2] != pixman_fixed_1 ||
-      m[0][0] <= 0 || m[1][1] <= 0 || p.width < 1 || p.height < 1) {
+      m[0][0] <= 0 || m[1][1] <= 0 || p.width < 1 || p.height < 1 || r.w <= 0 || r.h <= 0) {
     return false;
   }
   pixman_vector v{{pixman_int_to_fixed(r.x) + pixman_fixed_1 / 2,
                    pixman_int_to_fixed(r.y - top) + pixman_fixed_1 / 2, pixman_fixed_1}};
   if (!pixman_transform_point_3d(&fixed, &v)) return false;
-  const int w = p.width, h = p.height;
-  const std::uint32_t* src = p.pixels.data();
-  // Rows and columns step exactly from the first: the map has no shear, so each is a whole step on.
-  auto y = static_cast<std::uint32_t>(v.vector[1] - pixman_fixed_1 / 2);
-  const auto x0 = static_cast<std::uint32_t>(v.vector[0] - pixman_fixed_1 / 2);
-  for (int row = r.y; row < r.y + r.h; ++row, y += static_cast<std::uint32_t>(m[1][1])) {
-    const int ty = static_cast<std::int32_t>(y) >> 16;
-    const std::uint32_t wy = (y >> 9) & 127;
-    const std::uint32_t* upper =
-        ty >= 0 && ty < h ? src + static_cast<std::size_t>(ty) * w : nullptr;
-    const std::uint32_t* lower =
-        ty + 1 >= 0 && ty + 1 < h ? src + static_cast<std::size_t>(ty + 1) * w : nullptr;
-    if (!upper && !lower) continue;
-    std::uint32_t* out =
-        pixels + static_cast<std::size_t>(row) * static_cast<std::size_t>(stride) + r.x;
-    auto x = x0;
-    for (int k = 0; k < r.w; ++k, x += static_cast<std::uint32_t>(m[0][0])) {
-      const int tx = static_cast<std::int32_t>(x) >> 16;
-      const bool left = tx >= 0 && tx < w, right = tx + 1 >= 0 && tx + 1 < w;
-      const std::uint32_t tl = upper && left ? upper[tx] : 0,
-                          tr = upper && right ? upper[tx + 1] : 0;
-      const std::uint32_t bl = lower && left ? lower[tx] : 0,
-                          br = lower && right ? lower[tx + 1] : 0;
-      if ((tl | tr | bl | br) == 0) continue;  // a clear sample changes nothing
-      const std::uint32_t wx = (x >> 9) & 127;
-      const std::uint32_t wtl = (128 - wx) * (128 - wy), wtr = wx * (128 - wy);
-      const std::uint32_t wbl = (128 - wx) * wy, wbr = wx * wy;
-      std::uint32_t sample = 0;
-      for (int shift = 0; shift < 32; shift += 8) {
-        const std::uint32_t sum = ((tl >> shift) & 255) * wtl + ((tr >> shift) & 255) * wtr +
-                                  ((bl >> shift) & 255) * wbl + ((br >> shift) & 255) * wbr;
-        sample |= (sum >> 14) << shift;
-      }
-      if (mask < 255) sample = MulChannels(sample, mask);
-      const std::uint32_t d = out[k];
-      const std::uint32_t a = MulChannels(sample, 255 - (d >> 24));
-      const std::uint32_t b = MulChannels(d, 255 - (sample >> 24));
-      std::uint32_t result = 0;
-      for (int shift = 0; shift < 32; shift += 8) {
-        const std::uint32_t sc = (sample >> shift) & 255, dc = (d >> shift) & 255;
-        std::uint32_t t = sc * dc + 0x80;
-        t = (t + (t >> 8)) >> 8;
-        result |= std::min(255u, t + ((a >> shift) & 255) + ((b >> shift) & 255)) << shift;
-      }
-      out[k] = result;
-    }
-  }
+  UprightMultiply u;
+  u.src = p.pixels.data();
+  u.width = p.width;
+  u.height = p.height;
+  u.pixels = pixels + static_cast<std::size_t>(r.y) * static_cast<std::size_t>(stride) +
+             static_cast<std::size_t>(r.x);
+  u.stride = static_cast<std::size_t>(stride);
+  u.wide = r.w;
+  u.high = r.h;
+  u.x = v.vector[0] - pixman_fixed_1 / 2;
+  u.y = v.vector[1] - pixman_fixed_1 / 2;
+  u.stepX = m[0][0];
+  u.stepY = m[1][1];
+  u.mask = mask;
+  DrawUprightMultiply(u);
   return true;
 }
 
