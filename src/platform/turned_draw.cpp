@@ -142,17 +142,30 @@ inline MultiplyRow RowOf(const UprightMultiply& m, std::uint32_t y) {
   return {at(ty), at(ty + 1), (y >> 9) & 127};
 }
 
-void ScalarMultiply(const UprightMultiply& m) {
+// Each canvas row of an upright multiply that reads the picture: draw(its rows, its pixels).
+template <class Draw>
+void MultiplyRows(const UprightMultiply& m, Draw draw) {
   auto y = static_cast<std::uint32_t>(m.y);
   for (int row = 0; row < m.high; ++row, y += static_cast<std::uint32_t>(m.stepY)) {
     const MultiplyRow r = RowOf(m, y);
-    if (!r.upper && !r.lower) continue;
-    std::uint32_t* out = m.pixels + static_cast<std::size_t>(row) * m.stride;
-    auto x = static_cast<std::uint32_t>(m.x);
-    for (int k = 0; k < m.wide; ++k, x += static_cast<std::uint32_t>(m.stepX)) {
-      out[k] = MultiplyPixel(m, r.upper, r.lower, r.wy, x, out[k]);
-    }
+    if (r.upper || r.lower) draw(r, m.pixels + static_cast<std::size_t>(row) * m.stride);
   }
+}
+
+// Pixels [k, end) of a row, the first at position x; both move on to `end`.
+inline void MultiplyPixels(const UprightMultiply& m, const MultiplyRow& r, std::uint32_t* out,
+                           int& k, std::uint32_t& x, int end) {
+  for (; k < end; ++k, x += static_cast<std::uint32_t>(m.stepX)) {
+    out[k] = MultiplyPixel(m, r.upper, r.lower, r.wy, x, out[k]);
+  }
+}
+
+void ScalarMultiply(const UprightMultiply& m) {
+  MultiplyRows(m, [&](const MultiplyRow& r, std::uint32_t* out) {
+    int k = 0;
+    auto x = static_cast<std::uint32_t>(m.x);
+    MultiplyPixels(m, r, out, k, x, m.wide);
+  });
 }
 
 #ifdef HALLOWMERE_X86
@@ -607,11 +620,36 @@ HALLOWMERE_AVX2 inline __m128i Sample(const std::uint32_t* upper, const std::uin
   return _mm_srli_epi32(_mm_madd_epi16(rows, w), 14);
 }
 
-// Two pixels at a time inside the picture; its edges, and rows off it, as the scalar loop does.
-HALLOWMERE_AVX2 void Avx2Multiply(const UprightMultiply& m) {
+// One row two pixels at a time where both columns of each lie inside the picture ([first, last)),
+// the rest as the scalar loop does.
+HALLOWMERE_AVX2 void Avx2MultiplyRow(const UprightMultiply& m, const MultiplyRow& r,
+                                     std::uint32_t* out, int first, int last) {
   const auto step = static_cast<std::uint32_t>(m.stepX);
-  const __m128i full = _mm_set1_epi16(255), mask = _mm_set1_epi16(static_cast<short>(m.mask));
-  const bool fading = m.mask < 255;
+  auto x = static_cast<std::uint32_t>(m.x);
+  int k = 0;
+  if (r.upper && r.lower && m.width >= 2) {
+    MultiplyPixels(m, r, out, k, x, first);
+    const __m128i full = _mm_set1_epi16(255), mask = _mm_set1_epi16(static_cast<short>(m.mask));
+    const __m128i wt = _mm_set1_epi16(static_cast<short>(128 - r.wy));
+    const __m128i wb = _mm_set1_epi16(static_cast<short>(r.wy));
+    for (; k + 2 <= last; k += 2, x += 2 * step) {
+      __m128i s = _mm_packs_epi32(Sample(r.upper, r.lower, wt, wb, x),
+                                  Sample(r.upper, r.lower, wt, wb, x + step));
+      if (m.mask < 255) s = Mul16(s, mask);
+      auto* at = reinterpret_cast<__m128i*>(out + k);
+      const __m128i d = _mm_cvtepu8_epi16(_mm_loadl_epi64(at));
+      const __m128i sa = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xff), 0xff);
+      const __m128i da = _mm_shufflehi_epi16(_mm_shufflelo_epi16(d, 0xff), 0xff);
+      const __m128i sum = _mm_add_epi16(
+          _mm_add_epi16(Mul16(s, _mm_sub_epi16(full, da)), Mul16(d, _mm_sub_epi16(full, sa))),
+          Mul16(s, d));
+      _mm_storel_epi64(at, _mm_packus_epi16(sum, sum));  // held to 255
+    }
+  }
+  MultiplyPixels(m, r, out, k, x, m.wide);
+}
+
+void Avx2Multiply(const UprightMultiply& m) {
   // The pixels whose two columns lie inside the picture: [first, last).
   const std::int64_t x0 = m.x, dx = m.stepX;
   const std::int64_t lo = x0 >= 0 ? 0 : (-x0 + dx - 1) / dx;
@@ -619,36 +657,9 @@ HALLOWMERE_AVX2 void Avx2Multiply(const UprightMultiply& m) {
   const std::int64_t hi = x0 >= endX ? 0 : (endX - x0 + dx - 1) / dx;
   const int first = static_cast<int>(std::min<std::int64_t>(lo, m.wide));
   const int last = static_cast<int>(std::clamp<std::int64_t>(hi, first, m.wide));
-  auto y = static_cast<std::uint32_t>(m.y);
-  for (int row = 0; row < m.high; ++row, y += static_cast<std::uint32_t>(m.stepY)) {
-    const MultiplyRow r = RowOf(m, y);
-    if (!r.upper && !r.lower) continue;
-    std::uint32_t* out = m.pixels + static_cast<std::size_t>(row) * m.stride;
-    auto x = static_cast<std::uint32_t>(m.x);
-    int k = 0;
-    const auto scalarTo = [&](int end) {
-      for (; k < end; ++k, x += step) out[k] = MultiplyPixel(m, r.upper, r.lower, r.wy, x, out[k]);
-    };
-    if (r.upper && r.lower && m.width >= 2) {
-      scalarTo(first);
-      const __m128i wt = _mm_set1_epi16(static_cast<short>(128 - r.wy));
-      const __m128i wb = _mm_set1_epi16(static_cast<short>(r.wy));
-      for (; k + 2 <= last; k += 2, x += 2 * step) {
-        __m128i s = _mm_packs_epi32(Sample(r.upper, r.lower, wt, wb, x),
-                                    Sample(r.upper, r.lower, wt, wb, x + step));
-        if (fading) s = Mul16(s, mask);
-        auto* at = reinterpret_cast<__m128i*>(out + k);
-        const __m128i d = _mm_cvtepu8_epi16(_mm_loadl_epi64(at));
-        const __m128i sa = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xff), 0xff);
-        const __m128i da = _mm_shufflehi_epi16(_mm_shufflelo_epi16(d, 0xff), 0xff);
-        const __m128i sum = _mm_add_epi16(
-            _mm_add_epi16(Mul16(s, _mm_sub_epi16(full, da)), Mul16(d, _mm_sub_epi16(full, sa))),
-            Mul16(s, d));
-        _mm_storel_epi64(at, _mm_packus_epi16(sum, sum));  // held to 255
-      }
-    }
-    scalarTo(m.wide);
-  }
+  MultiplyRows(m, [&](const MultiplyRow& r, std::uint32_t* out) {
+    Avx2MultiplyRow(m, r, out, first, last);
+  });
 }
 
 #endif  // HALLOWMERE_X86

@@ -50,14 +50,7 @@ bool DrawUprightCopy(const UprightCopy& copy);
 // the bit: the bilinear sample (7-bit weights, the four taps summed whole, clear off the picture),
 // faded by `mask`, then s × d + s × (1 - da) + d × (1 - sa) per channel, each product rounded and
 // the sum held to 255.
-struct UprightMultiply {
-  const std::uint32_t* src = nullptr;  // the picture's pixels, rows `width` apart
-  int width = 0, height = 0;
-  std::uint32_t* pixels = nullptr;  // the rectangle's top left pixel on the canvas
-  std::size_t stride = 0;           // pixels from one canvas row to the next
-  int wide = 0, high = 0;           // the rectangle's size
-  // As UprightCopy's; both steps above zero.
-  std::int32_t x = 0, y = 0, stepX = 0, stepY = 0;
+struct UprightMultiply : UprightCopy {
   std::uint32_t mask = 255;  // the fade, 0-255
 };
 void DrawUprightMultiply(const UprightMultiply& m);
