@@ -12,6 +12,7 @@
 #include <list>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "core/whole_number.h"
 #include "platform/art_library.h"
@@ -104,6 +105,8 @@ class PictureLru {
 PictureLru g_frames(&g_rasterBudget);     // frame rasters of the symbols
 PictureLru g_composed(&g_pictureBudget);  // limbs with their parts, tinted; large rasters
 PictureLru g_texts(&g_textBudget);
+// The large rasters made once only to be tinted and not held (see FrameRasterOf).
+std::unordered_set<PictureLru::Key, WordsHash> g_tintedOnce;
 
 std::shared_ptr<Picture> NewPicture(int w, int h) {
   auto p = std::make_shared<Picture>();
@@ -199,8 +202,9 @@ PicturePtr ReadRasterFile(const std::string& name, std::uint64_t hash, std::uint
 // The frame's raster at the bucket, premultiplied and trimmed; null for an empty drawing. A large
 // one (a screen's background) is drawn as it is, so it is held with the pictures drawn; the
 // rasters' own cache keeps the small ones that limbs are composed from. A large one made only to
-// be tinted (`keepLarge` false) is not held: the tinted picture is, and the two together would
-// hold the memory twice.
+// be tinted (`keepLarge` false) is not held the first time: the tinted picture is, and the two
+// together would hold the memory twice. Made for a tint again (a tint that changes, or a second
+// one), it is held, so that it is not drawn from its SVG again for every tint.
 PicturePtr FrameRasterOf(const Symbol& symbol, int frame, int bucket, bool keepLarge = true) {
   const PictureLru::Key key{reinterpret_cast<std::uintptr_t>(&symbol),
                             static_cast<std::uint64_t>(frame), static_cast<std::uint64_t>(bucket)};
@@ -209,6 +213,7 @@ PicturePtr FrameRasterOf(const Symbol& symbol, int frame, int bucket, bool keepL
   const bool large = boxW * boxH * scale * scale >= kFilePixels;
   PictureLru& cache = large ? g_composed : g_frames;
   if (const PicturePtr* hit = cache.Find(key)) return *hit;
+  const bool keep = keepLarge || !large || !g_tintedOnce.insert(key).second;
   std::uint64_t hash = 0, bytes = 0;
   std::string file;
   if (large && !PictureFileDir().empty() && SourceHash(FramePath(symbol, frame), &hash, &bytes)) {
@@ -216,7 +221,7 @@ PicturePtr FrameRasterOf(const Symbol& symbol, int frame, int bucket, bool keepL
     bool found = false;
     PicturePtr cached = ReadRasterFile(file, hash, bytes, &found);
     if (found) {
-      if (keepLarge || !large) cache.Put(key, cached);
+      if (keep) cache.Put(key, cached);
       return cached;
     }
   }
@@ -260,7 +265,7 @@ PicturePtr FrameRasterOf(const Symbol& symbol, int frame, int bucket, bool keepL
     SDL_FreeSurface(s);
     if (!file.empty()) WritePictureFile(file, hash, bytes, result.get());
   }
-  if (keepLarge || !large) cache.Put(key, result);
+  if (keep) cache.Put(key, result);
   return result;
 }
 
@@ -554,6 +559,7 @@ PicturePtr TrimmedPicture(std::vector<std::uint32_t>&& pixels, int width, int he
 }
 
 void ClearPictures() {
+  g_tintedOnce.clear();
   g_frames.Clear();
   g_composed.Clear();
   g_texts.Clear();
