@@ -95,79 +95,6 @@ void ScalarRows(const TurnedRows& t) {
   }
 }
 
-// One pixel of an upright multiply: the sample at x between picture rows `upper` and `lower`
-// (null off the picture) with weight wy, over `d`.
-inline std::uint32_t MultiplyPixel(const UprightMultiply& m, const std::uint32_t* upper,
-                                   const std::uint32_t* lower, std::uint32_t wy, std::uint32_t x,
-                                   std::uint32_t d) {
-  const int tx = Whole(x);
-  const bool left = tx >= 0 && tx < m.width, right = tx + 1 >= 0 && tx + 1 < m.width;
-  const std::uint32_t tl = upper && left ? upper[tx] : 0, tr = upper && right ? upper[tx + 1] : 0;
-  const std::uint32_t bl = lower && left ? lower[tx] : 0, br = lower && right ? lower[tx + 1] : 0;
-  if ((tl | tr | bl | br) == 0) return d;  // a clear sample changes nothing
-  const std::uint32_t wx = (x >> 9) & 127;
-  const std::uint32_t wtl = (128 - wx) * (128 - wy), wtr = wx * (128 - wy);
-  const std::uint32_t wbl = (128 - wx) * wy, wbr = wx * wy;
-  std::uint32_t s = 0;
-  for (int shift = 0; shift < 32; shift += 8) {
-    const std::uint32_t sum = ((tl >> shift) & 255) * wtl + ((tr >> shift) & 255) * wtr +
-                              ((bl >> shift) & 255) * wbl + ((br >> shift) & 255) * wbr;
-    s |= (sum >> 14) << shift;
-  }
-  if (m.mask < 255) s = Scale(s, m.mask);
-  const std::uint32_t a = Scale(s, 255 - (d >> 24)), b = Scale(d, 255 - (s >> 24));
-  std::uint32_t out = 0;
-  for (int shift = 0; shift < 32; shift += 8) {
-    const std::uint32_t sc = (s >> shift) & 255, dc = (d >> shift) & 255;
-    std::uint32_t t = sc * dc + 0x80;
-    t = (t + (t >> 8)) >> 8;
-    out |= std::min(255u, t + ((a >> shift) & 255) + ((b >> shift) & 255)) << shift;
-  }
-  return out;
-}
-
-// The picture rows a canvas row of an upright multiply reads (null off the picture) and its weight.
-struct MultiplyRow {
-  const std::uint32_t* upper;
-  const std::uint32_t* lower;
-  std::uint32_t wy;
-};
-inline MultiplyRow RowOf(const UprightMultiply& m, std::uint32_t y) {
-  const int ty = Whole(y);
-  const auto at = [&](int r) {
-    return r >= 0 && r < m.height
-               ? m.src + static_cast<std::size_t>(r) * static_cast<std::size_t>(m.width)
-               : nullptr;
-  };
-  return {at(ty), at(ty + 1), (y >> 9) & 127};
-}
-
-// Each canvas row of an upright multiply that reads the picture: draw(its rows, its pixels).
-template <class Draw>
-void MultiplyRows(const UprightMultiply& m, Draw draw) {
-  auto y = static_cast<std::uint32_t>(m.y);
-  for (int row = 0; row < m.high; ++row, y += static_cast<std::uint32_t>(m.stepY)) {
-    const MultiplyRow r = RowOf(m, y);
-    if (r.upper || r.lower) draw(r, m.pixels + static_cast<std::size_t>(row) * m.stride);
-  }
-}
-
-// Pixels [k, end) of a row, the first at position x; both move on to `end`.
-inline void MultiplyPixels(const UprightMultiply& m, const MultiplyRow& r, std::uint32_t* out,
-                           int& k, std::uint32_t& x, int end) {
-  for (; k < end; ++k, x += static_cast<std::uint32_t>(m.stepX)) {
-    out[k] = MultiplyPixel(m, r.upper, r.lower, r.wy, x, out[k]);
-  }
-}
-
-void ScalarMultiply(const UprightMultiply& m) {
-  MultiplyRows(m, [&](const MultiplyRow& r, std::uint32_t* out) {
-    int k = 0;
-    auto x = static_cast<std::uint32_t>(m.x);
-    MultiplyPixels(m, r, out, k, x, m.wide);
-  });
-}
-
 #ifdef HALLOWMERE_X86
 
 // Per 16-bit channel: a + (b - a) × w / 128, and c × k / 255 rounded, as the scalar loop does.
@@ -600,6 +527,83 @@ HALLOWMERE_AVX2 void Avx2UprightCopy(const UprightCopy& c, const std::vector<std
     }
   }
 }
+
+#endif  // HALLOWMERE_X86
+
+// One pixel of an upright multiply: the sample at x between picture rows `upper` and `lower`
+// (null off the picture) with weight wy, over `d`.
+inline std::uint32_t MultiplyPixel(const UprightMultiply& m, const std::uint32_t* upper,
+                                   const std::uint32_t* lower, std::uint32_t wy, std::uint32_t x,
+                                   std::uint32_t d) {
+  const int tx = Whole(x);
+  const bool left = tx >= 0 && tx < m.width, right = tx + 1 >= 0 && tx + 1 < m.width;
+  const std::uint32_t tl = upper && left ? upper[tx] : 0, tr = upper && right ? upper[tx + 1] : 0;
+  const std::uint32_t bl = lower && left ? lower[tx] : 0, br = lower && right ? lower[tx + 1] : 0;
+  if ((tl | tr | bl | br) == 0) return d;  // a clear sample changes nothing
+  const std::uint32_t wx = (x >> 9) & 127;
+  const std::uint32_t wtl = (128 - wx) * (128 - wy), wtr = wx * (128 - wy);
+  const std::uint32_t wbl = (128 - wx) * wy, wbr = wx * wy;
+  std::uint32_t s = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    const std::uint32_t sum = ((tl >> shift) & 255) * wtl + ((tr >> shift) & 255) * wtr +
+                              ((bl >> shift) & 255) * wbl + ((br >> shift) & 255) * wbr;
+    s |= (sum >> 14) << shift;
+  }
+  if (m.mask < 255) s = Scale(s, m.mask);
+  const std::uint32_t a = Scale(s, 255 - (d >> 24)), b = Scale(d, 255 - (s >> 24));
+  std::uint32_t out = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    const std::uint32_t sc = (s >> shift) & 255, dc = (d >> shift) & 255;
+    std::uint32_t t = sc * dc + 0x80;
+    t = (t + (t >> 8)) >> 8;
+    out |= std::min(255u, t + ((a >> shift) & 255) + ((b >> shift) & 255)) << shift;
+  }
+  return out;
+}
+
+// The picture rows a canvas row of an upright multiply reads (null off the picture) and its weight.
+struct MultiplyRow {
+  const std::uint32_t* upper;
+  const std::uint32_t* lower;
+  std::uint32_t wy;
+};
+inline MultiplyRow RowOf(const UprightMultiply& m, std::uint32_t y) {
+  const int ty = Whole(y);
+  const auto at = [&](int r) {
+    return r >= 0 && r < m.height
+               ? m.src + static_cast<std::size_t>(r) * static_cast<std::size_t>(m.width)
+               : nullptr;
+  };
+  return {at(ty), at(ty + 1), (y >> 9) & 127};
+}
+
+// Each canvas row of an upright multiply that reads the picture: draw(its rows, its pixels).
+template <class Draw>
+void MultiplyRows(const UprightMultiply& m, Draw draw) {
+  auto y = static_cast<std::uint32_t>(m.y);
+  for (int row = 0; row < m.high; ++row, y += static_cast<std::uint32_t>(m.stepY)) {
+    const MultiplyRow r = RowOf(m, y);
+    if (r.upper || r.lower) draw(r, m.pixels + static_cast<std::size_t>(row) * m.stride);
+  }
+}
+
+// Pixels [k, end) of a row, the first at position x; both move on to `end`.
+inline void MultiplyPixels(const UprightMultiply& m, const MultiplyRow& r, std::uint32_t* out,
+                           int& k, std::uint32_t& x, int end) {
+  for (; k < end; ++k, x += static_cast<std::uint32_t>(m.stepX)) {
+    out[k] = MultiplyPixel(m, r.upper, r.lower, r.wy, x, out[k]);
+  }
+}
+
+void ScalarMultiply(const UprightMultiply& m) {
+  MultiplyRows(m, [&](const MultiplyRow& r, std::uint32_t* out) {
+    int k = 0;
+    auto x = static_cast<std::uint32_t>(m.x);
+    MultiplyPixels(m, r, out, k, x, m.wide);
+  });
+}
+
+#ifdef HALLOWMERE_X86
 
 // x × k / 255 per 16-bit channel, rounded as pixman rounds it (x, k up to 255).
 HALLOWMERE_AVX2 inline __m128i Mul16(__m128i x, __m128i k) {
