@@ -1,8 +1,9 @@
 // Whole frames of a 20-against-20 fight: the game tick, then the frame drawn and presented,
 // headless or in a 1920 × 1080 window (which needs a display: run it under Xvfb). Reports the
-// process's processor time per frame, every thread counted (the drawing's bands and SDL's), and
-// its peak resident memory. Run one frame benchmark per process (--benchmark_filter), since the
-// peak is the process's; the frame copy, the yardstick, may share it (it runs last).
+// process's processor time per frame, every thread counted (the drawing's bands and SDL's), its
+// peak resident memory and what it holds at the end (`end_mb`). Run one frame benchmark per
+// process (--benchmark_filter), since the peak is the process's; the frame copy, the yardstick,
+// may share it (it runs last).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -41,6 +42,7 @@ void FightFrames(benchmark::State& state, bool window) {
   }
   const double frames = static_cast<double>(state.iterations());
   state.counters["cpu_ms_per_frame"] = (bench_clock::ProcessCpuSeconds() - cpu0) * 1000 / frames;
+  state.counters["end_mb"] = bench_clock::ResidentMegabytes();
   state.counters["peak_mb"] = bench_clock::PeakMegabytes();
   state.counters["pictures_mb"] = static_cast<double>(platform::PictureBytes()) / (1 << 20);
   platform::SetLogSink(nullptr);

@@ -12,6 +12,7 @@
 #include <list>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "core/whole_number.h"
 #include "platform/art_library.h"
@@ -104,6 +105,8 @@ class PictureLru {
 PictureLru g_frames(&g_rasterBudget);     // frame rasters of the symbols
 PictureLru g_composed(&g_pictureBudget);  // limbs with their parts, tinted; large rasters
 PictureLru g_texts(&g_textBudget);
+// The large rasters made once only to be tinted and not held (see FrameRasterOf).
+std::unordered_set<PictureLru::Key, WordsHash> g_tintedOnce;
 
 std::shared_ptr<Picture> NewPicture(int w, int h) {
   auto p = std::make_shared<Picture>();
@@ -198,8 +201,11 @@ PicturePtr ReadRasterFile(const std::string& name, std::uint64_t hash, std::uint
 
 // The frame's raster at the bucket, premultiplied and trimmed; null for an empty drawing. A large
 // one (a screen's background) is drawn as it is, so it is held with the pictures drawn; the
-// rasters' own cache keeps the small ones that limbs are composed from.
-PicturePtr FrameRasterOf(const Symbol& symbol, int frame, int bucket) {
+// rasters' own cache keeps the small ones that limbs are composed from. A large one made only to
+// be tinted (`keepLarge` false) is not held the first time: the tinted picture is, and the two
+// together would hold the memory twice. Made for a tint again (a tint that changes, or a second
+// one), it is held, so that it is not drawn from its SVG again for every tint.
+PicturePtr FrameRasterOf(const Symbol& symbol, int frame, int bucket, bool keepLarge = true) {
   const PictureLru::Key key{reinterpret_cast<std::uintptr_t>(&symbol),
                             static_cast<std::uint64_t>(frame), static_cast<std::uint64_t>(bucket)};
   const auto [boxW, boxH] = FrameBox(symbol, frame);
@@ -207,6 +213,7 @@ PicturePtr FrameRasterOf(const Symbol& symbol, int frame, int bucket) {
   const bool large = boxW * boxH * scale * scale >= kFilePixels;
   PictureLru& cache = large ? g_composed : g_frames;
   if (const PicturePtr* hit = cache.Find(key)) return *hit;
+  const bool keep = keepLarge || !large || !g_tintedOnce.insert(key).second;
   std::uint64_t hash = 0, bytes = 0;
   std::string file;
   if (large && !PictureFileDir().empty() && SourceHash(FramePath(symbol, frame), &hash, &bytes)) {
@@ -214,7 +221,7 @@ PicturePtr FrameRasterOf(const Symbol& symbol, int frame, int bucket) {
     bool found = false;
     PicturePtr cached = ReadRasterFile(file, hash, bytes, &found);
     if (found) {
-      cache.Put(key, cached);
+      if (keep) cache.Put(key, cached);
       return cached;
     }
   }
@@ -258,7 +265,7 @@ PicturePtr FrameRasterOf(const Symbol& symbol, int frame, int bucket) {
     SDL_FreeSurface(s);
     if (!file.empty()) WritePictureFile(file, hash, bytes, result.get());
   }
-  cache.Put(key, result);
+  if (keep) cache.Put(key, result);
   return result;
 }
 
@@ -292,9 +299,16 @@ PicturePtr Tinted(const PicturePtr& raster, const ColourTransform& ct, Composite
   auto p = std::make_shared<Picture>(*raster);
   p->id = ++g_nextId;
   const float fa = static_cast<float>(alpha);
+  // Art is drawn in flat colours: a pixel is most often the one before it again.
+  std::uint32_t lastIn = 0, lastOut = 0;
   for (std::uint32_t& px : p->pixels) {
     const std::uint32_t a = px >> 24;
     if (a == 0) continue;
+    if (px == lastIn) {
+      px = lastOut;
+      continue;
+    }
+    lastIn = px;
     const float cover = a / 255.0f;
     std::uint32_t out = 0;
     for (int ch = 0; ch < 3; ++ch) {
@@ -309,7 +323,7 @@ PicturePtr Tinted(const PicturePtr& raster, const ColourTransform& ct, Composite
       out |= static_cast<std::uint32_t>(v * 255 + 0.5f) << kShift[ch];
     }
     out |= static_cast<std::uint32_t>(a * fa + 0.5f) << 24;
-    px = out;
+    px = lastOut = out;
   }
   return p;
 }
@@ -469,7 +483,8 @@ PicturePtr ComposedPicture(const std::vector<PicturePart>& parts, double pixelSc
   if (const PicturePtr* hit = g_composed.Find(key)) return *hit;
   PicturePtr result;
   if (parts.size() == 1) {
-    result = Tinted(FrameRasterOf(*parts[0].symbol, parts[0].frame, bucket), parts[0].colour, op);
+    result =
+        Tinted(FrameRasterOf(*parts[0].symbol, parts[0].frame, bucket, false), parts[0].colour, op);
   } else {
     result = Compose(parts, bucket, op, &large);
   }
@@ -545,6 +560,7 @@ PicturePtr TrimmedPicture(std::vector<std::uint32_t>&& pixels, int width, int he
 }
 
 void ClearPictures() {
+  g_tintedOnce.clear();
   g_frames.Clear();
   g_composed.Clear();
   g_texts.Clear();

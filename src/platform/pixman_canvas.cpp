@@ -262,6 +262,38 @@ bool CopyUpright(const Picture& p, const pixman_transform& fixed, std::uint32_t*
   return DrawUprightCopy(c);
 }
 
+// Canvas pixels of `r` (a band whose rows start at `top`) multiplied by an upright picture's
+// samples, faded by `mask` (0-255), with pixman's sums (from the positions it works out). Shadows
+// are drawn so, and pixman's general path for them costs several times the canvas's own loop.
+// False when the map is not one the loop takes.
+bool MultiplyUpright(const Picture& p, const pixman_transform& fixed, std::uint32_t* pixels,
+                     int stride, int top, const PixelRect& r, std::uint32_t mask) {
+  const auto& m = fixed.matrix;
+  if (m[0][1] != 0 || m[1][0] != 0 || m[2][0] != 0 || m[2][1] != 0 || m[2][2] != pixman_fixed_1 ||
+      m[0][0] <= 0 || m[1][1] <= 0 || p.width < 1 || p.height < 1 || r.w <= 0 || r.h <= 0) {
+    return false;
+  }
+  pixman_vector v{{pixman_int_to_fixed(r.x) + pixman_fixed_1 / 2,
+                   pixman_int_to_fixed(r.y - top) + pixman_fixed_1 / 2, pixman_fixed_1}};
+  if (!pixman_transform_point_3d(&fixed, &v)) return false;
+  UprightMultiply u;
+  u.src = p.pixels.data();
+  u.width = p.width;
+  u.height = p.height;
+  u.pixels = pixels + static_cast<std::size_t>(r.y) * static_cast<std::size_t>(stride) +
+             static_cast<std::size_t>(r.x);
+  u.stride = static_cast<std::size_t>(stride);
+  u.wide = r.w;
+  u.high = r.h;
+  u.x = v.vector[0] - pixman_fixed_1 / 2;
+  u.y = v.vector[1] - pixman_fixed_1 / 2;
+  u.stepX = m[0][0];
+  u.stepY = m[1][1];
+  u.mask = mask;
+  DrawUprightMultiply(u);
+  return true;
+}
+
 pixman_op_t PixmanOp(CompositeOp op) {
   switch (op) {
     case CompositeOp::kAdd:
@@ -431,11 +463,11 @@ void PixmanCanvas::DrawQuads(const CanvasQuad* quads, std::size_t count, std::ui
                                  const_cast<std::uint32_t*>(p.pixels.data()), p.width * 4);
     pixman_image_set_transform(src, &fixed);
     pixman_image_set_filter(src, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+    std::uint16_t fade = 65535;
     pixman_image_t* mask = nullptr;
     if (q.alpha < 1) {
-      const auto a =
-          static_cast<std::uint16_t>(std::lround(std::clamp(q.alpha, 0.0f, 1.0f) * 65535));
-      const pixman_color_t colour{a, a, a, a};
+      fade = static_cast<std::uint16_t>(std::lround(std::clamp(q.alpha, 0.0f, 1.0f) * 65535));
+      const pixman_color_t colour{fade, fade, fade, fade};
       mask = pixman_image_create_solid_fill(&colour);
     }
     const auto composite = [&](pixman_op_t op, const PixelRect& r) {
@@ -444,7 +476,14 @@ void PixmanCanvas::DrawQuads(const CanvasQuad* quads, std::size_t count, std::ui
     // Round a hole, only the strips; over an opaque picture's inside, a copy.
     PixelRect parts[4];
     const int n = Around(q.x0, qy0, q.x1, qy1, q.inner, parts);
-    for (int i = 0; i < n; ++i) composite(PixmanOp(q.op), parts[i]);
+    for (int i = 0; i < n; ++i) {
+      // pixman's mask holds the fade's top eight bits.
+      if (q.op == CompositeOp::kMultiply && !q.turned &&
+          MultiplyUpright(p, fixed, pixels, stride, top, parts[i], fade >> 8u)) {
+        continue;
+      }
+      composite(PixmanOp(q.op), parts[i]);
+    }
     if (q.solid) {
       const int x0 = q.inner.x, x1 = q.inner.x + q.inner.w;
       const int sy0 = std::max(q.inner.y, qy0), sy1 = std::min(q.inner.y + q.inner.h, qy1);

@@ -247,10 +247,12 @@ void UpdatePresentation() {
 // The memory the picture caches may hold grows with the drawing's pixels.
 void SizeCaches(int w, int h) {
   const double pixels = static_cast<double>(w) * h;
-  // The pictures drawn get the most: a background, the border, every limb. The small rasters only
-  // feed limbs that change. What one frame draws is held whatever the budget (see
-  // picture_cache.cpp), so these bound what is kept beyond it.
-  SetPictureBudget(static_cast<std::size_t>(4.0 * (1 << 20) + 4 * pixels),
+  // The pictures drawn get the most: a background, the border, every limb. The small rasters feed
+  // limbs that change; each one pushed out is an SVG drawn again when a limb next needs it (about
+  // a millisecond at 1080p, where a fight's people need its parts at several scales), so they get
+  // a good share too. What one frame draws is held whatever the budget (see picture_cache.cpp), so
+  // these bound what is kept beyond it.
+  SetPictureBudget(static_cast<std::size_t>(4.0 * (1 << 20) + 12 * pixels),
                    static_cast<std::size_t>(6.0 * (1 << 20) + 20 * pixels));
 }
 

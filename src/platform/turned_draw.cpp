@@ -624,6 +624,21 @@ HALLOWMERE_AVX2 void Avx2UprightCopy(const UprightCopy& c, const std::vector<std
     const __m256i wtv = _mm256_set1_epi16(static_cast<short>(wt));
     const __m256i wbv = _mm256_set1_epi16(static_cast<short>(wb));
     int j = 0;
+    if (wb) {
+      // Eight pixels a step: each byte of the upper row beside the one below it, times the
+      // weights (both below 128 here, as the multiply-add takes them), each sum in 16 bits.
+      const __m256i weightPair = _mm256_set1_epi16(static_cast<short>(wt | wb << 8));
+      for (; j + 8 <= span; j += 8) {
+        const __m256i t = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(top + j));
+        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bottom + j));
+        // Per half: pixels 0, 1 (4, 5) from the low bytes, 2, 3 (6, 7) from the high ones.
+        const __m256i low = _mm256_maddubs_epi16(_mm256_unpacklo_epi8(t, b), weightPair);
+        const __m256i high = _mm256_maddubs_epi16(_mm256_unpackhi_epi8(t, b), weightPair);
+        auto* to = reinterpret_cast<__m256i*>(blended.data() + j * 4);
+        _mm256_storeu_si256(to, _mm256_permute2x128_si256(low, high, 0x20));
+        _mm256_storeu_si256(to + 1, _mm256_permute2x128_si256(low, high, 0x31));
+      }
+    }
     for (; j + 4 <= span; j += 4) {
       const __m256i t =
           _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(top + j)));
@@ -665,7 +680,156 @@ HALLOWMERE_AVX2 void Avx2UprightCopy(const UprightCopy& c, const std::vector<std
 
 #endif  // HALLOWMERE_X86
 
+// One pixel of an upright multiply: the sample at x between picture rows `upper` and `lower`
+// (null off the picture) with weight wy, over `d`.
+inline std::uint32_t MultiplyPixel(const UprightMultiply& m, const std::uint32_t* upper,
+                                   const std::uint32_t* lower, std::uint32_t wy, std::uint32_t x,
+                                   std::uint32_t d) {
+  const int tx = Whole(x);
+  const bool left = tx >= 0 && tx < m.width, right = tx + 1 >= 0 && tx + 1 < m.width;
+  const std::uint32_t tl = upper && left ? upper[tx] : 0, tr = upper && right ? upper[tx + 1] : 0;
+  const std::uint32_t bl = lower && left ? lower[tx] : 0, br = lower && right ? lower[tx + 1] : 0;
+  if ((tl | tr | bl | br) == 0) return d;  // a clear sample changes nothing
+  const std::uint32_t wx = (x >> 9) & 127;
+  const std::uint32_t wtl = (128 - wx) * (128 - wy), wtr = wx * (128 - wy);
+  const std::uint32_t wbl = (128 - wx) * wy, wbr = wx * wy;
+  std::uint32_t s = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    const std::uint32_t sum = ((tl >> shift) & 255) * wtl + ((tr >> shift) & 255) * wtr +
+                              ((bl >> shift) & 255) * wbl + ((br >> shift) & 255) * wbr;
+    s |= (sum >> 14) << shift;
+  }
+  if (m.mask < 255) s = Scale(s, m.mask);
+  const std::uint32_t a = Scale(s, 255 - (d >> 24)), b = Scale(d, 255 - (s >> 24));
+  std::uint32_t out = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    const std::uint32_t sc = (s >> shift) & 255, dc = (d >> shift) & 255;
+    std::uint32_t t = sc * dc + 0x80;
+    t = (t + (t >> 8)) >> 8;
+    out |= std::min(255u, t + ((a >> shift) & 255) + ((b >> shift) & 255)) << shift;
+  }
+  return out;
+}
+
+// The picture rows a canvas row of an upright multiply reads (null off the picture) and its weight.
+struct MultiplyRow {
+  const std::uint32_t* upper;
+  const std::uint32_t* lower;
+  std::uint32_t wy;
+};
+inline MultiplyRow RowOf(const UprightMultiply& m, std::uint32_t y) {
+  const int ty = Whole(y);
+  const auto at = [&](int r) {
+    return r >= 0 && r < m.height
+               ? m.src + static_cast<std::size_t>(r) * static_cast<std::size_t>(m.width)
+               : nullptr;
+  };
+  return {at(ty), at(ty + 1), (y >> 9) & 127};
+}
+
+// Each canvas row of an upright multiply that reads the picture: draw(its rows, its pixels).
+template <class Draw>
+void MultiplyRows(const UprightMultiply& m, Draw draw) {
+  auto y = static_cast<std::uint32_t>(m.y);
+  for (int row = 0; row < m.high; ++row, y += static_cast<std::uint32_t>(m.stepY)) {
+    const MultiplyRow r = RowOf(m, y);
+    if (r.upper || r.lower) draw(r, m.pixels + static_cast<std::size_t>(row) * m.stride);
+  }
+}
+
+// Pixels [k, end) of a row, the first at position x; both move on to `end`.
+inline void MultiplyPixels(const UprightMultiply& m, const MultiplyRow& r, std::uint32_t* out,
+                           int& k, std::uint32_t& x, int end) {
+  for (; k < end; ++k, x += static_cast<std::uint32_t>(m.stepX)) {
+    out[k] = MultiplyPixel(m, r.upper, r.lower, r.wy, x, out[k]);
+  }
+}
+
+void ScalarMultiply(const UprightMultiply& m) {
+  MultiplyRows(m, [&](const MultiplyRow& r, std::uint32_t* out) {
+    int k = 0;
+    auto x = static_cast<std::uint32_t>(m.x);
+    MultiplyPixels(m, r, out, k, x, m.wide);
+  });
+}
+
+#ifdef HALLOWMERE_X86
+
+// x × k / 255 per 16-bit channel, rounded as pixman rounds it (x, k up to 255).
+HALLOWMERE_AVX2 inline __m128i Mul16(__m128i x, __m128i k) {
+  const __m128i t = _mm_add_epi16(_mm_mullo_epi16(x, k), _mm_set1_epi16(128));
+  return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+// The bilinear sample at x between two picture rows (both taps of each inside), its four channels
+// in 32-bit lanes: the rows weighted first in 16 bits, then the columns.
+HALLOWMERE_AVX2 inline __m128i Sample(const std::uint32_t* upper, const std::uint32_t* lower,
+                                      __m128i wt, __m128i wb, std::uint32_t x) {
+  const int tx = static_cast<std::int32_t>(x) >> 16;
+  const std::uint32_t fx = (x >> 9) & 127;
+  const __m128i t = _mm_cvtepu8_epi16(Pair(upper, tx)), b = _mm_cvtepu8_epi16(Pair(lower, tx));
+  const __m128i byChannel = _mm_setr_epi8(0, 1, 8, 9, 2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15);
+  const __m128i rows =
+      _mm_shuffle_epi8(_mm_add_epi16(_mm_mullo_epi16(t, wt), _mm_mullo_epi16(b, wb)), byChannel);
+  const __m128i w = _mm_set1_epi32(static_cast<int>(fx << 16 | (128 - fx)));
+  return _mm_srli_epi32(_mm_madd_epi16(rows, w), 14);
+}
+
+// One row two pixels at a time where both columns of each lie inside the picture ([first, last)),
+// the rest as the scalar loop does.
+HALLOWMERE_AVX2 void Avx2MultiplyRow(const UprightMultiply& m, const MultiplyRow& r,
+                                     std::uint32_t* out, int first, int last) {
+  const auto step = static_cast<std::uint32_t>(m.stepX);
+  auto x = static_cast<std::uint32_t>(m.x);
+  int k = 0;
+  if (r.upper && r.lower && m.width >= 2) {
+    MultiplyPixels(m, r, out, k, x, first);
+    const __m128i full = _mm_set1_epi16(255), mask = _mm_set1_epi16(static_cast<short>(m.mask));
+    const __m128i wt = _mm_set1_epi16(static_cast<short>(128 - r.wy));
+    const __m128i wb = _mm_set1_epi16(static_cast<short>(r.wy));
+    for (; k + 2 <= last; k += 2, x += 2 * step) {
+      __m128i s = _mm_packs_epi32(Sample(r.upper, r.lower, wt, wb, x),
+                                  Sample(r.upper, r.lower, wt, wb, x + step));
+      if (m.mask < 255) s = Mul16(s, mask);
+      auto* at = reinterpret_cast<__m128i*>(out + k);
+      const __m128i d = _mm_cvtepu8_epi16(_mm_loadl_epi64(at));
+      const __m128i sa = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xff), 0xff);
+      const __m128i da = _mm_shufflehi_epi16(_mm_shufflelo_epi16(d, 0xff), 0xff);
+      const __m128i sum = _mm_add_epi16(
+          _mm_add_epi16(Mul16(s, _mm_sub_epi16(full, da)), Mul16(d, _mm_sub_epi16(full, sa))),
+          Mul16(s, d));
+      _mm_storel_epi64(at, _mm_packus_epi16(sum, sum));  // held to 255
+    }
+  }
+  MultiplyPixels(m, r, out, k, x, m.wide);
+}
+
+void Avx2Multiply(const UprightMultiply& m) {
+  // The pixels whose two columns lie inside the picture: [first, last).
+  const std::int64_t x0 = m.x, dx = m.stepX;
+  const std::int64_t lo = x0 >= 0 ? 0 : (-x0 + dx - 1) / dx;
+  const std::int64_t endX = static_cast<std::int64_t>(m.width - 1) << 16;
+  const std::int64_t hi = x0 >= endX ? 0 : (endX - x0 + dx - 1) / dx;
+  const int first = static_cast<int>(std::min<std::int64_t>(lo, m.wide));
+  const int last = static_cast<int>(std::clamp<std::int64_t>(hi, first, m.wide));
+  MultiplyRows(m, [&](const MultiplyRow& r, std::uint32_t* out) {
+    Avx2MultiplyRow(m, r, out, first, last);
+  });
+}
+
+#endif  // HALLOWMERE_X86
+
 }  // namespace
+
+void DrawUprightMultiply(const UprightMultiply& m) {
+  if (!m.src || m.wide <= 0 || m.high <= 0 || m.stepX <= 0 || m.stepY <= 0) return;
+#ifdef HALLOWMERE_X86
+  if (PixelLoopRuns(PixelLoop::kAvx2)) {
+    Avx2Multiply(m);
+    return;
+  }
+#endif
+  ScalarMultiply(m);
+}
 
 bool DrawUprightCopy(const UprightCopy& c) {
 #ifdef HALLOWMERE_X86

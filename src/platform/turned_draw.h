@@ -46,6 +46,15 @@ struct UprightCopy {
 // False, drawing nothing, when the loop does not run here or a tap would fall off the picture.
 bool DrawUprightCopy(const UprightCopy& copy);
 
+// An upright picture's samples multiplied over a canvas rectangle as pixman's composite does it to
+// the bit: the bilinear sample (7-bit weights, the four taps summed whole, clear off the picture),
+// faded by `mask`, then s × d + s × (1 - da) + d × (1 - sa) per channel, each product rounded and
+// the sum held to 255.
+struct UprightMultiply : UprightCopy {
+  std::uint32_t mask = 255;  // the fade, 0-255
+};
+void DrawUprightMultiply(const UprightMultiply& m);
+
 enum class PixelLoop { kScalar, kSse2, kAvx2 };
 
 // Where each row of a turned picture is drawn: in row r, the pixels of [x0, x1) whose centres lie

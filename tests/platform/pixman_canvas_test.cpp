@@ -349,6 +349,58 @@ TEST(CanvasUpright, OpaquePicturesScaledGivePixmansPixels) {
   }
 }
 
+TEST(CanvasUpright, MultipliedPicturesGivePixmansPixels) {
+  // Shadows: upright pictures multiplied over what is there, faded or not, scaled down and up,
+  // shifted by fractions, off the canvas's edges, mirrored (left to pixman), in one band and two.
+  const PicturePtr under = MakePicture(
+      400, 300, 13, [](int, int) { return true; }, true);
+  const PicturePtr shadow = MakePicture(47, 23, 14, [](int x, int y) { return (x + 2 * y) % 13; });
+  const Affine base{0.45, 0, 0, 0.45, -10.2, -8.6};
+  const Affine maps[] = {{1.07, 0, 0, 1.31, 20.3, 30.7},
+                         {0.6, 0, 0, 0.45, 100.25, 10.5},
+                         {2.3, 0, 0, 1.9, -20.6, 70.1},
+                         {1, 0, 0, 1, 140.5, -5.25},
+                         {-1.2, 0, 0, 1.1, 80.4, 40.2}};
+  std::vector<CanvasQuad> filler(7, Quad(shadow, Affine{0.5, 0, 0, 0.5, 5, 5}));  // two bands
+  for (const Affine& m : maps) {
+    for (const float alpha : {1.0f, 0.3f}) {
+      SCOPED_TRACE(testing::Message() << m.a << " x " << m.d << ", " << alpha);
+      CanvasQuad q = Quad(shadow, m, alpha);
+      q.op = platform::CompositeOp::kMultiply;
+      const CanvasQuad ground = Quad(under, base);
+      std::vector<std::uint32_t> want = PixmanReference(ground);
+      pixman_image_t* dst = pixman_image_create_bits(PIXMAN_a8r8g8b8, kW, kH, want.data(), kW * 4);
+      pixman_image_t* src = pixman_image_create_bits(
+          PIXMAN_a8r8g8b8, shadow->width, shadow->height,
+          const_cast<std::uint32_t*>(shadow->pixels.data()), shadow->width * 4);
+      pixman_f_transform f{{{1 / m.a, 0, -m.tx / m.a}, {0, 1 / m.d, -m.ty / m.d}, {0, 0, 1}}};
+      pixman_transform fixed;
+      pixman_transform_from_pixman_f_transform(&fixed, &f);
+      pixman_image_set_transform(src, &fixed);
+      pixman_image_set_filter(src, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+      const auto a = static_cast<std::uint16_t>(std::lround(alpha * 65535));
+      const pixman_color_t colour{a, a, a, a};
+      pixman_image_t* mask = alpha < 1 ? pixman_image_create_solid_fill(&colour) : nullptr;
+      pixman_image_composite32(PIXMAN_OP_MULTIPLY, src, mask, dst, 0, 0, 0, 0, 0, 0, kW, kH);
+      if (mask) pixman_image_unref(mask);
+      pixman_image_unref(src);
+      pixman_image_unref(dst);
+      EXPECT_EQ(Draw({ground, q}), want);
+      // A band's map counts rows from its top, so its positions may round apart from the whole
+      // frame's by one in the last place, a level or two of a channel once multiplied (as pixman's
+      // own composites in bands did).
+      std::vector<CanvasQuad> banded = filler;
+      banded.push_back(ground);
+      banded.push_back(q);
+      const std::vector<std::uint32_t> inBands = Draw(banded, 2);
+      int worst = 0;
+      for (std::size_t i = 0; i < want.size(); ++i)
+        worst = std::max(worst, ChannelGap(inBands[i], want[i]));
+      EXPECT_LE(worst, 2);
+    }
+  }
+}
+
 TEST(CanvasBands, TwoBandsDrawWhatOneDoes) {
   std::vector<CanvasQuad> quads;
   for (int i = 0; i < 40; ++i) {

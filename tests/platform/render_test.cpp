@@ -477,4 +477,47 @@ TEST(RasterFileCache, KeptBetweenRunsAndRedrawnWhenTheSourceChanges) {
   platform::ReloadArt();
 }
 
+// A large drawing drawn tinted (the screen's border) is held as its tinted picture alone, not with
+// its raster beside it; tinted another way too, its raster is held, so that tints that change are
+// not each drawn from the SVG again.
+TEST(RasterFileCache, ALargeRasterTintedOnceIsNotHeldBesideItsTint) {
+  hallowmere_test::TempDir dir("raster-tint");
+  const std::filesystem::path art = dir.path() / "art" / "Wide";
+  std::filesystem::create_directories(art);
+  for (const auto& [name, text] :
+       {std::pair{"symbol.json", R"({"pivot": [0, 0], "size": [600, 400], "frames": ["1.svg"]})"},
+        {"1.svg",
+         R"(<svg xmlns="http://www.w3.org/2000/svg" width="600" height="400" )"
+         R"(viewBox="0 0 600 400"><rect width="600" height="400" fill="#808080"/></svg>)"}}) {
+    std::FILE* f = std::fopen((art / name).string().c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs(text, f);
+    std::fclose(f);
+  }
+  const std::string oldData = platform::DataDir();
+  const std::string oldPictures = platform::PictureFileDir();
+  platform::SetDataDir(dir.path().string());
+  platform::SetPictureFileDir("");
+  platform::ReloadArt();
+  ASSERT_TRUE(platform::OpenHeadlessRenderer(600, 400));
+  const platform::Symbol* wide = platform::FindSymbol("Wide");
+  ASSERT_NE(wide, nullptr);
+  const auto tinted = [&](double red) {
+    platform::PicturePart part{wide, 1, platform::Affine{}, {}};
+    part.colour.redMultiplier = red;
+    return platform::ComposedPicture({part}, 1, platform::CompositeOp::kOver);
+  };
+  constexpr double kOne = 600.0 * 400 * 4;  // bytes of one picture
+  const platform::PicturePtr first = tinted(0.5);
+  ASSERT_NE(first, nullptr);
+  EXPECT_LT(static_cast<double>(platform::PictureBytes()), 1.5 * kOne);
+  const platform::PicturePtr second = tinted(0.25);
+  ASSERT_NE(second, nullptr);
+  EXPECT_GT(static_cast<double>(platform::PictureBytes()), 2.5 * kOne);
+  platform::CloseRenderer();
+  platform::SetPictureFileDir(oldPictures);
+  platform::SetDataDir(oldData);
+  platform::ReloadArt();
+}
+
 }  // namespace
