@@ -65,14 +65,13 @@ cat >"$PROP" <<'EOF'
 260 press 560 30
 261 release 560 30
 EOF
-# Waits for `text` in the file, at most `limit` seconds; false when it never comes.
+# Waits for `text` in the log of the running game `pid`, at most `limit` seconds; false when it
+# never comes. The log is followed as it grows (tail wakes on each write, and waits for the file
+# to be made), not polled: a save can be over within the few milliseconds a poll would lose, most
+# of all on a loaded machine.
 wait_for_line() {
-  local file=$1 text=$2 limit=$3 tries
-  for ((tries = 0; tries < limit * 50; ++tries)); do
-    grep -q -F -- "$text" "$file" 2>/dev/null && return 0
-    sleep 0.02
-  done
-  return 1
+  local pid=$1 file=$2 text=$3 limit=$4
+  grep -q -m 1 -F -- "$text" < <(timeout "$limit" tail -s 0.1 -n +1 -F --pid="$pid" "$file" 2>/dev/null)
 }
 
 number() { # STORE_DIR STORE KEY: a number of a store file, "-" when absent
@@ -166,7 +165,7 @@ kill_saves() {
     "$HALLOWMERE" --headless --ticks "${LAST[$save]}" --seed "$SEED" --clock "${CLOCK[$save]}" \
       --store-dir "$lanedir/run" --input "${INPUT[$save]}" >"$log" 2>&1 &
     pid=$!
-    if ! wait_for_line "$log" "${BEGIN[$save]}" 240; then
+    if ! wait_for_line "$pid" "$log" "${BEGIN[$save]}" 240; then
       kill -KILL "$pid" 2>/dev/null
       wait "$pid" 2>/dev/null
       echo "$lanedir kill $k ($save): the save never began" >&2
