@@ -299,6 +299,10 @@ HALLOWMERE_AVX2 inline __m256i Blend4x(const Consts8& k, __m256i c, __m256i unde
 struct Taps8 {
   __m256i tl, tr, bl, br;
 };
+// One pair of neighbouring pixels, at place `at`, in the low 64 bits.
+inline __m128i Pair(const std::uint32_t* src, std::int32_t at) {
+  return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(src + at));
+}
 // Two pairs, at places `a` and `b`.
 inline __m128i Pairs2(const std::uint32_t* src, std::uint32_t a, std::uint32_t b) {
   const __m128i lo = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(src + a));
