@@ -135,7 +135,8 @@ void UpdateSubClips(int limb, Clip* sprite, int d, int oldD) {
 
 // The fire level one limb step adds: fiery head and body count most, each fiery pair a little.
 double FireStep(int cyc) {
-  auto fire = [&](int limb) { return FindMaterial(cyc, limb) == kMaterialFire; };
+  const unsigned fiery = FieryLimbs(cyc);
+  auto fire = [&](int limb) { return (fiery >> limb & 1u) != 0; };
   double step = 0;
   if (fire(kHead)) step += 0.025;
   if (fire(kBody)) step += 0.025;
