@@ -203,7 +203,6 @@ void ChangeRelationship(int char_, int v, int newRelationship) {
   if (Applies(StoredLevel(char_, v), level)) {
     Stored(char_, v) = Tied(level, v);
     Stored(v, char_) = Tied(level, char_);
-    NoteRelationshipEdit();
   }
   UpdatePointers(char_, v, level);
   if (level == kLover && OnGameScreen()) TellTheUser(char_, v);
@@ -233,7 +232,6 @@ void JoinTeam(int char_, int team) {
       }
       if (Stored(char_, v) <= kAtWar) Stored(char_, v) += 20;
       if (Stored(v, char_) <= kAtWar) Stored(v, char_) += 20;
-      NoteRelationshipEdit();
     } else if (theirs == oldTeam && oldTeam > 0) {
       const int r = Rnd(0, 2);
       if (r == 0) ChangeRelationship(v, char_, kNeutral);

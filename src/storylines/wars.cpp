@@ -282,24 +282,6 @@ void WageWar() {
 
 namespace {
 
-// CombatStatus is asked of every person several times a tick and reads every other person each
-// time; the war codes behind its answer seldom change. While the persons step holds them, which
-// person holds a war code toward which is read once into a table, and only the pairs it marks
-// are tested, from the top; everything else in the test (presence, life, teams, costumes, the
-// levels themselves) is read as it stands. A relationship write or a change of who plays whom
-// makes the table afresh.
-struct WarPairs {
-  int holds = 0;
-  bool made = false;
-  std::uint64_t edits = 0;          // RelationshipEdits() when made
-  int plays = 0;                    // no_plays when made
-  std::vector<int> chars;           // pChar of persons 1..plays when made
-  std::vector<int> charOf;          // CharOf of persons 0..plays, scratch of the making
-  std::size_t side = 0;             // persons read + 1
-  std::vector<std::uint8_t> coded;  // [p][v]: p's code toward v is a war code
-};
-WarPairs g_warPairs;
-
 // Whether a stored code is a war code: GetRelationship gives -21 for it in some identity (and
 // for no other code in any). Read whole as GetRelationship reads it, without the conversion for
 // the usual codes.
@@ -307,43 +289,6 @@ bool WarCode(double stored) {
   if (stored > -2147483649.0 && stored < 2147483648.0) return stored > -23 && stored <= -21;
   const int s = ToWhole(stored);
   return s == kAtWar || s == kAtWar - 1;
-}
-
-int PersonsRead() { return std::min(players.no_plays, kMaxPlays); }
-
-bool PairsCurrent() {
-  const WarPairs& w = g_warPairs;
-  if (!w.made || w.edits != RelationshipEdits() || w.plays != players.no_plays) return false;
-  return std::equal(w.chars.begin(), w.chars.end(), players.pChar.begin() + 1);
-}
-
-void MakePairs() {
-  WarPairs& w = g_warPairs;
-  const int n = PersonsRead();
-  w.plays = players.no_plays;
-  w.edits = RelationshipEdits();
-  w.chars.assign(players.pChar.begin() + 1, players.pChar.begin() + 1 + std::max(n, 0));
-  std::vector<int>& chars = w.charOf;
-  chars.assign(Row(std::max(n, 0) + 1), 0);
-  for (int p = 1; p <= n; ++p) chars[Row(p)] = CharOf(p);
-  // Each person's codes toward the others, read along its character's row; a pair is one when
-  // either direction holds a war code.
-  const std::size_t side = Row(std::max(n, 0) + 1);
-  std::vector<std::uint8_t>& coded = w.coded;
-  coded.assign(side * side, 0);
-  for (int p = 1; p <= n; ++p) {
-    const auto& codes = roster.charRelationship[Row(chars[Row(p)])];
-    std::uint8_t* toward = &coded[Row(p) * side];
-    bool odd = false;  // a code beyond whole numbers' range (or not a number) is read whole
-    for (int v = 1; v <= n; ++v) {
-      const double s = codes[Row(chars[Row(v)])];
-      toward[v] = static_cast<std::uint8_t>((s <= -21) & (s > -23));
-      odd |= !(std::abs(s) < 2147483648.0);
-    }
-    for (int v = 1; odd && v <= n; ++v) toward[v] = WarCode(codes[Row(chars[Row(v)])]) ? 1 : 0;
-  }
-  w.side = side;
-  w.made = true;
 }
 
 // cyc's fighting partner v in CombatStatus's terms, or false.
@@ -356,38 +301,37 @@ bool AtWarWith(int cyc, int c, int team, int v) {
 }
 
 // The last in number order is the first found from the top.
-int EveryFoe(int cyc, int c, int team) {
+[[maybe_unused]] int EveryFoe(int cyc, int c, int team) {
   for (int v = players.no_plays; v >= 1; --v)
     if (AtWarWith(cyc, c, team, v)) return v;
   return 0;
 }
 
-int HeldFoe(int cyc, int c, int team) {
-  if (!PairsCurrent()) MakePairs();
-  const WarPairs& w = g_warPairs;
-  const std::uint8_t* mine = &w.coded[Row(cyc) * w.side];
-  for (int v = PersonsRead(); v >= 1; --v)
-    if ((mine[v] | w.coded[Row(v) * w.side + Row(cyc)]) && AtWarWith(cyc, c, team, v)) return v;
+// EveryFoe, asked of every person several times a tick: a pair is tested whole only where a war
+// code stands between the two characters one way or the other, which its levels need.
+int CodedFoe(int cyc, int c, int team) {
+  const auto& codes = roster.charRelationship;
+  const auto& mine = codes[Row(c)];
+  for (int v = players.no_plays; v >= 1; --v) {
+    const int vc = CharOf(v);
+    if ((WarCode(mine[Row(vc)]) || WarCode(codes[Row(vc)][Row(c)])) && AtWarWith(cyc, c, team, v))
+      return v;
+  }
   return 0;
 }
 
 }  // namespace
 
-WarPairsHeld::WarPairsHeld() {
-  // Made afresh at every hold: writes between ticks need not say so.
-  if (g_warPairs.holds++ == 0) g_warPairs.made = false;
-}
-WarPairsHeld::~WarPairsHeld() { --g_warPairs.holds; }
+WarPairsHeld::WarPairsHeld() = default;
+WarPairsHeld::~WarPairsHeld() = default;
 
 int CombatStatus(int cyc) {
   if (!Present(cyc) || !Alive(cyc)) return 0;
   if (!WarHere() && gam.gamMode != 0) return 0;
   const int c = CharOf(cyc);
   const int team = TeamOfChar(c);
-  if (g_warPairs.holds == 0) return EveryFoe(cyc, c, team);
-  const int foe = HeldFoe(cyc, c, team);
-  assert(foe == EveryFoe(cyc, c, team) &&
-         "a relationship write skipped NoteRelationshipEdit: the war pairs went stale");
+  const int foe = CodedFoe(cyc, c, team);
+  assert(foe == EveryFoe(cyc, c, team) && "a level of -21 stands on a code WarCode misses");
   return foe;
 }
 
@@ -475,7 +419,6 @@ void LeaveWar(int cyc) {
     if (there <= kAtWar) there += 20;
     if (back <= kAtWar) back += 20;
   }
-  NoteRelationshipEdit();
 }
 
 void ResumeWar() {
