@@ -307,15 +307,21 @@ bool AtWarWith(int cyc, int c, int team, int v) {
   return 0;
 }
 
+// Whether a code can be a war code at all: one at -21 or below, or one beyond whole numbers'
+// range (which wraps). Most codes fail both tests at once.
+bool MaybeWar(double stored) { return stored <= -21 || stored >= 2147483648.0; }
+
 // EveryFoe, asked of every person several times a tick: a pair is tested whole only where a war
-// code stands between the two characters one way or the other, which its levels need.
+// code stands between the two characters one way or the other, which its levels need. Past
+// kMaxPlays nobody is present.
 int CodedFoe(int cyc, int c, int team) {
   const auto& codes = roster.charRelationship;
   const auto& mine = codes[Row(c)];
-  for (int v = players.no_plays; v >= 1; --v) {
-    const int vc = CharOf(v);
-    if ((WarCode(mine[Row(vc)]) || WarCode(codes[Row(vc)][Row(c)])) && AtWarWith(cyc, c, team, v))
-      return v;
+  for (int v = std::min(players.no_plays, kMaxPlays); v >= 1; --v) {
+    const int vc = CharacterOfPerson(v);
+    const double there = mine[Row(vc)], back = codes[Row(vc)][Row(c)];
+    const bool coded = (MaybeWar(there) && WarCode(there)) || (MaybeWar(back) && WarCode(back));
+    if (coded && AtWarWith(cyc, c, team, v)) return v;
   }
   return 0;
 }
