@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/whole_number.h"
 #include "platform/display.h"
@@ -54,10 +55,12 @@ void SortOrder() {
   const std::size_t n = list.size();
   if (order.size() > n) order.clear();
   for (std::size_t i = order.size(); i < n; ++i) order.push_back(static_cast<int>(i));
-  const auto before = [](int a, int b) {
-    const auto& entities = drawList.unsortedEntities;
-    const double ka = SortKey(entities[static_cast<std::size_t>(a)]);
-    const double kb = SortKey(entities[static_cast<std::size_t>(b)]);
+  // The keys, read once: the sort compares each entry with its neighbours several times.
+  static std::vector<double> keys;
+  keys.resize(n);
+  for (std::size_t i = 0; i < n; ++i) keys[i] = SortKey(list[i]);
+  const auto before = [&k = keys](int a, int b) {
+    const double ka = k[static_cast<std::size_t>(a)], kb = k[static_cast<std::size_t>(b)];
     return ka < kb || (!(kb < ka) && a < b);
   };
   std::size_t moves = 0;
