@@ -14,8 +14,7 @@ namespace {
 
 bool InList(int index, const char* caller) {
   if (index >= 0 && index < static_cast<int>(drawList.unsortedEntities.size())) return true;
-  platform::LogError(std::string(caller) + ": no draw entry " + std::to_string(index) +
-                     "; ignored");
+  ReportNoEntry(index, caller);
   return false;
 }
 
@@ -24,19 +23,14 @@ double SortKey(const DrawEntry& e) { return std::isnan(e.displayZ) ? 0 : e.displ
 
 }  // namespace
 
+void ReportNoEntry(int index, const char* caller) {
+  platform::LogError(std::string(caller) + ": no draw entry " + std::to_string(index) +
+                     "; ignored");
+}
+
 void LogEntity(platform::Clip* sprite, double displayZ) {
   drawList.unsortedEntities.push_back({sprite, static_cast<double>(ToWhole(displayZ))});
   drawList.no_entities = static_cast<int>(drawList.unsortedEntities.size()) - 1;
-}
-
-void SetEntityDepth(int index, double displayZ) {
-  if (InList(index, "SetEntityDepth"))
-    drawList.unsortedEntities[static_cast<size_t>(index)].displayZ = displayZ;
-}
-
-platform::Clip* EntitySprite(int index) {
-  if (index < 0 || index >= static_cast<int>(drawList.unsortedEntities.size())) return nullptr;
-  return drawList.unsortedEntities[static_cast<size_t>(index)].sprite;
 }
 
 void SetEntitySprite(int index, platform::Clip* sprite) {

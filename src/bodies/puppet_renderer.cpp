@@ -213,17 +213,21 @@ void MeasureReach(int cyc) {
   P.pReachRight[row] = hi;
 }
 
-}  // namespace
-
-int GetFrame(int cyc, int limb) {
-  if (!ValidPersonRow(cyc, "GetFrame") || limb < 1 || limb > no_limbs) return 0;
-  const auto row = static_cast<size_t>(cyc);
+// GetFrame of a checked row and limb.
+int FrameOf(size_t row, int limb) {
   int f = players.pAnimFrame[row];
   const int U = players.pUpperFrame[row], L = players.pLowerFrame[row];
   if (IsLowerBody(limb) && L > 0) f = L;
   if (IsUpperBody(limb) && U > 0) f = U;
   if (const int own = players.pLimbFrame[row][static_cast<size_t>(limb)]; own > 0) f = own;
   return f;
+}
+
+}  // namespace
+
+int GetFrame(int cyc, int limb) {
+  if (!ValidPersonRow(cyc, "GetFrame") || limb < 1 || limb > no_limbs) return 0;
+  return FrameOf(static_cast<size_t>(cyc), limb);
 }
 
 void UpdateAccessoryFrame(Clip* entity, int parentFrame, int accessory, int spacing) {
@@ -293,7 +297,7 @@ void RenderFrame(int cyc) {
         if (sprite) sprite->SetAlpha(std::min(alpha, 1.0));
       }
 
-      const int f = GetFrame(cyc, limb);
+      const int f = FrameOf(row, limb);
       P.pLimbLastAnimFrame[row][l] = f;
       const LimbPose pose = PoseOf(f, limb);
 
