@@ -198,17 +198,23 @@ void MeasureReach(int cyc) {
   const double zoom = cam.camZoom != 0 ? cam.camZoom : 1;
   const double at = (cam.camX + P.pX[row]) * zoom;  // the position, in the sprites' space
   double lo = 0, hi = 0;
-  auto reach = [&](const Clip* sprite, double lx, double ly) {
-    const platform::Affine m = platform::LocalAffine(*sprite);
+  auto reach = [&](const platform::Affine& m, double lx, double ly) {
     const double offset = (m.a * lx + m.c * ly + m.tx - at) / zoom;
     lo = std::min(lo, offset);
     hi = std::max(hi, offset);
   };
-  for (int limb = 1; limb <= no_limbs; ++limb)
-    if (const Clip* sprite = P.pLimb[row][static_cast<size_t>(limb)]) reach(sprite, 0, 0);
+  // Each sprite's placing, worked out once for its joint and its ends.
+  platform::Affine placed[no_limbs + 1] = {};
+  for (int limb = 1; limb <= no_limbs; ++limb) {
+    const auto l = static_cast<size_t>(limb);
+    if (const Clip* sprite = P.pLimb[row][l]) {
+      placed[l] = platform::LocalAffine(*sprite);
+      reach(placed[l], 0, 0);
+    }
+  }
   for (const LimbEnd& end : kLimbEnds)
-    if (const Clip* sprite = P.pLimb[row][static_cast<size_t>(end.limb)])
-      reach(sprite, end.x, end.y);
+    if (P.pLimb[row][static_cast<size_t>(end.limb)])
+      reach(placed[static_cast<size_t>(end.limb)], end.x, end.y);
   P.pReachLeft[row] = -lo;
   P.pReachRight[row] = hi;
 }
