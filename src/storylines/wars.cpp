@@ -135,7 +135,7 @@ void DefectOrDesert(int cyc) {
   const int team = TeamOf(cyc);
   if (team <= 0 || teams.teamRival[Row(team)] <= 0) return;
   if (Rnd(0, 100000) != 0) return;
-  if (CombatStatus(cyc) <= 0 || teams.teamCount[Row(team)] <= 1) return;
+  if (!FightsAnyone(cyc) || teams.teamCount[Row(team)] <= 1) return;
   const int ally = FindAlly(cyc, 0);
   if (ally == 0) return;
   TriggerPromo(cyc, ally, Rnd(0, 2) == 0 ? kDesertion : kDefection);
@@ -249,7 +249,7 @@ void SplitIntoTeams(int captainA, int captainB) {
   for (int p = 1; p <= P.no_plays; ++p) {
     if (p == captainA || p == captainB || !Present(p)) continue;
     const std::size_t n = Row(p);
-    if (CombatStatus(p) > 0) {
+    if (FightsAnyone(p)) {
       int leader = 0;
       if (TeamOf(p) == teamA) leader = captainA;
       if (TeamOf(p) == teamB) leader = captainB;
@@ -266,7 +266,7 @@ void SplitIntoTeams(int captainA, int captainB) {
 void WageWar() {
   auto& P = players;
   for (int p = 1; p <= P.no_plays; ++p) {
-    if (CombatStatus(p) <= 0) continue;
+    if (!FightsAnyone(p)) continue;
     const int c = CharOf(p);
     int target = 0;
     for (int k = 0; k < 100; ++k) {
@@ -311,20 +311,36 @@ bool AtWarWith(int cyc, int c, int team, int v) {
 // range (which wraps). Most codes fail both tests at once.
 bool MaybeWar(double stored) { return stored <= -21 || stored >= 2147483648.0; }
 
-// EveryFoe, asked of every person several times a tick: a pair is tested whole only where a war
-// code stands between the two characters one way or the other, which its levels need. Past
-// kMaxPlays nobody is present.
-int CodedFoe(int cyc, int c, int team) {
+// Whether cyc (of character c and team) fights v, as EveryFoe tests it: only where a war code
+// stands between the two characters one way or the other, which the levels need, is the pair
+// tested whole.
+bool Fights(int cyc, int c, int team, int v) {
   const auto& codes = roster.charRelationship;
-  const auto& mine = codes[Row(c)];
-  for (int v = std::min(players.no_plays, kMaxPlays); v >= 1; --v) {
-    const int vc = CharacterOfPerson(v);
-    const double there = mine[Row(vc)], back = codes[Row(vc)][Row(c)];
-    const bool coded = (MaybeWar(there) && WarCode(there)) || (MaybeWar(back) && WarCode(back));
-    if (coded && AtWarWith(cyc, c, team, v)) return v;
-  }
+  const int vc = CharacterOfPerson(v);
+  const double there = codes[Row(c)][Row(vc)], back = codes[Row(vc)][Row(c)];
+  const bool coded = (MaybeWar(there) && WarCode(there)) || (MaybeWar(back) && WarCode(back));
+  return coded && AtWarWith(cyc, c, team, v);
+}
+
+// EveryFoe, asked of every person several times a tick. Past kMaxPlays nobody is present.
+int CodedFoe(int cyc, int c, int team) {
+  for (int v = std::min(players.no_plays, kMaxPlays); v >= 1; --v)
+    if (Fights(cyc, c, team, v)) return v;
   return 0;
 }
+
+// Whether cyc may fight anyone here; its character and team in c and team.
+bool MayFight(int cyc, int& c, int& team) {
+  if (!Present(cyc) || !Alive(cyc)) return false;
+  if (!WarHere() && gam.gamMode != 0) return false;
+  c = CharOf(cyc);
+  team = TeamOfChar(c);
+  return true;
+}
+
+// The foe each person was last found to fight: whether it fights anyone is asked far more often
+// than whom, and the same foe usually answers again at once.
+std::vector<int> g_lastFoe(kPlayerRows, 0);
 
 }  // namespace
 
@@ -332,13 +348,22 @@ WarPairsHeld::WarPairsHeld() = default;
 WarPairsHeld::~WarPairsHeld() = default;
 
 int CombatStatus(int cyc) {
-  if (!Present(cyc) || !Alive(cyc)) return 0;
-  if (!WarHere() && gam.gamMode != 0) return 0;
-  const int c = CharOf(cyc);
-  const int team = TeamOfChar(c);
+  int c = 0, team = 0;
+  if (!MayFight(cyc, c, team)) return 0;
   const int foe = CodedFoe(cyc, c, team);
   assert(foe == EveryFoe(cyc, c, team) && "a level of -21 stands on a code WarCode misses");
   return foe;
+}
+
+bool FightsAnyone(int cyc) {
+  int c = 0, team = 0;
+  if (!MayFight(cyc, c, team)) return false;
+  int& last = g_lastFoe[Row(cyc)];
+  const bool again =
+      last >= 1 && last <= std::min(players.no_plays, kMaxPlays) && Fights(cyc, c, team, last);
+  if (!again) last = CodedFoe(cyc, c, team);
+  assert((last > 0) == (EveryFoe(cyc, c, team) > 0) && "FightsAnyone differs from CombatStatus");
+  return last > 0;
 }
 
 int CountCombatants(int team) {
@@ -346,7 +371,7 @@ int CountCombatants(int team) {
   int count = 0;
   for (int v = 1; v <= players.no_plays; ++v) {
     if (!Present(v) || !Alive(v)) continue;
-    if (team == -1 || (TeamOf(v) == team && CombatStatus(v) > 0)) ++count;
+    if (team == -1 || (TeamOf(v) == team && FightsAnyone(v))) ++count;
   }
   if (team >= 0) teams.teamCount[Row(team)] = count;
   return count;
