@@ -156,7 +156,7 @@ void Seated(int person) {
   bool leave = Human(person);
   if (!leave)
     leave = Rnd(0, 1000) <= kind || (p.pAgenda[n] == 1 && p.pAnger[n] > 0) || p.pAgenda[n] == 5 ||
-            CombatStatus(person) > 0;
+            FightsAnyone(person);
   if (t >= 11 && leave) {
     if (kind == 2) {
       if (ComputerDriven(person) || ActionPressed(person)) {

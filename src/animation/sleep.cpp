@@ -155,7 +155,7 @@ int NextRestPose(int current, bool first) {
 
 int GetUpBound(int person, std::size_t n) {
   const auto& p = players;
-  if (CombatStatus(person) > 0) return 10;
+  if (FightsAnyone(person)) return 10;
   if (p.pAgenda[n] == kFollowing && p.pAnger[n] > 0) return 10;
   return p.pAgenda[n] == kLeaving ? 50 : 500;
 }
@@ -242,7 +242,7 @@ int WakeBound(int person) {
   if (gam.gamHours >= opt.optWakeTime && gam.gamHours < opt.optBedTime) bound /= 2;
   if (players.pHealth[n] >= 10000) bound /= 4;
   if (promo.matchPromo != 0 && promo.promoFoc == person) bound = 0;
-  if (CombatStatus(person) > 0) bound = 0;
+  if (FightsAnyone(person)) bound = 0;
   return bound;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/whole_number.h"
 #include "platform/display.h"
@@ -13,8 +14,7 @@ namespace {
 
 bool InList(int index, const char* caller) {
   if (index >= 0 && index < static_cast<int>(drawList.unsortedEntities.size())) return true;
-  platform::LogError(std::string(caller) + ": no draw entry " + std::to_string(index) +
-                     "; ignored");
+  ReportNoEntry(index, caller);
   return false;
 }
 
@@ -23,19 +23,14 @@ double SortKey(const DrawEntry& e) { return std::isnan(e.displayZ) ? 0 : e.displ
 
 }  // namespace
 
+void ReportNoEntry(int index, const char* caller) {
+  platform::LogError(std::string(caller) + ": no draw entry " + std::to_string(index) +
+                     "; ignored");
+}
+
 void LogEntity(platform::Clip* sprite, double displayZ) {
   drawList.unsortedEntities.push_back({sprite, static_cast<double>(ToWhole(displayZ))});
   drawList.no_entities = static_cast<int>(drawList.unsortedEntities.size()) - 1;
-}
-
-void SetEntityDepth(int index, double displayZ) {
-  if (InList(index, "SetEntityDepth"))
-    drawList.unsortedEntities[static_cast<size_t>(index)].displayZ = displayZ;
-}
-
-platform::Clip* EntitySprite(int index) {
-  if (index < 0 || index >= static_cast<int>(drawList.unsortedEntities.size())) return nullptr;
-  return drawList.unsortedEntities[static_cast<size_t>(index)].sprite;
 }
 
 void SetEntitySprite(int index, platform::Clip* sprite) {
@@ -54,10 +49,12 @@ void SortOrder() {
   const std::size_t n = list.size();
   if (order.size() > n) order.clear();
   for (std::size_t i = order.size(); i < n; ++i) order.push_back(static_cast<int>(i));
-  const auto before = [](int a, int b) {
-    const auto& entities = drawList.unsortedEntities;
-    const double ka = SortKey(entities[static_cast<std::size_t>(a)]);
-    const double kb = SortKey(entities[static_cast<std::size_t>(b)]);
+  // The keys, read once: the sort compares each entry with its neighbours several times.
+  static std::vector<double> keys;
+  keys.resize(n);
+  for (std::size_t i = 0; i < n; ++i) keys[i] = SortKey(list[i]);
+  const auto before = [&k = keys](int a, int b) {
+    const double ka = k[static_cast<std::size_t>(a)], kb = k[static_cast<std::size_t>(b)];
     return ka < kb || (!(kb < ka) && a < b);
   };
   std::size_t moves = 0;

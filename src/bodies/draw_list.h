@@ -26,10 +26,23 @@ inline DrawList drawList;
 
 // Appends {sprite, whole key} and leaves its index in no_entities, which the caller keeps.
 void LogEntity(platform::Clip* sprite, double displayZ);
-// Writes the key of entry index; an index outside the list is logged and ignored.
-void SetEntityDepth(int index, double displayZ);
+// Says that a caller named an entry outside the list.
+void ReportNoEntry(int index, const char* caller);
+// Writes the key of entry index; an index outside the list is logged and ignored. This and
+// EntitySprite are asked for every limb at every render: inline.
+inline void SetEntityDepth(int index, double displayZ) {
+  auto& list = drawList.unsortedEntities;
+  if (index >= 0 && index < static_cast<int>(list.size())) [[likely]]
+    list[static_cast<std::size_t>(index)].displayZ = displayZ;
+  else
+    ReportNoEntry(index, "SetEntityDepth");
+}
 // The entry's drawable (a replaced sprite takes over its entry); null outside the list.
-platform::Clip* EntitySprite(int index);
+inline platform::Clip* EntitySprite(int index) {
+  const auto& list = drawList.unsortedEntities;
+  if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
+  return list[static_cast<std::size_t>(index)].sprite;
+}
 void SetEntitySprite(int index, platform::Clip* sprite);
 // Stacks the registered drawables at the bottom of their container in key order, moving a
 // drawable only when it is not already at its place. Equal keys keep registration order.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <memory>
 #include <string>
 
@@ -300,11 +301,11 @@ void UpdateCostume(int cyc, int charLocal, int cozLocal, int includeScale) {
   RenderFrame(cyc);
 }
 
-int FindMaterial(int cyc, int limb) {
-  if (!Person(cyc, "FindMaterial") || !ValidLimb(limb)) return kMaterialNone;
-  const int c = players.pChar[static_cast<size_t>(cyc)];
-  const int coz = players.pCostume[static_cast<size_t>(cyc)];
-  auto v = [&](int slot) { return Variant(c, coz, slot); };
+namespace {
+
+// One limb's material from the variants of the look worn, v(slot).
+template <class Variants>
+int MaterialOf(const Variants& v, int limb) {
   const bool right = limb == kRightThigh || limb == kRightShin || limb == kRightShoulder ||
                      limb == kRightForearm || limb == kRightHand;
   auto side = [&](int rightSlot, int leftSlot) { return v(right ? rightSlot : leftSlot); };
@@ -355,6 +356,36 @@ int FindMaterial(int cyc, int limb) {
     }
   }
   return m;
+}
+
+}  // namespace
+
+int FindMaterial(int cyc, int limb) {
+  if (!Person(cyc, "FindMaterial") || !ValidLimb(limb)) return kMaterialNone;
+  const int c = players.pChar[static_cast<size_t>(cyc)];
+  const int coz = players.pCostume[static_cast<size_t>(cyc)];
+  return MaterialOf([&](int slot) { return Variant(c, coz, slot); }, limb);
+}
+
+unsigned FieryLimbs(int cyc) {
+  if (!Person(cyc, "FindMaterial")) return 0;
+  const int c = players.pChar[static_cast<size_t>(cyc)];
+  const int coz = players.pCostume[static_cast<size_t>(cyc)];
+  // Every limb reads several slots, and some the same ones: each is read once.
+  std::array<int, kSlotCount + 1> variants{};
+  if (ValidLook(c, coz)) {
+    const auto& look = roster.charLimb[static_cast<size_t>(c)][static_cast<size_t>(coz)];
+    for (int slot = 1; slot <= kSlotCount; ++slot)
+      variants[static_cast<size_t>(slot)] = ToWhole(look[static_cast<size_t>(slot)]);
+  }
+  auto v = [&](int slot) { return variants[static_cast<size_t>(slot)]; };
+  unsigned fiery = 0;
+  for (int limb = 1; limb <= no_limbs; ++limb) {
+    const bool fire = MaterialOf(v, limb) == kMaterialFire;
+    assert(fire == (FindMaterial(cyc, limb) == kMaterialFire));
+    if (fire) fiery |= 1u << limb;
+  }
+  return fiery;
 }
 
 int Invisible(int cyc) {

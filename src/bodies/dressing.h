@@ -37,6 +37,8 @@ void UpdateCostume(int cyc, int charLocal, int cozLocal, int includeScale);
 void ReplaceLimb(int cyc, int limb, int c, int includeScale);
 // The material of one limb as dressed in the identity worn.
 int FindMaterial(int cyc, int limb);
+// Bit 1 << limb set for each limb whose material is fire: FindMaterial of every limb at once.
+unsigned FieryLimbs(int cyc);
 // 1 when the person is too small to see or every limb is missing or faded out, else 0.
 int Invisible(int cyc);
 // The default eyebrow demeanour of a character from its team: 3 hero, 1 villain, 2 otherwise.

@@ -128,20 +128,8 @@ void StartRow(size_t n) {
 
 }  // namespace
 
-bool PersonInScene(int person) {
-  return person >= 1 && person <= players.no_plays && person < kPlayerRows;
-}
-
-int CharacterOfPerson(int person) {
-  if (person < 0 || person >= kPlayerRows) return 0;
-  const int c = players.pChar[PlayerRow(person)];
-  return c >= 0 && c <= no_chars ? c : 0;
-}
-
-bool ValidPersonRow(int person, const char* caller) {
-  if (person >= 0 && person <= kMaxPlays) return true;
+void ReportNoPersonRow(int person, const char* caller) {
   platform::LogError(std::string(caller) + ": no person " + std::to_string(person));
-  return false;
 }
 
 namespace {

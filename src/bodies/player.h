@@ -226,15 +226,29 @@ static_assert(sizeof(Players) < (1 << 20),
 
 inline Players players;
 
-// True for a person row 0..kMaxPlays; anything else is a caller's mistake and is logged.
-bool ValidPersonRow(int person, const char* caller);
+// Says that a caller asked for a row outside 0..kMaxPlays.
+void ReportNoPersonRow(int person, const char* caller);
+// True for a person row 0..kMaxPlays; anything else is a caller's mistake and is logged. These
+// three are asked for every person many times a tick: inline.
+inline bool ValidPersonRow(int person, const char* caller) {
+  if (person >= 0 && person <= kMaxPlays) [[likely]]
+    return true;
+  ReportNoPersonRow(person, caller);
+  return false;
+}
 
 // The index of a person's row in the tables; the caller has checked the number.
 inline std::size_t PlayerRow(int person) { return static_cast<std::size_t>(person); }
 // A person of the scene (rows 1..no_plays); any other number is no one.
-bool PersonInScene(int person);
+inline bool PersonInScene(int person) {
+  return person >= 1 && person <= players.no_plays && person < kPlayerRows;
+}
 // The roster character a person row plays; 0 when the row holds no valid character.
-int CharacterOfPerson(int person);
+inline int CharacterOfPerson(int person) {
+  if (person < 0 || person >= kPlayerRows) return 0;
+  const int c = players.pChar[PlayerRow(person)];
+  return c >= 0 && c <= no_chars ? c : 0;
+}
 
 // The sting state of a scene item or prop for a person: 0 for any entry never written.
 int ItemSting(int person, int item);

@@ -135,7 +135,8 @@ void UpdateSubClips(int limb, Clip* sprite, int d, int oldD) {
 
 // The fire level one limb step adds: fiery head and body count most, each fiery pair a little.
 double FireStep(int cyc) {
-  auto fire = [&](int limb) { return FindMaterial(cyc, limb) == kMaterialFire; };
+  const unsigned fiery = FieryLimbs(cyc);
+  auto fire = [&](int limb) { return (fiery >> limb & 1u) != 0; };
   double step = 0;
   if (fire(kHead)) step += 0.025;
   if (fire(kBody)) step += 0.025;
@@ -197,32 +198,42 @@ void MeasureReach(int cyc) {
   const double zoom = cam.camZoom != 0 ? cam.camZoom : 1;
   const double at = (cam.camX + P.pX[row]) * zoom;  // the position, in the sprites' space
   double lo = 0, hi = 0;
-  auto reach = [&](const Clip* sprite, double lx, double ly) {
-    const platform::Affine m = platform::LocalAffine(*sprite);
+  auto reach = [&](const platform::Affine& m, double lx, double ly) {
     const double offset = (m.a * lx + m.c * ly + m.tx - at) / zoom;
     lo = std::min(lo, offset);
     hi = std::max(hi, offset);
   };
-  for (int limb = 1; limb <= no_limbs; ++limb)
-    if (const Clip* sprite = P.pLimb[row][static_cast<size_t>(limb)]) reach(sprite, 0, 0);
+  // Each sprite's placing, worked out once for its joint and its ends.
+  platform::Affine placed[no_limbs + 1] = {};
+  for (int limb = 1; limb <= no_limbs; ++limb) {
+    const auto l = static_cast<size_t>(limb);
+    if (const Clip* sprite = P.pLimb[row][l]) {
+      placed[l] = platform::LocalAffine(*sprite);
+      reach(placed[l], 0, 0);
+    }
+  }
   for (const LimbEnd& end : kLimbEnds)
-    if (const Clip* sprite = P.pLimb[row][static_cast<size_t>(end.limb)])
-      reach(sprite, end.x, end.y);
+    if (P.pLimb[row][static_cast<size_t>(end.limb)])
+      reach(placed[static_cast<size_t>(end.limb)], end.x, end.y);
   P.pReachLeft[row] = -lo;
   P.pReachRight[row] = hi;
 }
 
-}  // namespace
-
-int GetFrame(int cyc, int limb) {
-  if (!ValidPersonRow(cyc, "GetFrame") || limb < 1 || limb > no_limbs) return 0;
-  const auto row = static_cast<size_t>(cyc);
+// GetFrame of a checked row and limb.
+int FrameOf(size_t row, int limb) {
   int f = players.pAnimFrame[row];
   const int U = players.pUpperFrame[row], L = players.pLowerFrame[row];
   if (IsLowerBody(limb) && L > 0) f = L;
   if (IsUpperBody(limb) && U > 0) f = U;
   if (const int own = players.pLimbFrame[row][static_cast<size_t>(limb)]; own > 0) f = own;
   return f;
+}
+
+}  // namespace
+
+int GetFrame(int cyc, int limb) {
+  if (!ValidPersonRow(cyc, "GetFrame") || limb < 1 || limb > no_limbs) return 0;
+  return FrameOf(static_cast<size_t>(cyc), limb);
 }
 
 void UpdateAccessoryFrame(Clip* entity, int parentFrame, int accessory, int spacing) {
@@ -292,7 +303,7 @@ void RenderFrame(int cyc) {
         if (sprite) sprite->SetAlpha(std::min(alpha, 1.0));
       }
 
-      const int f = GetFrame(cyc, limb);
+      const int f = FrameOf(row, limb);
       P.pLimbLastAnimFrame[row][l] = f;
       const LimbPose pose = PoseOf(f, limb);
 

@@ -16,8 +16,13 @@ static_assert(sizeof(StepTrace) < 1 << 20, "reset on the stack: keep it small");
 
 inline StepTrace stepTrace;
 
-inline void TraceStep(const char* name, int person) {
-  if (!stepTrace.on) return;
+[[gnu::noinline]] inline void RecordStep(const char* name, int person) {
   stepTrace.steps.push_back(std::string(name) + " " + std::to_string(person));
   if (stepTrace.onStep) stepTrace.onStep(name, person);
+}
+
+// Asked by every sub-step of every person: only the test of the switch is inline.
+inline void TraceStep(const char* name, int person) {
+  if (stepTrace.on) [[unlikely]]
+    RecordStep(name, person);
 }

@@ -168,7 +168,7 @@ void ByChance(int cyc, int c) {
   if (P.pCostume[n] == kCivilian) {
     if (fuel <= kFuelToRisk) return;
     int chance = kCivilianOdds - fuel;
-    if (CombatStatus(cyc) > 0 || riled) chance /= 4;
+    if (FightsAnyone(cyc) || riled) chance /= 4;
     if (offScreen) chance /= 2;
     if (wild) chance /= 4;
     if (UnmaskMission(c) && chance > kMissionOdds) chance = kMissionOdds;
@@ -179,7 +179,7 @@ void ByChance(int cyc, int c) {
   if (riled) chance *= 2;
   if (offScreen) chance /= 2;
   if (wild) chance /= 2;
-  if (CombatStatus(cyc) > 0) chance *= 10;
+  if (FightsAnyone(cyc)) chance *= 10;
   if (UnmaskMission(c) && chance > kMissionOdds) chance = kMissionOdds;
   if (Rnd(0, chance) == 0) Start(cyc, c, -1);
 }

@@ -60,13 +60,6 @@ bool ValidCharacterRow(int c, const char* caller) {
   return false;
 }
 
-namespace {
-std::uint64_t g_relationshipEdits = 0;
-}  // namespace
-
-void NoteRelationshipEdit() { ++g_relationshipEdits; }
-std::uint64_t RelationshipEdits() { return g_relationshipEdits; }
-
 void ResetCharacter(int char_) {
   if (!ValidCharacterRow(char_, "ResetCharacter")) return;
   Roster& r = roster;
@@ -119,7 +112,6 @@ void ResetCharacter(int char_) {
     row[0] = kAbsent;
     for (int other = 1; other <= no_chars; ++other) row[Row(other)] = 0;
   }
-  NoteRelationshipEdit();
   r.charAttacker[c] = 0;
   r.charPromo[c] = 0;
   r.charPromoVariable[c] = 0;

@@ -8,7 +8,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <functional>
 #include <limits>
 #include <string>
@@ -254,11 +253,6 @@ inline RosterServices rosterServices;
 
 // True for 0..no_chars; anything else is a caller's mistake and is logged.
 bool ValidCharacterRow(int c, const char* caller);
-
-// Every write of charRelationship says so here (a whole roster loaded or reset outside a tick
-// may not), so that what is read from the codes can be kept until the count moves.
-void NoteRelationshipEdit();
-std::uint64_t RelationshipEdits();
 
 // A fresh state of place and condition; looks, stats, arsenal, team and links stay.
 void ResetCharacter(int char_);

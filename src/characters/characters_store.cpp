@@ -296,7 +296,6 @@ void LoadDeviceChars() {
     const platform::StoreValue* table = store.GetTable(key.name);
     for (int c = 1; c <= no_chars; ++c) ReadCharacter(key, table, c);
   }
-  NoteRelationshipEdit();
   if (scr.screenAgenda != kAgendaRestoreSnapshot) gam.loadedDeviceChars = 1;
 }
 

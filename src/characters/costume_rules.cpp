@@ -191,12 +191,6 @@ double Drawn(double value) { return std::isfinite(value) ? value : 1; }
 
 }  // namespace
 
-int CostumeVariant(int char_, int coz, int slot) {
-  assert(char_ >= 0 && char_ <= no_chars && coz >= 0 && coz <= kSuper && slot >= 1 &&
-         slot <= kSlotCount && "check the slot with ValidCostumeSlot first");
-  return ToWhole(roster.charLimb[Row(char_)][Row(coz)][Row(slot)]);
-}
-
 void SetCostumeVariant(int char_, int coz, int slot, int variant) {
   assert(char_ >= 0 && char_ <= no_chars && coz >= 0 && coz <= kSuper && slot >= 1 &&
          slot <= kSlotCount && "check the slot with ValidCostumeSlot first");

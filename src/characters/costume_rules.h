@@ -5,7 +5,11 @@
 // for the scratch colour that GetConsistentSkinTone and GenerateCostumeColour leave behind.
 #pragma once
 
+#include <cassert>
+#include <cstddef>
+
 #include "characters/character_record.h"
+#include "core/whole_number.h"
 
 // A tint: red, green and blue multipliers, 1 = as drawn.
 struct ScratchColour {
@@ -19,7 +23,12 @@ inline ScratchColour scratch;
 
 // --- Small accessors of one costume slot (the character, identity 0-2 and slot 1-32 must be
 // valid; the public rules below check them first).
-int CostumeVariant(int char_, int coz, int slot);
+inline int CostumeVariant(int char_, int coz, int slot) {
+  assert(char_ >= 0 && char_ <= no_chars && coz >= 0 && coz <= kSuper && slot >= 1 &&
+         slot <= kSlotCount && "check the slot with ValidCostumeSlot first");
+  const auto c = static_cast<std::size_t>(char_), i = static_cast<std::size_t>(coz);
+  return ToWhole(roster.charLimb[c][i][static_cast<std::size_t>(slot)]);
+}
 void SetCostumeVariant(int char_, int coz, int slot, int variant);
 ScratchColour CostumeTint(int char_, int coz, int slot);
 void SetCostumeTint(int char_, int coz, int slot, ScratchColour tint);

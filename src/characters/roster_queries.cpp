@@ -26,7 +26,6 @@ void Tie(int a, int b, double level) {
   roster.charRelationship[Row(b)][Row(a)] = level;
   roster.charKnowledge[Row(a)][Row(b)] = 1;
   roster.charKnowledge[Row(b)][Row(a)] = 1;
-  NoteRelationshipEdit();
 }
 
 // Names the other in a link that names nobody yet, on both sides.
@@ -126,7 +125,6 @@ void RemoveRelationships(int char_) {
     r.charRelationship[c][Row(v)] = 0;
     r.charRelationship[Row(v)][c] = 0;
   }
-  NoteRelationshipEdit();
   for (std::vector<double>* link : {&r.charPartner, &r.charLover, &r.charFriend, &r.charEnemy}) {
     const int other = ToWhole((*link)[c]);
     if (other == 0) continue;

@@ -98,7 +98,8 @@ void FindGroundImpacts(int striker, double impactX, double, double painLevel, do
   for (int v = 1; v <= last; ++v) {
     if (p.pSting[s] <= 0) return;
     if (pick > 0 && (pick == p.pFoc[s] || pick == p.pAnger[s])) break;
-    if (!MayStrike(striker, v) || !InLine(striker, v, tolerance) || RisingImmunity(v) != 0)
+    // In line first: that is cheaper to see than who may be struck.
+    if (!InLine(striker, v, tolerance) || !MayStrike(striker, v) || RisingImmunity(v) != 0)
       continue;
     const int hitClass = GroundHitClass(striker, v);
     const bool contact = hitClass == 3 || hitClass == 4 || (hitClass == 2 && !grab);

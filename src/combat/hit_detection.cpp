@@ -355,12 +355,12 @@ void FindImpacts(int striker, int direction, double reach, double height, double
   const int last = std::min(p.no_plays, kMaxPlays);
   for (int v = 1; v <= last; ++v) {
     if (b.victim > 0 && (b.victim == p.pFoc[s] || b.victim == p.pAnger[s])) break;
-    if (!Considered(striker, v)) continue;
+    // Out of reach first: most are, and that is cheaper to see than who may be struck.
     const double dx = p.pX[PlayerRow(v)] - x;
     const double distance = std::abs(dx);
     const bool ahead = b.facing > 0 ? dx > 0 : dx < 0;
     const bool inDirection = distance <= 5 || (direction == 1 ? ahead : !ahead);
-    if (!inDirection || distance >= b.reach) continue;
+    if (!inDirection || distance >= b.reach || !Considered(striker, v)) continue;
     const int hitClass = ScanHitClass(striker, v);
     const int contact = ContactOf(striker, v, hitClass, height);
     if (contact == 0 || !InLine(striker, v, tolerance)) continue;

@@ -133,7 +133,7 @@ void Provoke(int hitter, int victim) {
   const int victimChar = p.pChar[n], hitterChar = p.pChar[h];
   const int third = p.pAnger[n];
   if (byUser && InRows(third) && third != hitter && p.pAnger[PlayerRow(third)] == victim &&
-      CombatStatus(hitter) == 0)
+      !FightsAnyone(hitter))
     RiskPromo(victimChar, 121, p.pChar[PlayerRow(third)], 5);
   p.pAttacker[n] = hitter;
   const int tie = GetRelationship(victimChar, hitterChar, p.pCostume[h]);

@@ -35,7 +35,7 @@ int Rel(int a, int b) {
 
 bool Likes(int a, int b) { return Rel(a, b) > 0; }
 bool Mates(int a, int b) { return TeamMates(a, b) == 1; }
-bool InCombat(int person) { return CombatStatus(person) > 0; }
+bool InCombat(int person) { return FightsAnyone(person); }
 
 // A focus of 0 counts as not hated.
 bool FocusNotHated(int w) {

@@ -238,7 +238,7 @@ void Relaxing(int person, size_t n) {
   auto& p = players;
   const int anim = p.pAnim[n];
   if (p.pControl[n] != 0 || !(anim == 0 || anim == 10 || anim == 96)) return;
-  if (p.pAgenda[n] != 0 || CombatStatus(person) != 0) return;
+  if (p.pAgenda[n] != 0 || FightsAnyone(person)) return;
   if (Rnd(0, 5000) == 0) ChangeAnim(person, 109);
 }
 

@@ -178,7 +178,7 @@ int SeatCount() {
 void ChooseSeat(int cyc) {
   auto& P = players;
   const size_t n = PlayerRow(cyc);
-  if (!(SeatCount() > 4 && Rnd(0, 100) == 0 && CombatStatus(cyc) == 0 && P.pSeat[n] == 0 &&
+  if (!(SeatCount() > 4 && Rnd(0, 100) == 0 && !FightsAnyone(cyc) && P.pSeat[n] == 0 &&
         P.pAgenda[n] != 2 && Rnd(0, 25) == 0))
     return;
   for (int tries = 0; tries < 100; ++tries) {

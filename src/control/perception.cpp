@@ -155,10 +155,7 @@ int LawEnforcer(int cyc, int v) {
   return super || powerless ? 1 : 0;
 }
 
-bool PerceivedPerson(int person, const char* caller) {
-  if (PersonInScene(person)) return true;
-  if (person != 0)
-    platform::LogError(std::string(caller) + ": no person " + std::to_string(person) +
-                       " in the scene");
-  return false;
+void ReportNotPerceived(int person, const char* caller) {
+  platform::LogError(std::string(caller) + ": no person " + std::to_string(person) +
+                     " in the scene");
 }

@@ -3,6 +3,7 @@
 // besides random draws; the alerts that act on what is seen are in alerts.h.
 #pragma once
 
+#include "bodies/player.h"
 #include "control/alerts.h"
 
 // 1 when the person may look around and change its focus: not in a standing or ground move,
@@ -27,6 +28,13 @@ int FindCrime(int cyc, int v, int promos);
 // 1 when cyc is a hero who would stop v: not fond of v, not v's team-mate, and in its super
 // identity or without powers.
 int LawEnforcer(int cyc, int v);
+// Says that a caller asked about a number outside the scene.
+void ReportNotPerceived(int person, const char* caller);
 // A person of the scene. 0 means "none" and is quiet; any other number outside the scene is a
-// caller's mistake and is logged.
-bool PerceivedPerson(int person, const char* caller);
+// caller's mistake and is logged. Inline: asked of every pair of persons.
+inline bool PerceivedPerson(int person, const char* caller) {
+  if (PersonInScene(person)) [[likely]]
+    return true;
+  if (person != 0) ReportNotPerceived(person, caller);
+  return false;
+}

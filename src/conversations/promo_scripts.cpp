@@ -390,10 +390,8 @@ void Consequence(const PromoConsequence& c, bool logged = true) {
       Hate(c.a, c.b);
       break;
     case PromoEffect::kOwnFeeling:
-      if (RoleChar(c.a) > 0 && RoleChar(c.b) > 0) {
+      if (RoleChar(c.a) > 0 && RoleChar(c.b) > 0)
         roster.charRelationship[Row(RoleChar(c.a))][Row(RoleChar(c.b))] = c.value;
-        NoteRelationshipEdit();
-      }
       break;
     case PromoEffect::kAngerAt:
       // Orders to someone who is not here lapse; an order at someone not here calms.

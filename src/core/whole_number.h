@@ -9,6 +9,10 @@
 constexpr double kTwoTo32 = 4294967296.0;
 
 inline int ToWhole(double value) {
+  // Almost every value fits, and then the cast alone truncates toward zero as trunc does.
+  // NaN fails both tests.
+  if (value > -2147483649.0 && value < 2147483648.0) [[likely]]
+    return static_cast<int>(value);
   if (!std::isfinite(value)) return 0;
   double t = std::trunc(value);
   if (t >= -2147483648.0 && t <= 2147483647.0) return static_cast<int>(t);

@@ -544,7 +544,6 @@ void RestoreStoryBaseline() {
   if (!rosterScreens.baseline) return;
   const StoryBaseline& b = *rosterScreens.baseline;
   roster = b.roster;
-  NoteRelationshipEdit();
   // Only the story's fields: versions, boot counts and load flags belong to the run.
   gam.gamActive = b.gam.gamActive;
   gam.gamChar = b.gam.gamChar;

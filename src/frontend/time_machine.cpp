@@ -72,7 +72,6 @@ void MirrorFeelings(int user) {
     mine = std::isnan(theirs) ? theirs
                               : StoredFeeling(FeelingLevel(theirs), roster.charCostume[Row(v)]);
   }
-  NoteRelationshipEdit();
 }
 
 // A snapshot is there to bring back once its Progress and Characters copies hold a recording.

@@ -72,9 +72,12 @@ void FindPeople(int s, int accuracy, Impact& at) {
   for (int v = 1; v <= P.no_plays; ++v) {
     const auto n = Row(v);
     if (v == shooter || P.pActive[n] <= 0) continue;
+    // A team-mate's band is narrower, never wider: one outside the whole band is missed.
+    const double off = std::abs(B.bulletZ[i] - P.pGround[n]);
+    if (!(off < accuracy)) continue;
     int band = accuracy;
     if (PersonInScene(shooter) && TeamMates(shooter, v) > 0) band = ToWhole(band / 2.0);
-    if (!(std::abs(B.bulletZ[i] - P.pGround[n]) < band)) continue;
+    if (!(off < band)) continue;
     if (!(at.y > ShotHeadHeight(v) - 0.25 * P.pScale[n] && at.y <= P.pY[n])) continue;
     if (OnScreen(P.pX[n], P.pY[n], 100) == 0 || RisingImmunity(v) != 0) continue;
     int hitClass = AttackViable(v);

@@ -91,7 +91,6 @@ void EaseToEnmity(int a, int b) {
   for (double* level :
        {&roster.charRelationship[Row(a)][Row(b)], &roster.charRelationship[Row(b)][Row(a)]})
     while (*level <= kGrudge) *level += 10;
-  NoteRelationshipEdit();
 }
 
 // Without a winner the loser's wars are lifted; returns the last character (in roster order)
@@ -106,7 +105,6 @@ int LiftWars(int c) {
     if (back <= kAtWar) back += 20, lifted = true;
     if (lifted) last = o;
   }
-  NoteRelationshipEdit();
   return last;
 }
 

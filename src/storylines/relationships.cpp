@@ -152,39 +152,6 @@ void CalmPersons(int a, int b, int level) {
 
 }  // namespace
 
-int GetRelationship(int char_, int v, int coz) {
-  if (char_ < 0 || char_ > no_chars || v < 0 || v > no_chars) return 0;
-  const int s = StoredLevel(char_, v);
-  if (roster.charKnowledge[Row(char_)][Row(v)] > 0) {
-    switch (s) {
-      case -22:
-      case -21:
-        return kAtWar;
-      case -12:
-      case -11:
-        return kGrudge;
-      case -2:
-      case -1:
-        return kEnemy;
-      case 1:
-      case 2:
-        return kFriend;
-      case 11:
-      case 12:
-        return kLover;
-      default:
-        return kNeutral;
-    }
-  }
-  if (coz != 1 && coz != 2) return kNeutral;
-  if (s == -(20 + coz)) return kAtWar;
-  if (s == -(10 + coz)) return kGrudge;
-  if (s == -coz) return kEnemy;
-  if (s == coz) return kFriend;
-  if (s == 10 + coz) return kLover;
-  return kNeutral;
-}
-
 int TeamMates(int cyc, int v) {
   const int a = CharacterOfPerson(cyc), b = CharacterOfPerson(v);
   if (!IsChar(a) || !IsChar(b) || cyc < 1 || v < 1 || cyc > kMaxPlays || v > kMaxPlays) return 0;
@@ -203,7 +170,6 @@ void ChangeRelationship(int char_, int v, int newRelationship) {
   if (Applies(StoredLevel(char_, v), level)) {
     Stored(char_, v) = Tied(level, v);
     Stored(v, char_) = Tied(level, char_);
-    NoteRelationshipEdit();
   }
   UpdatePointers(char_, v, level);
   if (level == kLover && OnGameScreen()) TellTheUser(char_, v);
@@ -233,7 +199,6 @@ void JoinTeam(int char_, int team) {
       }
       if (Stored(char_, v) <= kAtWar) Stored(char_, v) += 20;
       if (Stored(v, char_) <= kAtWar) Stored(v, char_) += 20;
-      NoteRelationshipEdit();
     } else if (theirs == oldTeam && oldTeam > 0) {
       const int r = Rnd(0, 2);
       if (r == 0) ChangeRelationship(v, char_, kNeutral);

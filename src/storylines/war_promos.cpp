@@ -292,7 +292,7 @@ void JoinWarByChange(int cyc) {
   const int team = TeamOf(cyc);
   if (team == kNoTeam || players.pController[Row(cyc)] != 0) return;
   if (team != RulingTeam() && team != TeamOfChar(Threat())) return;
-  if (CombatStatus(cyc) != 0) return;
+  if (FightsAnyone(cyc)) return;
   int enemy = JoinWar(cyc);
   int ally = FindAlly(cyc, 0);
   const int user = players.matchPlayer;

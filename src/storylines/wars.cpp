@@ -135,7 +135,7 @@ void DefectOrDesert(int cyc) {
   const int team = TeamOf(cyc);
   if (team <= 0 || teams.teamRival[Row(team)] <= 0) return;
   if (Rnd(0, 100000) != 0) return;
-  if (CombatStatus(cyc) <= 0 || teams.teamCount[Row(team)] <= 1) return;
+  if (!FightsAnyone(cyc) || teams.teamCount[Row(team)] <= 1) return;
   const int ally = FindAlly(cyc, 0);
   if (ally == 0) return;
   TriggerPromo(cyc, ally, Rnd(0, 2) == 0 ? kDesertion : kDefection);
@@ -249,7 +249,7 @@ void SplitIntoTeams(int captainA, int captainB) {
   for (int p = 1; p <= P.no_plays; ++p) {
     if (p == captainA || p == captainB || !Present(p)) continue;
     const std::size_t n = Row(p);
-    if (CombatStatus(p) > 0) {
+    if (FightsAnyone(p)) {
       int leader = 0;
       if (TeamOf(p) == teamA) leader = captainA;
       if (TeamOf(p) == teamB) leader = captainB;
@@ -266,7 +266,7 @@ void SplitIntoTeams(int captainA, int captainB) {
 void WageWar() {
   auto& P = players;
   for (int p = 1; p <= P.no_plays; ++p) {
-    if (CombatStatus(p) <= 0) continue;
+    if (!FightsAnyone(p)) continue;
     const int c = CharOf(p);
     int target = 0;
     for (int k = 0; k < 100; ++k) {
@@ -282,24 +282,6 @@ void WageWar() {
 
 namespace {
 
-// CombatStatus is asked of every person several times a tick and reads every other person each
-// time; the war codes behind its answer seldom change. While the persons step holds them, which
-// person holds a war code toward which is read once into a table, and only the pairs it marks
-// are tested, from the top; everything else in the test (presence, life, teams, costumes, the
-// levels themselves) is read as it stands. A relationship write or a change of who plays whom
-// makes the table afresh.
-struct WarPairs {
-  int holds = 0;
-  bool made = false;
-  std::uint64_t edits = 0;          // RelationshipEdits() when made
-  int plays = 0;                    // no_plays when made
-  std::vector<int> chars;           // pChar of persons 1..plays when made
-  std::vector<int> charOf;          // CharOf of persons 0..plays, scratch of the making
-  std::size_t side = 0;             // persons read + 1
-  std::vector<std::uint8_t> coded;  // [p][v]: p's code toward v is a war code
-};
-WarPairs g_warPairs;
-
 // Whether a stored code is a war code: GetRelationship gives -21 for it in some identity (and
 // for no other code in any). Read whole as GetRelationship reads it, without the conversion for
 // the usual codes.
@@ -307,43 +289,6 @@ bool WarCode(double stored) {
   if (stored > -2147483649.0 && stored < 2147483648.0) return stored > -23 && stored <= -21;
   const int s = ToWhole(stored);
   return s == kAtWar || s == kAtWar - 1;
-}
-
-int PersonsRead() { return std::min(players.no_plays, kMaxPlays); }
-
-bool PairsCurrent() {
-  const WarPairs& w = g_warPairs;
-  if (!w.made || w.edits != RelationshipEdits() || w.plays != players.no_plays) return false;
-  return std::equal(w.chars.begin(), w.chars.end(), players.pChar.begin() + 1);
-}
-
-void MakePairs() {
-  WarPairs& w = g_warPairs;
-  const int n = PersonsRead();
-  w.plays = players.no_plays;
-  w.edits = RelationshipEdits();
-  w.chars.assign(players.pChar.begin() + 1, players.pChar.begin() + 1 + std::max(n, 0));
-  std::vector<int>& chars = w.charOf;
-  chars.assign(Row(std::max(n, 0) + 1), 0);
-  for (int p = 1; p <= n; ++p) chars[Row(p)] = CharOf(p);
-  // Each person's codes toward the others, read along its character's row; a pair is one when
-  // either direction holds a war code.
-  const std::size_t side = Row(std::max(n, 0) + 1);
-  std::vector<std::uint8_t>& coded = w.coded;
-  coded.assign(side * side, 0);
-  for (int p = 1; p <= n; ++p) {
-    const auto& codes = roster.charRelationship[Row(chars[Row(p)])];
-    std::uint8_t* toward = &coded[Row(p) * side];
-    bool odd = false;  // a code beyond whole numbers' range (or not a number) is read whole
-    for (int v = 1; v <= n; ++v) {
-      const double s = codes[Row(chars[Row(v)])];
-      toward[v] = static_cast<std::uint8_t>((s <= -21) & (s > -23));
-      odd |= !(std::abs(s) < 2147483648.0);
-    }
-    for (int v = 1; odd && v <= n; ++v) toward[v] = WarCode(codes[Row(chars[Row(v)])]) ? 1 : 0;
-  }
-  w.side = side;
-  w.made = true;
 }
 
 // cyc's fighting partner v in CombatStatus's terms, or false.
@@ -356,39 +301,69 @@ bool AtWarWith(int cyc, int c, int team, int v) {
 }
 
 // The last in number order is the first found from the top.
-int EveryFoe(int cyc, int c, int team) {
+[[maybe_unused]] int EveryFoe(int cyc, int c, int team) {
   for (int v = players.no_plays; v >= 1; --v)
     if (AtWarWith(cyc, c, team, v)) return v;
   return 0;
 }
 
-int HeldFoe(int cyc, int c, int team) {
-  if (!PairsCurrent()) MakePairs();
-  const WarPairs& w = g_warPairs;
-  const std::uint8_t* mine = &w.coded[Row(cyc) * w.side];
-  for (int v = PersonsRead(); v >= 1; --v)
-    if ((mine[v] | w.coded[Row(v) * w.side + Row(cyc)]) && AtWarWith(cyc, c, team, v)) return v;
+// Whether a code can be a war code at all: one at -21 or below, or one beyond whole numbers'
+// range (which wraps). Most codes fail both tests at once.
+bool MaybeWar(double stored) { return stored <= -21 || stored >= 2147483648.0; }
+
+// Whether cyc (of character c and team) fights v, as EveryFoe tests it: only where a war code
+// stands between the two characters one way or the other, which the levels need, is the pair
+// tested whole.
+bool Fights(int cyc, int c, int team, int v) {
+  const auto& codes = roster.charRelationship;
+  const int vc = CharacterOfPerson(v);
+  const double there = codes[Row(c)][Row(vc)], back = codes[Row(vc)][Row(c)];
+  const bool coded = (MaybeWar(there) && WarCode(there)) || (MaybeWar(back) && WarCode(back));
+  return coded && AtWarWith(cyc, c, team, v);
+}
+
+// EveryFoe, asked of every person several times a tick. Past kMaxPlays nobody is present.
+int CodedFoe(int cyc, int c, int team) {
+  for (int v = std::min(players.no_plays, kMaxPlays); v >= 1; --v)
+    if (Fights(cyc, c, team, v)) return v;
   return 0;
 }
 
+// Whether cyc may fight anyone here; its character and team in c and team.
+bool MayFight(int cyc, int& c, int& team) {
+  if (!Present(cyc) || !Alive(cyc)) return false;
+  if (!WarHere() && gam.gamMode != 0) return false;
+  c = CharOf(cyc);
+  team = TeamOfChar(c);
+  return true;
+}
+
+// The foe each person was last found to fight: whether it fights anyone is asked far more often
+// than whom, and the same foe usually answers again at once.
+std::vector<int> g_lastFoe(kPlayerRows, 0);
+
 }  // namespace
 
-WarPairsHeld::WarPairsHeld() {
-  // Made afresh at every hold: writes between ticks need not say so.
-  if (g_warPairs.holds++ == 0) g_warPairs.made = false;
-}
-WarPairsHeld::~WarPairsHeld() { --g_warPairs.holds; }
+WarPairsHeld::WarPairsHeld() = default;
+WarPairsHeld::~WarPairsHeld() = default;
 
 int CombatStatus(int cyc) {
-  if (!Present(cyc) || !Alive(cyc)) return 0;
-  if (!WarHere() && gam.gamMode != 0) return 0;
-  const int c = CharOf(cyc);
-  const int team = TeamOfChar(c);
-  if (g_warPairs.holds == 0) return EveryFoe(cyc, c, team);
-  const int foe = HeldFoe(cyc, c, team);
-  assert(foe == EveryFoe(cyc, c, team) &&
-         "a relationship write skipped NoteRelationshipEdit: the war pairs went stale");
+  int c = 0, team = 0;
+  if (!MayFight(cyc, c, team)) return 0;
+  const int foe = CodedFoe(cyc, c, team);
+  assert(foe == EveryFoe(cyc, c, team) && "a level of -21 stands on a code WarCode misses");
   return foe;
+}
+
+bool FightsAnyone(int cyc) {
+  int c = 0, team = 0;
+  if (!MayFight(cyc, c, team)) return false;
+  int& last = g_lastFoe[Row(cyc)];
+  const bool again =
+      last >= 1 && last <= std::min(players.no_plays, kMaxPlays) && Fights(cyc, c, team, last);
+  if (!again) last = CodedFoe(cyc, c, team);
+  assert((last > 0) == (EveryFoe(cyc, c, team) > 0) && "FightsAnyone differs from CombatStatus");
+  return last > 0;
 }
 
 int CountCombatants(int team) {
@@ -396,7 +371,7 @@ int CountCombatants(int team) {
   int count = 0;
   for (int v = 1; v <= players.no_plays; ++v) {
     if (!Present(v) || !Alive(v)) continue;
-    if (team == -1 || (TeamOf(v) == team && CombatStatus(v) > 0)) ++count;
+    if (team == -1 || (TeamOf(v) == team && FightsAnyone(v))) ++count;
   }
   if (team >= 0) teams.teamCount[Row(team)] = count;
   return count;
@@ -475,7 +450,6 @@ void LeaveWar(int cyc) {
     if (there <= kAtWar) there += 20;
     if (back <= kAtWar) back += 20;
   }
-  NoteRelationshipEdit();
 }
 
 void ResumeWar() {

@@ -25,9 +25,11 @@ void WageWar();
 // The highest-numbered present person fighting cyc in this district's war (or in a fight
 // scene), 0 none.
 int CombatStatus(int cyc);
-// While one lives (the persons step of a tick), CombatStatus finds the pairs of persons between
-// whom a war code stands once and tests only those, until a relationship write
-// (NoteRelationshipEdit) or a change of who plays whom; the answers are the same.
+// CombatStatus(cyc) > 0, found sooner: any foe answers, the last one found first.
+bool FightsAnyone(int cyc);
+// Held by the persons step, in which every person asks CombatStatus of every other several
+// times. CombatStatus answers the same held or not: it tests a pair whole only where a war code
+// stands between the two characters, read as it stands.
 class WarPairsHeld {
  public:
   WarPairsHeld();

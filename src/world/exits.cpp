@@ -112,7 +112,7 @@ void TakeDoor(int cyc, int v) {
     }
   }
   if (go > 0 && here >= 0 && here <= no_locations && locations.mapThreat[Row(here)] > 0 &&
-      CombatStatus(cyc) > 0 && Invisible(cyc) == 0) {
+      FightsAnyone(cyc) && Invisible(cyc) == 0) {
     const int witness = NearestWitness(cyc);
     if (witness > 0) {
       TriggerPromo(witness, cyc,

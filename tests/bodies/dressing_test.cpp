@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "bodies/draw_list.h"
 #include "bodies/player.h"
@@ -140,6 +142,32 @@ TEST_F(DressingTest, MaterialsOfLimbs) {
     EXPECT_EQ(FindMaterial(kPerson, c.limb), c.material)
         << "limb " << c.limb << " " << c.variantA << "/" << c.variantB;
   }
+}
+
+// Every limb's fire at once is every limb's FindMaterial: the fiery pieces of every limb, one
+// beaten by a blade on the same hand, and the other side's pieces.
+TEST_F(DressingTest, FieryLimbsAreTheLimbsOfFireMaterial) {
+  const std::vector<std::vector<std::pair<int, int>>> looks = {
+      {},
+      {{kSlotHeadwear2, 57},
+       {kSlotBodyAccessoryA, 41},
+       {kSlotHipPattern, 16},
+       {kSlotLeftShorts, 17},
+       {kSlotRightFootwear, 8},
+       {kSlotLeftSleeve, 11},
+       {kSlotRightWristband, 13},
+       {kSlotLeftGlove, 4}},
+      {{kSlotHairstyle, 78}, {kSlotRightGlove, 4}, {kRightHand, 6}, {kSlotLeftGlove, 4}},
+  };
+  for (const auto& look : looks) {
+    SetUp();
+    for (const auto& [slot, variant] : look) SetCostumeVariant(kChar, kCivilian, slot, variant);
+    const unsigned fiery = FieryLimbs(kPerson);
+    for (int limb = 1; limb <= no_limbs; ++limb)
+      EXPECT_EQ((fiery >> limb & 1u) != 0, FindMaterial(kPerson, limb) == kMaterialFire)
+          << "limb " << limb << " of look " << look.size();
+  }
+  EXPECT_EQ(FieryLimbs(kPerson), (1u << kHead) | (1u << kLeftHand)) << "the last look";
 }
 
 TEST_F(DressingTest, ScaleFollowsTheScreen) {

@@ -142,6 +142,33 @@ TEST_F(WarTest, HeldWarPairsAnswerAsEveryPersonRead) {
       << "the changes never made a war";
 }
 
+// Whether a person fights anyone answers as CombatStatus does when the foe it found last goes:
+// it leaves, makes peace, changes sides or its row is no longer in the scene.
+TEST_F(WarTest, FightsAnyoneAnswersAsCombatStatusWhenTheLastFoeGoes) {
+  const std::vector<std::function<void()>> changes = {
+      [] { DeclareWar(1, 3); },
+      [] { players.pActive[4] = 1; },  // the highest foe of 1 and 2 leaves
+      [] { players.pActive[4] = 100; },
+      [] { LeaveWar(21); },
+      [] { JoinTeam(20, 1); },  // the other captain changes sides
+      [] { DeclareWar(1, 4); },
+      [] { players.no_plays = 3; },  // the foe's row leaves the scene
+      [] { players.no_plays = 6; },
+      [] { players.pDead[1] = 1; },
+  };
+  int fighting = 0;
+  for (const auto& change : changes) {
+    change();
+    for (int round = 0; round < 2; ++round) {
+      for (int p = 1; p <= 6; ++p) {
+        EXPECT_EQ(FightsAnyone(p), CombatStatus(p) > 0) << "P" << p;
+        fighting += FightsAnyone(p) ? 1 : 0;
+      }
+    }
+  }
+  EXPECT_GT(fighting, 0) << "the changes never made a war";
+}
+
 TEST_F(WarTest, WarViableAndCells) {
   EXPECT_EQ(WarViable(2, 10), 1);
   EXPECT_EQ(WarViable(3, 10), 0);
