@@ -1,10 +1,14 @@
 #include "bodies/puppet_renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <numbers>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "bodies/draw_list.h"
 #include "bodies/dressing.h"
@@ -50,6 +54,26 @@ inline LimbPose PoseOf(int f, int limb) {
 size_t BindColumn(int drawing) { return static_cast<size_t>(std::clamp(drawing, 1, 3)); }
 
 double Rad(double degrees) { return degrees * std::numbers::pi / 180.0; }
+
+// The way from a limb's parent joint to the limb's own, kept per person and limb: it moves only
+// when the parent turns, and posing runs more than once a tick. Bit for bit the same angle gives
+// the same cosine and sine.
+struct BindTurn {
+  double angle = std::numeric_limits<double>::quiet_NaN();
+  double cos = 1, sin = 0;
+};
+std::vector<std::array<BindTurn, no_limbs + 1>> g_bindTurns;
+
+const BindTurn& BindDirection(size_t row, size_t limb, double angle) {
+  if (row >= g_bindTurns.size()) g_bindTurns.resize(row + 1);
+  BindTurn& t = g_bindTurns[row][limb];
+  if (std::memcmp(&t.angle, &angle, sizeof angle) != 0) {
+    t.cos = std::cos(Rad(angle - 90));
+    t.sin = std::sin(Rad(angle - 90));
+    t.angle = angle;
+  }
+  return t;
+}
 
 int Variant(int char_, int coz, int slot) {
   if (char_ < 0 || char_ > no_chars || coz < 0 || coz > kSuper) return 0;
@@ -348,8 +372,9 @@ void RenderFrame(int cyc) {
         double angle = spec.limbBindAngle[column] * dir;
         if (parent.d < 0) angle = -angle;
         angle += rot[pp];
-        double dx = std::cos(Rad(angle - 90)) * distance;
-        double dy = std::sin(Rad(angle - 90)) * distance;
+        const BindTurn& turn = BindDirection(row, l, angle);
+        double dx = turn.cos * distance;
+        double dy = turn.sin * distance;
         const double k = scale / 100.0 * P.pLimbS[row][pp] / 100 * zoom;
         dx *= k;
         dy *= k;
