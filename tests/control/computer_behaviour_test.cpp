@@ -8,6 +8,7 @@
 #include "control/control_test_support.h"
 #include "conversations/promo.h"
 #include "conversations/promo_queue.h"
+#include "core/random.h"
 #include "core/whole_number.h"
 #include "objects/item_types.h"
 #include "objects/prop_handling.h"
@@ -333,6 +334,35 @@ TEST_F(ComputerBehaviourTest, CarriedItemBringsAnOffFloorTargetBack) {
   EXPECT_LE(p.pTY[1], arena.arenaHeight);
   EXPECT_EQ(p.pAgenda[1], 0);
   EXPECT_EQ(p.pOldAgenda[1], 0);  // so the wander step keeps this target
+}
+
+// A computer person at ease in a room of more than four folding chairs thinks of a seat when
+// Rnd(0, 100) and then Rnd(0, 25) both draw 0: with their ends at half weight, one choice in 200
+// times one in 50. Read as one in 101 times one in 26 it would come about four times as often.
+TEST_F(ComputerBehaviourTest, ASeatIsThoughtOfOnceInTenThousandChoices) {
+  MakePersons(1);
+  auto& p = players;
+  sceneObjects.no_items = 5;
+  for (size_t i = 1; i <= 5; ++i) {
+    items.iType[i] = kFoldChair;
+    items.iX[i] = 100 * static_cast<int>(i);
+    items.iGround[i] = 320;
+  }
+  SeedRandom(11);
+  constexpr int kChoices = 400000;  // 40 seats thought of, expected
+  int thought = 0;
+  for (int k = 0; k < kChoices; ++k) {
+    p.pAgenda[1] = p.pOldAgenda[1] = 0;
+    p.pPickUp[1] = 0;
+    logLines.clear();
+    AI(1);
+    for (const std::string& line : logLines)
+      if (line.find("aiming to sit in chair") != std::string::npos ||
+          line.find("Could not find a seat") != std::string::npos)
+        ++thought;
+  }
+  EXPECT_GE(thought, 20);
+  EXPECT_LE(thought, 65);
 }
 
 TEST_F(ComputerBehaviourTest, ItemFetch) {
