@@ -195,11 +195,7 @@ bool HasPools() { return sceneObjects.no_pools > 0; }
 bool DisplaysOn() { return opt.optDisplays > 0; }
 bool AtWar() { return RosterAt(locations.mapThreat, gam.gamLocation) > 0; }
 
-// Every person asks CombatStatus of every other several times here: the war pairs are held.
-void PersonsStep() {
-  const WarPairsHeld warPairs;
-  PlayerCycle(0);
-}
+void PersonsStep() { PlayerCycle(0); }
 
 // The meter shows the user's person, or whoever it controls, or whoever controls it.
 void MeterStep() {

@@ -344,9 +344,6 @@ std::vector<int> g_lastFoe(kPlayerRows, 0);
 
 }  // namespace
 
-WarPairsHeld::WarPairsHeld() = default;
-WarPairsHeld::~WarPairsHeld() = default;
-
 int CombatStatus(int cyc) {
   int c = 0, team = 0;
   if (!MayFight(cyc, c, team)) return 0;

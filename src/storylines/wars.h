@@ -27,16 +27,6 @@ void WageWar();
 int CombatStatus(int cyc);
 // CombatStatus(cyc) > 0, found sooner: any foe answers, the last one found first.
 bool FightsAnyone(int cyc);
-// Held by the persons step, in which every person asks CombatStatus of every other several
-// times. CombatStatus answers the same held or not: it tests a pair whole only where a war code
-// stands between the two characters, read as it stands.
-class WarPairsHeld {
- public:
-  WarPairsHeld();
-  ~WarPairsHeld();
-  WarPairsHeld(const WarPairsHeld&) = delete;
-  WarPairsHeld& operator=(const WarPairsHeld&) = delete;
-};
 // Present, living persons of the team in combat, stored in teamCount; team -1 counts every
 // present, living person and stores nothing.
 int CountCombatants(int team);

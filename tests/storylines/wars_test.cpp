@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -109,9 +108,9 @@ TEST_F(WarTest, CombatStatusIgnoresOwnLevelInTheCivilianIdentity) {
   EXPECT_EQ(CombatStatus(2), 4) << "a fight scene is always a war";
 }
 
-// The war pairs held through the persons step answer as a fresh reading would, whatever a tick
-// changes between two questions: the same changes are made once held and once not.
-TEST_F(WarTest, HeldWarPairsAnswerAsEveryPersonRead) {
+// The foe FightsAnyone keeps from one question to the next answers as a fresh reading would,
+// whatever a tick changes between two questions.
+TEST_F(WarTest, TheFoeKeptAnswersAsEveryPersonRead) {
   const std::vector<std::function<void()>> changes = {
       [] { Rules(10, 20); },
       [] { DeclareWar(1, 3); },
@@ -125,19 +124,14 @@ TEST_F(WarTest, HeldWarPairsAnswerAsEveryPersonRead) {
       [] { players.pChar[6] = 22; },  // another character takes the row
       [] { gam.gamMode = 0; },
   };
-  auto answers = [&](bool held) {
-    SetUp();  // the same start both times
-    std::vector<int> seen;
-    std::optional<WarPairsHeld> hold;
-    if (held) hold.emplace();
-    for (const auto& change : changes) {
-      change();
-      for (int p = 1; p <= players.no_plays; ++p) seen.push_back(CombatStatus(p));
+  std::vector<int> read;
+  for (const auto& change : changes) {
+    change();
+    for (int p = 1; p <= players.no_plays; ++p) {
+      read.push_back(CombatStatus(p));
+      EXPECT_EQ(FightsAnyone(p), read.back() > 0) << "person " << p;
     }
-    return seen;
-  };
-  const std::vector<int> read = answers(false);
-  EXPECT_EQ(answers(true), read);
+  }
   EXPECT_NE(std::count(read.begin(), read.end(), 0), static_cast<long>(read.size()))
       << "the changes never made a war";
 }
