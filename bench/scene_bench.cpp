@@ -52,6 +52,12 @@ void BM_SceneFrameOneThread(benchmark::State& state) {
 }
 BENCHMARK(BM_SceneFrameOneThread)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
+// A set count of one-thread frames, for counting instructions: the difference between the two
+// counts is that many steady frames, whatever the loading and warm-up cost.
+void BM_SceneFramesCounted(benchmark::State& state) { BM_SceneFrameOneThread(state); }
+BENCHMARK(BM_SceneFramesCounted)->Iterations(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneFramesCounted)->Iterations(200)->Unit(benchmark::kMillisecond);
+
 // memcpy of one 600 × 400 frame of four-byte pixels, one thread.
 void BM_FrameCopy(benchmark::State& state) { bench_clock::CopyFrames(state, 600, 400); }
 BENCHMARK(BM_FrameCopy)->Unit(benchmark::kMicrosecond);
