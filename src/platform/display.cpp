@@ -8,6 +8,7 @@
 
 #include "platform/art_library.h"
 #include "platform/log.h"
+#include "platform/picture_cache.h"
 
 namespace platform {
 
@@ -34,6 +35,18 @@ std::uint64_t NextSerial() {
 Clip::Clip() : serial_(NextSerial()) {}
 Clip::Clip(std::string className) : className_(std::move(className)), serial_(NextSerial()) {}
 Clip::~Clip() = default;
+
+const Symbol* Clip::ArtSymbol() const { return ArtSymbol(ArtEpoch()); }
+
+void Clip::LookUpSymbol(std::uint64_t artEpoch) const {
+  symbol_ = className_.empty() ? nullptr : FindSymbol(className_);
+  symbolEpoch_ = artEpoch;
+}
+
+PictureMemo& Clip::DrawnWith() const {
+  if (!drawnWith_) drawnWith_ = std::make_unique<PictureMemo>();
+  return *drawnWith_;
+}
 
 Clip* Clip::AddChild(std::unique_ptr<Clip> child) {
   return AddChildAt(std::move(child), NumChildren());
@@ -125,8 +138,8 @@ Clip* Clip::Child(const std::string& instanceName) const {
 namespace {
 // Sub-clips that the symbol shows on some of its frames only follow the frame shown.
 void ApplyFrameRules(Clip& clip) {
-  if (clip.ClassName().empty() || clip.NumChildren() == 0) return;
-  const Symbol* symbol = FindSymbol(clip.ClassName());
+  if (clip.NumChildren() == 0) return;
+  const Symbol* symbol = clip.ArtSymbol();
   if (!symbol) return;
   for (const SubClipSpec& spec : symbol->subClips) {
     if (spec.onFrames.empty()) continue;

@@ -29,6 +29,8 @@ enum class BlendMode { kNormal, kMultiply, kAdd, kScreen, kDifference };
 
 class TextField;
 struct Affine;
+struct Symbol;
+struct PictureMemo;
 
 class Clip {
  public:
@@ -53,6 +55,17 @@ class Clip {
   const ColourTransform& GetColourTransform() const { return colour_; }
 
   const std::string& ClassName() const { return className_; }
+  // The art symbol of the class (FindSymbol's), looked up once and kept while the art stays
+  // (ArtEpoch in art_library.h); null for a class without art. The second form takes the epoch
+  // from a caller that asks for many clips (the renderer reads it once a frame).
+  const Symbol* ArtSymbol() const;
+  const Symbol* ArtSymbol(std::uint64_t artEpoch) const {
+    if (symbolEpoch_ != artEpoch) LookUpSymbol(artEpoch);
+    return symbol_;
+  }
+
+  // The renderer's: what the clip was last drawn with (picture_cache.h).
+  PictureMemo& DrawnWith() const;
 
   // Never shared by two clips in one run: a kept pointer whose clip went and whose address a
   // new clip took is told apart by it.
@@ -94,6 +107,10 @@ class Clip {
   int frame_ = 1;
   int totalFrames_ = 1;
   int stackPlace_ = -1;  // StackAtBottom's scratch: the place taken, -1 none
+  void LookUpSymbol(std::uint64_t artEpoch) const;
+  mutable const Symbol* symbol_ = nullptr;
+  mutable std::uint64_t symbolEpoch_ = 0;  // the art epoch symbol_ was found in; 0 none
+  mutable std::unique_ptr<PictureMemo> drawnWith_;
   // LocalAffine's cosine and sine of the rotation last asked about (limbs are placed through
   // their parents many times a tick).
   mutable double turnedBy_ = 0, cos_ = 1, sin_ = 0;

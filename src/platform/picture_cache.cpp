@@ -65,40 +65,60 @@ class PictureLru {
  public:
   explicit PictureLru(const std::size_t* budget) : budget_(budget) {}
   using Key = std::vector<std::uint64_t>;
-  const PicturePtr* Find(const Key& key) {
+  struct Entry;
+  // Null when the key has no entry; else the entry, counted as drawn now.
+  Entry* FindEntry(const Key& key) {
     auto it = index_.find(key);
     if (it == index_.end()) return nullptr;
-    order_.splice(order_.begin(), order_, it->second);
-    if (!g_warming) it->second->used = g_frame;
-    return &it->second->picture;
+    return &Touch(*it->second);
   }
-  void Put(const Key& key, PicturePtr picture) {
+  const PicturePtr* Find(const Key& key) {
+    Entry* e = FindEntry(key);
+    return e ? &e->picture : nullptr;
+  }
+  // An entry found before, while Epoch() is still what it was then, counted as drawn now.
+  Entry& Touch(Entry& e) {
+    order_.splice(order_.begin(), order_, e.self);
+    if (!g_warming) e.used = g_frame;
+    return e;
+  }
+  Entry& Put(const Key& key, PicturePtr picture) {
     bytes_ += Cost(picture);
-    order_.push_front({key, std::move(picture), g_warming ? 0 : g_frame});
+    order_.push_front({key, std::move(picture), g_warming ? 0 : g_frame, {}});
+    Entry& added = order_.front();
+    added.self = order_.begin();
     index_[key] = order_.begin();
     while (bytes_ > *budget_ && order_.size() > 1 && order_.back().used + 1 < g_frame) {
       bytes_ -= Cost(order_.back().picture);
       index_.erase(order_.back().key);
       order_.pop_back();
+      ++epoch_;
     }
+    return added;
   }
   void Clear() {
     index_.clear();
     order_.clear();
     bytes_ = 0;
+    ++epoch_;
   }
   std::size_t Bytes() const { return bytes_; }
+  // Rises whenever an entry goes: an entry kept by address is good while this stays.
+  std::uint64_t Epoch() const { return epoch_; }
 
- private:
   struct Entry {
     Key key;
     PicturePtr picture;
-    std::uint64_t used;  // the frame that last drew it (0: none)
+    std::uint64_t used;               // the frame that last drew it (0: none)
+    std::list<Entry>::iterator self;  // its place in order_
   };
+
+ private:
   static std::size_t Cost(const PicturePtr& p) { return 96 + (p ? p->Bytes() : 0); }
   std::list<Entry> order_;
   std::unordered_map<Key, std::list<Entry>::iterator, WordsHash> index_;
   std::size_t bytes_ = 0;
+  std::uint64_t epoch_ = 1;
   const std::size_t* budget_;
 };
 
@@ -452,11 +472,35 @@ double BucketScale(int bucket) {
   return std::pow(2.0, static_cast<double>(bucket) / kBucketsPerOctave);
 }
 
+namespace {
+
+bool SameBits(double a, double b) { return Bits(a) == Bits(b); }
+
+// Bit for bit the same parts: the same key, so the same picture.
+bool SameParts(const std::vector<PicturePart>& a, const std::vector<PicturePart>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const PicturePart& p = a[i];
+    const PicturePart& q = b[i];
+    if (p.symbol != q.symbol || p.frame != q.frame ||
+        std::memcmp(&p.place, &q.place, sizeof p.place) != 0 ||
+        std::memcmp(&p.colour, &q.colour, sizeof p.colour) != 0)
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 PicturePtr ComposedPicture(const std::vector<PicturePart>& parts, double pixelScale, CompositeOp op,
-                           bool* tooLarge) {
+                           bool* tooLarge, PictureMemo* memo) {
   bool large = false;
   if (tooLarge) *tooLarge = false;
   if (parts.empty() || !parts[0].symbol) return nullptr;
+  if (memo && memo->epoch == g_composed.Epoch() && memo->op == op &&
+      SameBits(memo->pixelScale, pixelScale) && SameParts(memo->parts, parts)) {
+    return g_composed.Touch(*static_cast<PictureLru::Entry*>(memo->entry)).picture;
+  }
   const int bucket = ScaleBucket(pixelScale);
   if (parts.size() == 1) {
     // One part on its own: its raster, tinted (cached as composed, so tints are not redone).
@@ -480,20 +524,29 @@ PicturePtr ComposedPicture(const std::vector<PicturePart>& parts, double pixelSc
       key.push_back(w);
     }
   }
-  if (const PicturePtr* hit = g_composed.Find(key)) return *hit;
-  PicturePtr result;
-  if (parts.size() == 1) {
-    result =
-        Tinted(FrameRasterOf(*parts[0].symbol, parts[0].frame, bucket, false), parts[0].colour, op);
-  } else {
-    result = Compose(parts, bucket, op, &large);
+  PictureLru::Entry* entry = g_composed.FindEntry(key);
+  if (!entry) {
+    PicturePtr result;
+    if (parts.size() == 1) {
+      result = Tinted(FrameRasterOf(*parts[0].symbol, parts[0].frame, bucket, false),
+                      parts[0].colour, op);
+    } else {
+      result = Compose(parts, bucket, op, &large);
+    }
+    if (large) {
+      if (tooLarge) *tooLarge = true;
+      return nullptr;
+    }
+    entry = &g_composed.Put(key, std::move(result));
   }
-  if (large) {
-    if (tooLarge) *tooLarge = true;
-    return nullptr;
+  if (memo) {
+    memo->parts = parts;
+    memo->pixelScale = pixelScale;
+    memo->op = op;
+    memo->entry = entry;
+    memo->epoch = g_composed.Epoch();
   }
-  g_composed.Put(key, result);
-  return result;
+  return entry->picture;
 }
 
 PicturePtr TextPicture(const TextKey& k, const std::uint32_t* rgba, int pitchPixels,

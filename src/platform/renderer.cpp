@@ -107,6 +107,7 @@ void DrawText(TextField& field, const Affine& m, const ColourTransform& ct, Blen
 
 constexpr int kMaxParts = 48;  // a limb with more parts than this is drawn part by part
 constexpr int kMaxDepth = 6;
+std::uint64_t g_artEpoch = 0;  // ArtEpoch() as the frame being drawn began
 
 bool Hidden(const ColourTransform& ct) { return ct.alphaMultiplier <= 0 && ct.alphaOffset <= 0; }
 
@@ -124,12 +125,10 @@ bool CollectParts(const Clip& clip, const Affine& place, const ColourTransform& 
       return false;
     }
     const Affine at = place * LocalAffine(*child);
-    if (!child->ClassName().empty()) {
-      if (const Symbol* symbol = FindSymbol(child->ClassName())) {
-        if (static_cast<int>(parts->size()) >= kMaxParts) return false;
-        parts->push_back({symbol, child->CurrentFrame(), at, {}});
-        rels->push_back(ct);
-      }
+    if (const Symbol* symbol = child->ArtSymbol(g_artEpoch)) {
+      if (static_cast<int>(parts->size()) >= kMaxParts) return false;
+      parts->push_back({symbol, child->CurrentFrame(), at, {}});
+      rels->push_back(ct);
     }
     if (!CollectParts(*child, at, ct, depth + 1, parts, rels)) return false;
   }
@@ -172,7 +171,7 @@ void DrawArt(const Clip& clip, const Symbol& symbol, const Affine& m, const Colo
   const double fade = fadeAfter ? ct.alphaMultiplier : 1;
   const double scale = PixelScale(m);
   bool tooLarge = false;
-  const PicturePtr picture = ComposedPicture(parts, scale, op, &tooLarge);
+  const PicturePtr picture = ComposedPicture(parts, scale, op, &tooLarge, &clip.DrawnWith());
   if (!tooLarge) {
     if (picture) Emit(picture, PictureToLocal(*picture), m, fade, op);
     if (!together) DrawChildren(clip, m, ct, mode);
@@ -194,11 +193,9 @@ void DrawClip(const Clip& clip, const Affine& m, const ColourTransform& ct, Blen
   if (Hidden(ct)) return;  // nothing below can show
   if (auto* text = const_cast<Clip&>(clip).AsTextField()) {
     DrawText(*text, m, ct, mode);
-  } else if (!clip.ClassName().empty()) {
-    if (const Symbol* symbol = FindSymbol(clip.ClassName())) {
-      DrawArt(clip, *symbol, m, ct, mode);
-      return;
-    }
+  } else if (const Symbol* symbol = clip.ArtSymbol(g_artEpoch)) {
+    DrawArt(clip, *symbol, m, ct, mode);
+    return;
   }
   DrawChildren(clip, m, ct, mode);
 }
@@ -436,6 +433,7 @@ void DrawFrame(const Clip* root) {
                             ToWhole(std::round(kStageWidth * map.scaleX)),
                             ToWhole(std::round(kStageHeight * map.scaleY))};
   NextPictureFrame();
+  g_artEpoch = ArtEpoch();
   g_canvas.Begin(stageRect);
   const Affine base{map.scaleX, 0, 0, map.scaleY, map.offsetX, map.offsetY};
   if (root->visible) DrawClip(*root, base, root->GetColourTransform(), root->blendMode);
