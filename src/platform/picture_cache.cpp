@@ -225,15 +225,30 @@ PicturePtr ReadRasterFile(const std::string& name, std::uint64_t hash, std::uint
 // be tinted (`keepLarge` false) is not held the first time: the tinted picture is, and the two
 // together would hold the memory twice. Made for a tint again (a tint that changes, or a second
 // one), it is held, so that it is not drawn from its SVG again for every tint.
-PicturePtr FrameRasterOf(const Symbol& symbol, int frame, int bucket, bool keepLarge = true) {
+// Where a picture is held: its cache and its entry there.
+struct Held {
+  PictureLru* cache = nullptr;
+  PictureLru::Entry* entry = nullptr;
+};
+
+// `held`, where given, learns where the raster is held (nothing when it is not).
+PicturePtr FrameRasterOf(const Symbol& symbol, int frame, int bucket, bool keepLarge = true,
+                         Held* held = nullptr) {
   const PictureLru::Key key{reinterpret_cast<std::uintptr_t>(&symbol),
                             static_cast<std::uint64_t>(frame), static_cast<std::uint64_t>(bucket)};
   const auto [boxW, boxH] = FrameBox(symbol, frame);
   const double scale = BucketScale(bucket);
   const bool large = boxW * boxH * scale * scale >= kFilePixels;
   PictureLru& cache = large ? g_composed : g_frames;
-  if (const PicturePtr* hit = cache.Find(key)) return *hit;
+  PictureLru::Entry* hit = cache.FindEntry(key);
+  if (held) *held = {&cache, hit};
+  if (hit) return hit->picture;
   const bool keep = keepLarge || !large || !g_tintedOnce.insert(key).second;
+  const auto hold = [&](const PicturePtr& picture) {
+    if (!keep) return;
+    PictureLru::Entry& entry = cache.Put(key, picture);
+    if (held) held->entry = &entry;
+  };
   std::uint64_t hash = 0, bytes = 0;
   std::string file;
   if (large && !PictureFileDir().empty() && SourceHash(FramePath(symbol, frame), &hash, &bytes)) {
@@ -241,7 +256,7 @@ PicturePtr FrameRasterOf(const Symbol& symbol, int frame, int bucket, bool keepL
     bool found = false;
     PicturePtr cached = ReadRasterFile(file, hash, bytes, &found);
     if (found) {
-      if (keep) cache.Put(key, cached);
+      hold(cached);
       return cached;
     }
   }
@@ -285,7 +300,7 @@ PicturePtr FrameRasterOf(const Symbol& symbol, int frame, int bucket, bool keepL
     SDL_FreeSurface(s);
     if (!file.empty()) WritePictureFile(file, hash, bytes, result.get());
   }
-  if (keep) cache.Put(key, result);
+  hold(result);
   return result;
 }
 
@@ -497,15 +512,31 @@ PicturePtr ComposedPicture(const std::vector<PicturePart>& parts, double pixelSc
   bool large = false;
   if (tooLarge) *tooLarge = false;
   if (parts.empty() || !parts[0].symbol) return nullptr;
-  if (memo && memo->epoch == g_composed.Epoch() && memo->op == op &&
+  auto* memoCache = memo ? static_cast<PictureLru*>(memo->cache) : nullptr;
+  if (memoCache && memo->epoch == memoCache->Epoch() && memo->op == op &&
       SameBits(memo->pixelScale, pixelScale) && SameParts(memo->parts, parts)) {
-    return g_composed.Touch(*static_cast<PictureLru::Entry*>(memo->entry)).picture;
+    return memoCache->Touch(*static_cast<PictureLru::Entry*>(memo->entry)).picture;
   }
+  const auto remember = [&](const Held& held) {
+    if (!memo) return;
+    memo->cache = held.entry ? held.cache : nullptr;
+    if (!held.entry) return;
+    memo->parts = parts;
+    memo->pixelScale = pixelScale;
+    memo->op = op;
+    memo->entry = held.entry;
+    memo->epoch = held.cache->Epoch();
+  };
   const int bucket = ScaleBucket(pixelScale);
   if (parts.size() == 1) {
     // One part on its own: its raster, tinted (cached as composed, so tints are not redone).
     const PicturePart& p = parts[0];
-    if (Identity(p.colour)) return FrameRasterOf(*p.symbol, p.frame, bucket);
+    if (Identity(p.colour)) {
+      Held held;
+      PicturePtr raster = FrameRasterOf(*p.symbol, p.frame, bucket, true, &held);
+      remember(held);
+      return raster;
+    }
   }
   // Asked for every limb of every frame: the key's words are kept from call to call.
   thread_local PictureLru::Key key;
@@ -539,13 +570,7 @@ PicturePtr ComposedPicture(const std::vector<PicturePart>& parts, double pixelSc
     }
     entry = &g_composed.Put(key, std::move(result));
   }
-  if (memo) {
-    memo->parts = parts;
-    memo->pixelScale = pixelScale;
-    memo->op = op;
-    memo->entry = entry;
-    memo->epoch = g_composed.Epoch();
-  }
+  remember({&g_composed, entry});
   return entry->picture;
 }
 

@@ -66,7 +66,8 @@ struct PictureMemo {
   std::vector<PicturePart> parts;
   double pixelScale = 0;
   CompositeOp op = CompositeOp::kOver;
-  void* entry = nullptr;    // the pictures cache's own entry for them
+  void* cache = nullptr;    // the cache that holds their picture (null: none known)
+  void* entry = nullptr;    // and its own entry there
   std::uint64_t epoch = 0;  // the cache's epoch then: while it stays, the entry does
 };
 

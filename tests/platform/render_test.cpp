@@ -178,11 +178,16 @@ TEST_F(RenderTest, ALimbsKeptPictureFollowsItsPartsAndTheCache) {
   ASSERT_NE(again, nullptr);
   EXPECT_NE(again.get(), half.get());
   EXPECT_EQ(again->pixels, half->pixels);
+  const platform::PicturePtr plain = drawn(1);  // untinted: the raster itself
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ(drawn(1).get(), plain.get());
   platform::OnSurfaceResized();  // the renderer's own budgets, and every picture forgotten
-  const platform::PicturePtr afterClear = drawn(0.5);
-  ASSERT_NE(afterClear, nullptr);
-  EXPECT_NE(afterClear.get(), again.get());
-  EXPECT_EQ(afterClear->pixels, half->pixels);
+  for (const auto& [red, before] : {std::pair{0.5, again}, {1.0, plain}}) {
+    const platform::PicturePtr afterClear = drawn(red);
+    ASSERT_NE(afterClear, nullptr);
+    EXPECT_NE(afterClear.get(), before.get()) << red;
+    EXPECT_EQ(afterClear->pixels, before->pixels) << red;
+  }
 }
 
 // Clips keep their class's symbol from frame to frame; art reloaded, or read from another data
