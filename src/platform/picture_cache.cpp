@@ -65,29 +65,34 @@ class PictureLru {
  public:
   explicit PictureLru(const std::size_t* budget) : budget_(budget) {}
   using Key = std::vector<std::uint64_t>;
-  struct Entry;
-  // Null when the key has no entry; else the entry, counted as drawn now.
-  Entry* FindEntry(const Key& key) {
+  struct Entry {
+    Key key;
+    PicturePtr picture;
+    std::uint64_t used;  // the frame that last drew it (0: none)
+  };
+  // An entry's place in the order, as the index holds it: good while Epoch() stays.
+  using Place = std::list<Entry>::iterator;
+  // Null when the key has no entry; else its place, the entry counted as drawn now.
+  Place* FindPlace(const Key& key) {
     auto it = index_.find(key);
     if (it == index_.end()) return nullptr;
-    return &Touch(*it->second);
+    Touch(it->second);
+    return &it->second;
   }
   const PicturePtr* Find(const Key& key) {
-    Entry* e = FindEntry(key);
-    return e ? &e->picture : nullptr;
+    Place* place = FindPlace(key);
+    return place ? &(*place)->picture : nullptr;
   }
-  // An entry found before, while Epoch() is still what it was then, counted as drawn now.
-  Entry& Touch(Entry& e) {
-    order_.splice(order_.begin(), order_, e.self);
-    if (!g_warming) e.used = g_frame;
-    return e;
+  // The entry at a place found before, counted as drawn now.
+  Entry& Touch(Place place) {
+    order_.splice(order_.begin(), order_, place);
+    if (!g_warming) place->used = g_frame;
+    return *place;
   }
-  Entry& Put(const Key& key, PicturePtr picture) {
+  Place& Put(const Key& key, PicturePtr picture) {
     bytes_ += Cost(picture);
-    order_.push_front({key, std::move(picture), g_warming ? 0 : g_frame, {}});
-    Entry& added = order_.front();
-    added.self = order_.begin();
-    index_[key] = order_.begin();
+    order_.push_front({key, std::move(picture), g_warming ? 0 : g_frame});
+    Place& added = index_[key] = order_.begin();
     while (bytes_ > *budget_ && order_.size() > 1 && order_.back().used + 1 < g_frame) {
       bytes_ -= Cost(order_.back().picture);
       index_.erase(order_.back().key);
@@ -103,20 +108,13 @@ class PictureLru {
     ++epoch_;
   }
   std::size_t Bytes() const { return bytes_; }
-  // Rises whenever an entry goes: an entry kept by address is good while this stays.
+  // Rises whenever an entry goes: a place kept from before is good while this stays.
   std::uint64_t Epoch() const { return epoch_; }
-
-  struct Entry {
-    Key key;
-    PicturePtr picture;
-    std::uint64_t used;               // the frame that last drew it (0: none)
-    std::list<Entry>::iterator self;  // its place in order_
-  };
 
  private:
   static std::size_t Cost(const PicturePtr& p) { return 96 + (p ? p->Bytes() : 0); }
   std::list<Entry> order_;
-  std::unordered_map<Key, std::list<Entry>::iterator, WordsHash> index_;
+  std::unordered_map<Key, Place, WordsHash> index_;
   std::size_t bytes_ = 0;
   std::uint64_t epoch_ = 1;
   const std::size_t* budget_;
@@ -228,7 +226,7 @@ PicturePtr ReadRasterFile(const std::string& name, std::uint64_t hash, std::uint
 // Where a picture is held: its cache and its entry there.
 struct Held {
   PictureLru* cache = nullptr;
-  PictureLru::Entry* entry = nullptr;
+  PictureLru::Place* place = nullptr;
 };
 
 // `held`, where given, learns where the raster is held (nothing when it is not).
@@ -240,14 +238,14 @@ PicturePtr FrameRasterOf(const Symbol& symbol, int frame, int bucket, bool keepL
   const double scale = BucketScale(bucket);
   const bool large = boxW * boxH * scale * scale >= kFilePixels;
   PictureLru& cache = large ? g_composed : g_frames;
-  PictureLru::Entry* hit = cache.FindEntry(key);
+  PictureLru::Place* hit = cache.FindPlace(key);
   if (held) *held = {&cache, hit};
-  if (hit) return hit->picture;
+  if (hit) return (*hit)->picture;
   const bool keep = keepLarge || !large || !g_tintedOnce.insert(key).second;
   const auto hold = [&](const PicturePtr& picture) {
     if (!keep) return;
-    PictureLru::Entry& entry = cache.Put(key, picture);
-    if (held) held->entry = &entry;
+    PictureLru::Place& place = cache.Put(key, picture);
+    if (held) held->place = &place;
   };
   std::uint64_t hash = 0, bytes = 0;
   std::string file;
@@ -515,16 +513,16 @@ PicturePtr ComposedPicture(const std::vector<PicturePart>& parts, double pixelSc
   auto* memoCache = memo ? static_cast<PictureLru*>(memo->cache) : nullptr;
   if (memoCache && memo->epoch == memoCache->Epoch() && memo->op == op &&
       SameBits(memo->pixelScale, pixelScale) && SameParts(memo->parts, parts)) {
-    return memoCache->Touch(*static_cast<PictureLru::Entry*>(memo->entry)).picture;
+    return memoCache->Touch(*static_cast<PictureLru::Place*>(memo->place)).picture;
   }
   const auto remember = [&](const Held& held) {
     if (!memo) return;
-    memo->cache = held.entry ? held.cache : nullptr;
-    if (!held.entry) return;
+    memo->cache = held.place ? held.cache : nullptr;
+    if (!held.place) return;
     memo->parts = parts;
     memo->pixelScale = pixelScale;
     memo->op = op;
-    memo->entry = held.entry;
+    memo->place = held.place;
     memo->epoch = held.cache->Epoch();
   };
   const int bucket = ScaleBucket(pixelScale);
@@ -555,8 +553,8 @@ PicturePtr ComposedPicture(const std::vector<PicturePart>& parts, double pixelSc
       key.push_back(w);
     }
   }
-  PictureLru::Entry* entry = g_composed.FindEntry(key);
-  if (!entry) {
+  PictureLru::Place* place = g_composed.FindPlace(key);
+  if (!place) {
     PicturePtr result;
     if (parts.size() == 1) {
       result = Tinted(FrameRasterOf(*parts[0].symbol, parts[0].frame, bucket, false),
@@ -568,10 +566,10 @@ PicturePtr ComposedPicture(const std::vector<PicturePart>& parts, double pixelSc
       if (tooLarge) *tooLarge = true;
       return nullptr;
     }
-    entry = &g_composed.Put(key, std::move(result));
+    place = &g_composed.Put(key, std::move(result));
   }
-  remember({&g_composed, entry});
-  return entry->picture;
+  remember({&g_composed, place});
+  return (*place)->picture;
 }
 
 PicturePtr TextPicture(const TextKey& k, const std::uint32_t* rgba, int pitchPixels,

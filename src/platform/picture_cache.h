@@ -67,7 +67,7 @@ struct PictureMemo {
   double pixelScale = 0;
   CompositeOp op = CompositeOp::kOver;
   void* cache = nullptr;    // the cache that holds their picture (null: none known)
-  void* entry = nullptr;    // and its own entry there
+  void* place = nullptr;    // and where it holds it
   std::uint64_t epoch = 0;  // the cache's epoch then: while it stays, the entry does
 };
 
