@@ -111,10 +111,11 @@ std::uint64_t g_artEpoch = 0;  // ArtEpoch() as the frame being drawn began
 
 bool Hidden(const ColourTransform& ct) { return ct.alphaMultiplier <= 0 && ct.alphaOffset <= 0; }
 
-// The clip's visible descendants as parts of its picture, in drawing order; false when one of
-// them cannot be drawn inside it (text, a blend mode of its own, too many or too deep).
+// The clip's visible descendants as parts of its picture, in drawing order, each coloured by its
+// transform relative to the limb's; false when one of them cannot be drawn inside it (text, a
+// blend mode of its own, too many or too deep).
 bool CollectParts(const Clip& clip, const Affine& place, const ColourTransform& rel, int depth,
-                  std::vector<PicturePart>* parts, std::vector<ColourTransform>* rels) {
+                  std::vector<PicturePart>* parts) {
   for (int i = 0; i < clip.NumChildren(); ++i) {
     const Clip* child = clip.ChildAt(i);
     if (!child || !child->visible) continue;
@@ -127,10 +128,9 @@ bool CollectParts(const Clip& clip, const Affine& place, const ColourTransform& 
     const Affine at = place * LocalAffine(*child);
     if (const Symbol* symbol = child->ArtSymbol(g_artEpoch)) {
       if (static_cast<int>(parts->size()) >= kMaxParts) return false;
-      parts->push_back({symbol, child->CurrentFrame(), at, {}});
-      rels->push_back(ct);
+      parts->push_back({symbol, child->CurrentFrame(), at, ct});
     }
-    if (!CollectParts(*child, at, ct, depth + 1, parts, rels)) return false;
+    if (!CollectParts(*child, at, ct, depth + 1, parts)) return false;
   }
   return true;
 }
@@ -153,21 +153,19 @@ void DrawArt(const Clip& clip, const Symbol& symbol, const Affine& m, const Colo
   // Kept from limb to limb: no limb drawn below this one (its sub-clips, drawn last) needs them
   // any more by then.
   thread_local std::vector<PicturePart> parts;
-  thread_local std::vector<ColourTransform> rels;
   parts.assign(1, {&symbol, clip.CurrentFrame(), Affine{}, {}});
-  rels.assign(1, ColourTransform{});
-  const bool together = mode == BlendMode::kNormal &&
-                        CollectParts(clip, Affine{}, ColourTransform{}, 1, &parts, &rels);
+  const bool together =
+      mode == BlendMode::kNormal && CollectParts(clip, Affine{}, ColourTransform{}, 1, &parts);
   if (!together) parts.resize(1);
   // The limb's opacity fades the finished picture, where no offset or excess makes that differ
   // from fading each part.
   bool fadeAfter = ct.alphaOffset == 0 && ct.alphaMultiplier >= 0 && ct.alphaMultiplier <= 1;
   for (size_t i = 0; fadeAfter && i < parts.size(); ++i) {
-    fadeAfter = rels[i].alphaOffset == 0 && rels[i].alphaMultiplier <= 1;
+    fadeAfter = parts[i].colour.alphaOffset == 0 && parts[i].colour.alphaMultiplier <= 1;
   }
   ColourTransform outer = ct;
   if (fadeAfter) outer.alphaMultiplier = 1;
-  for (size_t i = 0; i < parts.size(); ++i) parts[i].colour = Concat(outer, rels[i]);
+  for (PicturePart& part : parts) part.colour = Concat(outer, part.colour);
   const double fade = fadeAfter ? ct.alphaMultiplier : 1;
   const double scale = PixelScale(m);
   bool tooLarge = false;
