@@ -63,6 +63,10 @@ struct PicturePart {
 // What a limb was last drawn with, kept with the limb from frame to frame (Clip::DrawnWith): the
 // same parts asked for again find their picture without their key being made and hashed.
 struct PictureMemo {
+  // The caller's own: the turn and size of the limb's placing last measured (a, b, c, d) and its
+  // pixel scale, measured again only when they change.
+  double turn[4] = {};
+  double turnScale = -1;
   std::vector<PicturePart> parts;
   double pixelScale = 0;
   CompositeOp op = CompositeOp::kOver;

@@ -44,6 +44,16 @@ double EffectiveAlpha(const ColourTransform& ct) {
 
 double PixelScale(const Affine& m) { return std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d)); }
 
+// The same, kept in the limb's memo: a limb mostly moves without turning or changing size.
+double PixelScale(const Affine& m, PictureMemo& memo) {
+  const double turn[4] = {m.a, m.b, m.c, m.d};
+  if (memo.turnScale < 0 || std::memcmp(turn, memo.turn, sizeof turn) != 0) {
+    std::memcpy(memo.turn, turn, sizeof turn);
+    memo.turnScale = PixelScale(m);
+  }
+  return memo.turnScale;
+}
+
 // A picture's pixels to its clip's space.
 Affine PictureToLocal(const Picture& p) {
   return Affine{1 / p.ppuX, 0, 0, 1 / p.ppuY, p.left, p.top};
@@ -167,9 +177,10 @@ void DrawArt(const Clip& clip, const Symbol& symbol, const Affine& m, const Colo
   if (fadeAfter) outer.alphaMultiplier = 1;
   for (PicturePart& part : parts) part.colour = Concat(outer, part.colour);
   const double fade = fadeAfter ? ct.alphaMultiplier : 1;
-  const double scale = PixelScale(m);
+  PictureMemo& memo = clip.DrawnWith();
+  const double scale = PixelScale(m, memo);
   bool tooLarge = false;
-  const PicturePtr picture = ComposedPicture(parts, scale, op, &tooLarge, &clip.DrawnWith());
+  const PicturePtr picture = ComposedPicture(parts, scale, op, &tooLarge, &memo);
   if (!tooLarge) {
     if (picture) Emit(picture, PictureToLocal(*picture), m, fade, op);
     if (!together) DrawChildren(clip, m, ct, mode);

@@ -190,6 +190,24 @@ TEST_F(RenderTest, ALimbsKeptPictureFollowsItsPartsAndTheCache) {
   }
 }
 
+// A limb that grows from one frame to the next is drawn from a raster at its new size, as a limb
+// drawn at that size from the first would be: sharp, not its small picture blown up.
+TEST_F(RenderTest, ALimbThatGrowsIsDrawnAtItsNewSize) {
+  const auto edge = [] {
+    platform::DrawFrame();
+    std::vector<std::uint32_t> row;
+    for (int x = 90; x < 120; ++x) row.push_back(platform::ReadPixel(x, 150));
+    return row;
+  };
+  Clip* grown = Put("TwoTone", 100.3, 100.3, 0.5);
+  edge();
+  grown->scaleX = grown->scaleY = 7.7;
+  const auto after = edge();
+  platform::ClearStage();
+  Put("TwoTone", 100.3, 100.3, 7.7);
+  EXPECT_EQ(after, edge());
+}
+
 // Clips keep their class's symbol from frame to frame; art reloaded, or read from another data
 // folder, they draw it as it is now, a class added since included, and their sub-clips with them.
 TEST_F(RenderTest, KeptClipsDrawTheArtAsItIsAfterAReload) {
