@@ -503,18 +503,10 @@ bool SameParts(const std::vector<PicturePart>& a, const std::vector<PicturePart>
   return true;
 }
 
-}  // namespace
-
-PicturePtr ComposedPicture(const std::vector<PicturePart>& parts, double pixelScale, CompositeOp op,
-                           bool* tooLarge, PictureMemo* memo) {
+// ComposedPicture past its memo.
+[[gnu::noinline]] PicturePtr LookUpPicture(const std::vector<PicturePart>& parts, double pixelScale,
+                                           CompositeOp op, bool* tooLarge, PictureMemo* memo) {
   bool large = false;
-  if (tooLarge) *tooLarge = false;
-  if (parts.empty() || !parts[0].symbol) return nullptr;
-  auto* memoCache = memo ? static_cast<PictureLru*>(memo->cache) : nullptr;
-  if (memoCache && memo->epoch == memoCache->Epoch() && memo->op == op &&
-      SameBits(memo->pixelScale, pixelScale) && SameParts(memo->parts, parts)) {
-    return memoCache->Touch(*static_cast<PictureLru::Place*>(memo->place)).picture;
-  }
   const auto remember = [&](const Held& held) {
     if (!memo) return;
     memo->cache = held.place ? held.cache : nullptr;
@@ -570,6 +562,20 @@ PicturePtr ComposedPicture(const std::vector<PicturePart>& parts, double pixelSc
   }
   remember({&g_composed, place});
   return (*place)->picture;
+}
+
+}  // namespace
+
+PicturePtr ComposedPicture(const std::vector<PicturePart>& parts, double pixelScale, CompositeOp op,
+                           bool* tooLarge, PictureMemo* memo) {
+  if (tooLarge) *tooLarge = false;
+  if (parts.empty() || !parts[0].symbol) return nullptr;
+  auto* memoCache = memo ? static_cast<PictureLru*>(memo->cache) : nullptr;
+  if (memoCache && memo->epoch == memoCache->Epoch() && memo->op == op &&
+      SameBits(memo->pixelScale, pixelScale) && SameParts(memo->parts, parts)) {
+    return memoCache->Touch(*static_cast<PictureLru::Place*>(memo->place)).picture;
+  }
+  return LookUpPicture(parts, pixelScale, op, tooLarge, memo);
 }
 
 PicturePtr TextPicture(const TextKey& k, const std::uint32_t* rgba, int pitchPixels,
