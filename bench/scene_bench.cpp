@@ -16,6 +16,14 @@
 
 namespace {
 
+// One steady frame: the crowd posed, then the frame drawn and shown. Kept out of line so that a
+// profiler can count the steady frames alone (see BM_SceneFrameCounted).
+[[gnu::noinline]] void SteadyFrame(int tick) {
+  render_scenes::PoseCrowd(tick);
+  platform::DrawFrame();
+  platform::PresentFrame();
+}
+
 void SceneFrames(benchmark::State& state) {
   // A fresh stage each run: Google Benchmark may call this more than once, and only the 40
   // persons of this run are drawn.
@@ -31,11 +39,7 @@ void SceneFrames(benchmark::State& state) {
     platform::DrawFrame();
   }
   const double cpu0 = bench_clock::ProcessCpuSeconds();
-  for (auto _ : state) {
-    render_scenes::PoseCrowd(++tick);
-    platform::DrawFrame();
-    platform::PresentFrame();
-  }
+  for (auto _ : state) SteadyFrame(++tick);
   const double frames = static_cast<double>(state.iterations());
   state.SetItemsProcessed(state.iterations() * render_scenes::kCrowd);
   state.counters["cpu_ms_per_frame"] = (bench_clock::ProcessCpuSeconds() - cpu0) * 1000 / frames;
@@ -52,11 +56,14 @@ void BM_SceneFrameOneThread(benchmark::State& state) {
 }
 BENCHMARK(BM_SceneFrameOneThread)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
-// A set count of one-thread frames, for counting instructions: the difference between the two
-// counts is that many steady frames, whatever the loading and warm-up cost.
-void BM_SceneFramesCounted(benchmark::State& state) { BM_SceneFrameOneThread(state); }
-BENCHMARK(BM_SceneFramesCounted)->Iterations(100)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SceneFramesCounted)->Iterations(200)->Unit(benchmark::kMillisecond);
+// The one-thread frames again, sixty steady frames exactly: the same frames in every run, to
+// compare instruction counts (callgrind --toggle-collect='*SteadyFrame*'
+// --benchmark_filter=Counted).
+void BM_SceneFrameCounted(benchmark::State& state) { BM_SceneFrameOneThread(state); }
+BENCHMARK(BM_SceneFrameCounted)
+    ->Iterations(60)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 // memcpy of one 600 × 400 frame of four-byte pixels, one thread.
 void BM_FrameCopy(benchmark::State& state) { bench_clock::CopyFrames(state, 600, 400); }

@@ -81,15 +81,22 @@ void DepthSorting() {
   for (int i : drawList.sortedOrder)
     sorted.push_back(drawList.unsortedEntities[static_cast<std::size_t>(i)]);
   // Each container's registered children take its bottom places, in key order, in one pass per
-  // container; usually there is one container, the scene's.
-  std::vector<std::pair<platform::Clip*, std::vector<platform::Clip*>>> stacks;
+  // container; usually there is one container, the scene's. The lists are kept from sort to sort
+  // (the first `used` of them are this sort's), so that a tick allocates nothing here.
+  static std::vector<std::pair<platform::Clip*, std::vector<platform::Clip*>>> stacks;
+  std::size_t used = 0;
   for (const DrawEntry& e : sorted) {
     platform::Clip* parent = e.sprite ? e.sprite->Parent() : nullptr;
     if (!parent) continue;
-    auto it = std::find_if(stacks.begin(), stacks.end(),
-                           [&](const auto& s) { return s.first == parent; });
-    if (it == stacks.end()) it = stacks.insert(stacks.end(), {parent, {}});
+    const auto end = stacks.begin() + static_cast<std::ptrdiff_t>(used);
+    auto it = std::find_if(stacks.begin(), end, [&](const auto& s) { return s.first == parent; });
+    if (it == end) {
+      if (used == stacks.size()) stacks.emplace_back();
+      it = stacks.begin() + static_cast<std::ptrdiff_t>(used++);
+      it->first = parent;
+      it->second.clear();
+    }
     it->second.push_back(e.sprite);
   }
-  for (auto& [parent, order] : stacks) parent->StackAtBottom(order);
+  for (std::size_t i = 0; i < used; ++i) stacks[i].first->StackAtBottom(stacks[i].second);
 }

@@ -27,6 +27,7 @@ namespace {
 std::string g_artDir;  // the folder the symbols below were read from
 std::map<std::string, std::optional<Symbol>> g_symbols;  // nullopt: missing, already reported
 std::set<std::string> g_reportedFiles;                   // broken frame files, reported once
+std::uint64_t g_artEpoch = 1;  // rises whenever g_symbols is emptied (see ArtEpoch)
 
 struct RasterKey {
   std::string className;
@@ -283,8 +284,11 @@ std::pair<double, double> FrameBox(const Symbol& symbol, int frame) {
   return {symbol.width, symbol.height};
 }
 
-const Symbol* FindSymbol(const std::string& className) {
-  // Asked for every clip of every frame: the folder is compared without building its name.
+namespace {
+
+// Symbols read from another folder go when the data folder changes. Asked about often: the
+// folder is compared without building its name.
+void FollowDataDir() {
   static std::string dataDirSeen;
   if (g_artDir.empty() || DataDir() != dataDirSeen) {
     dataDirSeen = DataDir();
@@ -293,6 +297,17 @@ const Symbol* FindSymbol(const std::string& className) {
       g_artDir = ArtDir();
     }
   }
+}
+
+}  // namespace
+
+std::uint64_t ArtEpoch() {
+  FollowDataDir();
+  return g_artEpoch;
+}
+
+const Symbol* FindSymbol(const std::string& className) {
+  FollowDataDir();
   auto it = g_symbols.find(className);
   if (it == g_symbols.end()) it = g_symbols.emplace(className, LoadSymbol(className)).first;
   return it->second ? &*it->second : nullptr;
@@ -303,6 +318,7 @@ void ClearArtCache() { ForgetRasters(); }
 void ReloadArt() {
   ForgetRasters();
   g_symbols.clear();
+  ++g_artEpoch;
   g_reportedFiles.clear();
 }
 

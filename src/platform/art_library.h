@@ -3,6 +3,7 @@
 // Frames are rasterised lazily, on first draw, at the pixel scale they are drawn at.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,6 +38,9 @@ std::pair<double, double> FrameBox(const Symbol& symbol, int frame);
 
 // The class's symbol, read on first request; null (and one log line) when missing or broken.
 const Symbol* FindSymbol(const std::string& className);
+// Rises whenever the symbols read so far are forgotten (art reloaded, another data folder): a
+// pointer FindSymbol gave stays good, and a class found missing stays missing, while it stays.
+std::uint64_t ArtEpoch();
 
 // Rasterises every frame of the class at the current window scale, so its first draw is quick.
 void WarmArt(const std::string& className);

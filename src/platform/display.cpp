@@ -8,21 +8,9 @@
 
 #include "platform/art_library.h"
 #include "platform/log.h"
+#include "platform/picture_cache.h"
 
 namespace platform {
-
-ColourTransform Concat(const ColourTransform& p, const ColourTransform& c) {
-  ColourTransform r;
-  r.redMultiplier = c.redMultiplier * p.redMultiplier;
-  r.greenMultiplier = c.greenMultiplier * p.greenMultiplier;
-  r.blueMultiplier = c.blueMultiplier * p.blueMultiplier;
-  r.alphaMultiplier = c.alphaMultiplier * p.alphaMultiplier;
-  r.redOffset = c.redOffset * p.redMultiplier + p.redOffset;
-  r.greenOffset = c.greenOffset * p.greenMultiplier + p.greenOffset;
-  r.blueOffset = c.blueOffset * p.blueMultiplier + p.blueOffset;
-  r.alphaOffset = c.alphaOffset * p.alphaMultiplier + p.alphaOffset;
-  return r;
-}
 
 namespace {
 std::uint64_t NextSerial() {
@@ -34,6 +22,18 @@ std::uint64_t NextSerial() {
 Clip::Clip() : serial_(NextSerial()) {}
 Clip::Clip(std::string className) : className_(std::move(className)), serial_(NextSerial()) {}
 Clip::~Clip() = default;
+
+const Symbol* Clip::ArtSymbol() const { return ArtSymbol(ArtEpoch()); }
+
+void Clip::LookUpSymbol(std::uint64_t artEpoch) const {
+  symbol_ = className_.empty() ? nullptr : FindSymbol(className_);
+  symbolEpoch_ = artEpoch;
+}
+
+PictureMemo& Clip::DrawnWith() const {
+  if (!drawnWith_) drawnWith_ = std::make_unique<PictureMemo>();
+  return *drawnWith_;
+}
 
 Clip* Clip::AddChild(std::unique_ptr<Clip> child) {
   return AddChildAt(std::move(child), NumChildren());
@@ -110,11 +110,6 @@ int Clip::GetChildIndex(const Clip* child) const {
   return -1;
 }
 
-Clip* Clip::ChildAt(int index) const {
-  if (index < 0 || index >= NumChildren()) return nullptr;
-  return children_[static_cast<size_t>(index)].get();
-}
-
 Clip* Clip::Child(const std::string& instanceName) const {
   for (const auto& c : children_) {
     if (c->name == instanceName) return c.get();
@@ -125,8 +120,8 @@ Clip* Clip::Child(const std::string& instanceName) const {
 namespace {
 // Sub-clips that the symbol shows on some of its frames only follow the frame shown.
 void ApplyFrameRules(Clip& clip) {
-  if (clip.ClassName().empty() || clip.NumChildren() == 0) return;
-  const Symbol* symbol = FindSymbol(clip.ClassName());
+  if (clip.NumChildren() == 0) return;
+  const Symbol* symbol = clip.ArtSymbol();
   if (!symbol) return;
   for (const SubClipSpec& spec : symbol->subClips) {
     if (spec.onFrames.empty()) continue;
@@ -151,29 +146,11 @@ void Clip::SetTotalFrames(int count) {
   frame_ = std::clamp(frame_, 1, totalFrames_);
 }
 
-Affine operator*(const Affine& o, const Affine& i) {
-  Affine r;
-  r.a = o.a * i.a + o.c * i.b;
-  r.b = o.b * i.a + o.d * i.b;
-  r.c = o.a * i.c + o.c * i.d;
-  r.d = o.b * i.c + o.d * i.d;
-  r.tx = o.a * i.tx + o.c * i.ty + o.tx;
-  r.ty = o.b * i.tx + o.d * i.ty + o.ty;
-  return r;
-}
-
-Affine LocalAffine(const Clip& clip) {
-  // Bit for bit the same rotation gives the same cosine and sine.
-  if (std::memcmp(&clip.turnedBy_, &clip.rotation, sizeof clip.rotation) != 0) {
-    const double rad = clip.rotation * std::numbers::pi / 180.0;
-    clip.cos_ = std::cos(rad);
-    clip.sin_ = std::sin(rad);
-    clip.turnedBy_ = clip.rotation;
-  }
-  const double cs = clip.cos_, sn = clip.sin_;
-  // Rotation after scale; y points down, so a positive angle turns clockwise on screen.
-  return Affine{cs * clip.scaleX, sn * clip.scaleX, -sn * clip.scaleY,
-                cs * clip.scaleY, clip.x,           clip.y};
+void Clip::Turn() const {
+  const double rad = rotation * std::numbers::pi / 180.0;
+  cos_ = std::cos(rad);
+  sin_ = std::sin(rad);
+  turnedBy_ = rotation;
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,13 +23,27 @@ struct ColourTransform {
   double redOffset = 0, greenOffset = 0, blueOffset = 0, alphaOffset = 0;
 };
 
-// A child's transform seen through its parent's: the child's applies first.
-ColourTransform Concat(const ColourTransform& parent, const ColourTransform& child);
+// A child's transform seen through its parent's: the child's applies first. Inline, as the
+// helpers below: the drawing asks for them for every clip of every frame.
+inline ColourTransform Concat(const ColourTransform& p, const ColourTransform& c) {
+  ColourTransform r;
+  r.redMultiplier = c.redMultiplier * p.redMultiplier;
+  r.greenMultiplier = c.greenMultiplier * p.greenMultiplier;
+  r.blueMultiplier = c.blueMultiplier * p.blueMultiplier;
+  r.alphaMultiplier = c.alphaMultiplier * p.alphaMultiplier;
+  r.redOffset = c.redOffset * p.redMultiplier + p.redOffset;
+  r.greenOffset = c.greenOffset * p.greenMultiplier + p.greenOffset;
+  r.blueOffset = c.blueOffset * p.blueMultiplier + p.blueOffset;
+  r.alphaOffset = c.alphaOffset * p.alphaMultiplier + p.alphaOffset;
+  return r;
+}
 
 enum class BlendMode { kNormal, kMultiply, kAdd, kScreen, kDifference };
 
 class TextField;
 struct Affine;
+struct Symbol;
+struct PictureMemo;
 
 class Clip {
  public:
@@ -53,6 +68,17 @@ class Clip {
   const ColourTransform& GetColourTransform() const { return colour_; }
 
   const std::string& ClassName() const { return className_; }
+  // The art symbol of the class (FindSymbol's), looked up once and kept while the art stays
+  // (ArtEpoch in art_library.h); null for a class without art. The second form takes the epoch
+  // from a caller that asks for many clips (the renderer reads it once a frame).
+  const Symbol* ArtSymbol() const;
+  const Symbol* ArtSymbol(std::uint64_t artEpoch) const {
+    if (symbolEpoch_ != artEpoch) LookUpSymbol(artEpoch);
+    return symbol_;
+  }
+
+  // The renderer's: what the clip was last drawn with (picture_cache.h).
+  PictureMemo& DrawnWith() const;
 
   // Never shared by two clips in one run: a kept pointer whose clip went and whose address a
   // new clip took is told apart by it.
@@ -69,7 +95,10 @@ class Clip {
   void StackAtBottom(const std::vector<Clip*>& order);
   int GetChildIndex(const Clip* child) const;  // -1 when child is not ours
   int NumChildren() const { return static_cast<int>(children_.size()); }
-  Clip* ChildAt(int index) const;
+  Clip* ChildAt(int index) const {
+    if (index < 0 || index >= NumChildren()) return nullptr;
+    return children_[static_cast<size_t>(index)].get();
+  }
   Clip* Child(const std::string& instanceName) const;  // first match, or nullptr
   Clip* Parent() const { return parent_; }
 
@@ -94,9 +123,14 @@ class Clip {
   int frame_ = 1;
   int totalFrames_ = 1;
   int stackPlace_ = -1;  // StackAtBottom's scratch: the place taken, -1 none
+  void LookUpSymbol(std::uint64_t artEpoch) const;
+  mutable const Symbol* symbol_ = nullptr;
+  mutable std::uint64_t symbolEpoch_ = 0;  // the art epoch symbol_ was found in; 0 none
+  mutable std::unique_ptr<PictureMemo> drawnWith_;
   // LocalAffine's cosine and sine of the rotation last asked about (limbs are placed through
   // their parents many times a tick).
   mutable double turnedBy_ = 0, cos_ = 1, sin_ = 0;
+  void Turn() const;  // cos_ and sin_ for the rotation now
   friend Affine LocalAffine(const Clip& clip);
 };
 
@@ -119,7 +153,25 @@ std::unique_ptr<TextField> CreateTextField();
 struct Affine {
   double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 };
-Affine operator*(const Affine& outer, const Affine& inner);
-Affine LocalAffine(const Clip& clip);  // the clip's space to its parent's
+inline Affine operator*(const Affine& o, const Affine& i) {
+  Affine r;
+  r.a = o.a * i.a + o.c * i.b;
+  r.b = o.b * i.a + o.d * i.b;
+  r.c = o.a * i.c + o.c * i.d;
+  r.d = o.b * i.c + o.d * i.d;
+  r.tx = o.a * i.tx + o.c * i.ty + o.tx;
+  r.ty = o.b * i.tx + o.d * i.ty + o.ty;
+  return r;
+}
+
+// The clip's space to its parent's.
+inline Affine LocalAffine(const Clip& clip) {
+  // Bit for bit the same rotation gives the same cosine and sine.
+  if (std::memcmp(&clip.turnedBy_, &clip.rotation, sizeof clip.rotation) != 0) clip.Turn();
+  const double cs = clip.cos_, sn = clip.sin_;
+  // Rotation after scale; y points down, so a positive angle turns clockwise on screen.
+  return Affine{cs * clip.scaleX, sn * clip.scaleX, -sn * clip.scaleY,
+                cs * clip.scaleY, clip.x,           clip.y};
+}
 
 }  // namespace platform

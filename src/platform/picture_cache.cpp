@@ -65,40 +65,58 @@ class PictureLru {
  public:
   explicit PictureLru(const std::size_t* budget) : budget_(budget) {}
   using Key = std::vector<std::uint64_t>;
-  const PicturePtr* Find(const Key& key) {
-    auto it = index_.find(key);
-    if (it == index_.end()) return nullptr;
-    order_.splice(order_.begin(), order_, it->second);
-    if (!g_warming) it->second->used = g_frame;
-    return &it->second->picture;
-  }
-  void Put(const Key& key, PicturePtr picture) {
-    bytes_ += Cost(picture);
-    order_.push_front({key, std::move(picture), g_warming ? 0 : g_frame});
-    index_[key] = order_.begin();
-    while (bytes_ > *budget_ && order_.size() > 1 && order_.back().used + 1 < g_frame) {
-      bytes_ -= Cost(order_.back().picture);
-      index_.erase(order_.back().key);
-      order_.pop_back();
-    }
-  }
-  void Clear() {
-    index_.clear();
-    order_.clear();
-    bytes_ = 0;
-  }
-  std::size_t Bytes() const { return bytes_; }
-
- private:
   struct Entry {
     Key key;
     PicturePtr picture;
     std::uint64_t used;  // the frame that last drew it (0: none)
   };
+  // An entry's place in the order, as the index holds it: good while Epoch() stays.
+  using Place = std::list<Entry>::iterator;
+  // Null when the key has no entry; else its place, the entry counted as drawn now.
+  Place* FindPlace(const Key& key) {
+    auto it = index_.find(key);
+    if (it == index_.end()) return nullptr;
+    Touch(it->second);
+    return &it->second;
+  }
+  const PicturePtr* Find(const Key& key) {
+    Place* place = FindPlace(key);
+    return place ? &(*place)->picture : nullptr;
+  }
+  // The entry at a place found before, counted as drawn now.
+  Entry& Touch(Place place) {
+    order_.splice(order_.begin(), order_, place);
+    if (!g_warming) place->used = g_frame;
+    return *place;
+  }
+  Place& Put(const Key& key, PicturePtr picture) {
+    bytes_ += Cost(picture);
+    order_.push_front({key, std::move(picture), g_warming ? 0 : g_frame});
+    Place& added = index_[key] = order_.begin();
+    while (bytes_ > *budget_ && order_.size() > 1 && order_.back().used + 1 < g_frame) {
+      bytes_ -= Cost(order_.back().picture);
+      index_.erase(order_.back().key);
+      order_.pop_back();
+      ++epoch_;
+    }
+    return added;
+  }
+  void Clear() {
+    index_.clear();
+    order_.clear();
+    bytes_ = 0;
+    ++epoch_;
+  }
+  std::size_t Bytes() const { return bytes_; }
+  // Rises whenever an entry goes: a place kept from before is good while this stays.
+  std::uint64_t Epoch() const { return epoch_; }
+
+ private:
   static std::size_t Cost(const PicturePtr& p) { return 96 + (p ? p->Bytes() : 0); }
   std::list<Entry> order_;
-  std::unordered_map<Key, std::list<Entry>::iterator, WordsHash> index_;
+  std::unordered_map<Key, Place, WordsHash> index_;
   std::size_t bytes_ = 0;
+  std::uint64_t epoch_ = 1;
   const std::size_t* budget_;
 };
 
@@ -205,15 +223,30 @@ PicturePtr ReadRasterFile(const std::string& name, std::uint64_t hash, std::uint
 // be tinted (`keepLarge` false) is not held the first time: the tinted picture is, and the two
 // together would hold the memory twice. Made for a tint again (a tint that changes, or a second
 // one), it is held, so that it is not drawn from its SVG again for every tint.
-PicturePtr FrameRasterOf(const Symbol& symbol, int frame, int bucket, bool keepLarge = true) {
+// Where a picture is held: its cache and its entry there.
+struct Held {
+  PictureLru* cache = nullptr;
+  PictureLru::Place* place = nullptr;
+};
+
+// `held`, where given, learns where the raster is held (nothing when it is not).
+PicturePtr FrameRasterOf(const Symbol& symbol, int frame, int bucket, bool keepLarge = true,
+                         Held* held = nullptr) {
   const PictureLru::Key key{reinterpret_cast<std::uintptr_t>(&symbol),
                             static_cast<std::uint64_t>(frame), static_cast<std::uint64_t>(bucket)};
   const auto [boxW, boxH] = FrameBox(symbol, frame);
   const double scale = BucketScale(bucket);
   const bool large = boxW * boxH * scale * scale >= kFilePixels;
   PictureLru& cache = large ? g_composed : g_frames;
-  if (const PicturePtr* hit = cache.Find(key)) return *hit;
+  PictureLru::Place* hit = cache.FindPlace(key);
+  if (held) *held = {&cache, hit};
+  if (hit) return (*hit)->picture;
   const bool keep = keepLarge || !large || !g_tintedOnce.insert(key).second;
+  const auto hold = [&](const PicturePtr& picture) {
+    if (!keep) return;
+    PictureLru::Place& place = cache.Put(key, picture);
+    if (held) held->place = &place;
+  };
   std::uint64_t hash = 0, bytes = 0;
   std::string file;
   if (large && !PictureFileDir().empty() && SourceHash(FramePath(symbol, frame), &hash, &bytes)) {
@@ -221,7 +254,7 @@ PicturePtr FrameRasterOf(const Symbol& symbol, int frame, int bucket, bool keepL
     bool found = false;
     PicturePtr cached = ReadRasterFile(file, hash, bytes, &found);
     if (found) {
-      if (keep) cache.Put(key, cached);
+      hold(cached);
       return cached;
     }
   }
@@ -265,7 +298,7 @@ PicturePtr FrameRasterOf(const Symbol& symbol, int frame, int bucket, bool keepL
     SDL_FreeSurface(s);
     if (!file.empty()) WritePictureFile(file, hash, bytes, result.get());
   }
-  if (keep) cache.Put(key, result);
+  hold(result);
   return result;
 }
 
@@ -452,16 +485,48 @@ double BucketScale(int bucket) {
   return std::pow(2.0, static_cast<double>(bucket) / kBucketsPerOctave);
 }
 
-PicturePtr ComposedPicture(const std::vector<PicturePart>& parts, double pixelScale, CompositeOp op,
-                           bool* tooLarge) {
+namespace {
+
+bool SameBits(double a, double b) { return Bits(a) == Bits(b); }
+
+// Bit for bit the same parts: the same key, so the same picture.
+bool SameParts(const std::vector<PicturePart>& a, const std::vector<PicturePart>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const PicturePart& p = a[i];
+    const PicturePart& q = b[i];
+    if (p.symbol != q.symbol || p.frame != q.frame ||
+        std::memcmp(&p.place, &q.place, sizeof p.place) != 0 ||
+        std::memcmp(&p.colour, &q.colour, sizeof p.colour) != 0)
+      return false;
+  }
+  return true;
+}
+
+// ComposedPicture past its memo.
+[[gnu::noinline]] PicturePtr LookUpPicture(const std::vector<PicturePart>& parts, double pixelScale,
+                                           CompositeOp op, bool* tooLarge, PictureMemo* memo) {
   bool large = false;
-  if (tooLarge) *tooLarge = false;
-  if (parts.empty() || !parts[0].symbol) return nullptr;
+  const auto remember = [&](const Held& held) {
+    if (!memo) return;
+    memo->cache = held.place ? held.cache : nullptr;
+    if (!held.place) return;
+    memo->parts = parts;
+    memo->pixelScale = pixelScale;
+    memo->op = op;
+    memo->place = held.place;
+    memo->epoch = held.cache->Epoch();
+  };
   const int bucket = ScaleBucket(pixelScale);
   if (parts.size() == 1) {
     // One part on its own: its raster, tinted (cached as composed, so tints are not redone).
     const PicturePart& p = parts[0];
-    if (Identity(p.colour)) return FrameRasterOf(*p.symbol, p.frame, bucket);
+    if (Identity(p.colour)) {
+      Held held;
+      PicturePtr raster = FrameRasterOf(*p.symbol, p.frame, bucket, true, &held);
+      remember(held);
+      return raster;
+    }
   }
   // Asked for every limb of every frame: the key's words are kept from call to call.
   thread_local PictureLru::Key key;
@@ -480,20 +545,37 @@ PicturePtr ComposedPicture(const std::vector<PicturePart>& parts, double pixelSc
       key.push_back(w);
     }
   }
-  if (const PicturePtr* hit = g_composed.Find(key)) return *hit;
-  PicturePtr result;
-  if (parts.size() == 1) {
-    result =
-        Tinted(FrameRasterOf(*parts[0].symbol, parts[0].frame, bucket, false), parts[0].colour, op);
-  } else {
-    result = Compose(parts, bucket, op, &large);
+  PictureLru::Place* place = g_composed.FindPlace(key);
+  if (!place) {
+    PicturePtr result;
+    if (parts.size() == 1) {
+      result = Tinted(FrameRasterOf(*parts[0].symbol, parts[0].frame, bucket, false),
+                      parts[0].colour, op);
+    } else {
+      result = Compose(parts, bucket, op, &large);
+    }
+    if (large) {
+      if (tooLarge) *tooLarge = true;
+      return nullptr;
+    }
+    place = &g_composed.Put(key, std::move(result));
   }
-  if (large) {
-    if (tooLarge) *tooLarge = true;
-    return nullptr;
+  remember({&g_composed, place});
+  return (*place)->picture;
+}
+
+}  // namespace
+
+PicturePtr ComposedPicture(const std::vector<PicturePart>& parts, double pixelScale, CompositeOp op,
+                           bool* tooLarge, PictureMemo* memo) {
+  if (tooLarge) *tooLarge = false;
+  if (parts.empty() || !parts[0].symbol) return nullptr;
+  auto* memoCache = memo ? static_cast<PictureLru*>(memo->cache) : nullptr;
+  if (memoCache && memo->epoch == memoCache->Epoch() && memo->op == op &&
+      SameBits(memo->pixelScale, pixelScale) && SameParts(memo->parts, parts)) {
+    return memoCache->Touch(*static_cast<PictureLru::Place*>(memo->place)).picture;
   }
-  g_composed.Put(key, result);
-  return result;
+  return LookUpPicture(parts, pixelScale, op, tooLarge, memo);
 }
 
 PicturePtr TextPicture(const TextKey& k, const std::uint32_t* rgba, int pitchPixels,

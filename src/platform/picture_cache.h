@@ -60,12 +60,27 @@ struct PicturePart {
   ColourTransform colour;
 };
 
+// What a limb was last drawn with, kept with the limb from frame to frame (Clip::DrawnWith): the
+// same parts asked for again find their picture without their key being made and hashed.
+struct PictureMemo {
+  // The caller's own: the turn and size of the limb's placing last measured (a, b, c, d) and its
+  // pixel scale, measured again only when they change.
+  double turn[4] = {};
+  double turnScale = -1;
+  std::vector<PicturePart> parts;
+  double pixelScale = 0;
+  CompositeOp op = CompositeOp::kOver;
+  void* cache = nullptr;    // the cache that holds their picture (null: none known)
+  void* place = nullptr;    // and where it holds it
+  std::uint64_t epoch = 0;  // the cache's epoch then: while it stays, the entry does
+};
+
 // The picture of these parts, bottom to top, in the first part's space, rasterised at the
 // bucketed scale nearest above pixelScale (pixels per unit). Null when nothing shows (empty
 // drawings, fully clear) or when the parts cannot be drawn together in a bounded picture (the
-// caller then asks for each part on its own).
+// caller then asks for each part on its own). A memo, where given, is read and updated.
 PicturePtr ComposedPicture(const std::vector<PicturePart>& parts, double pixelScale, CompositeOp op,
-                           bool* tooLarge = nullptr);
+                           bool* tooLarge = nullptr, PictureMemo* memo = nullptr);
 
 // Rasterises the frame at the scale now, so its first draw is quick.
 void WarmFrame(const Symbol& symbol, int frame, double pixelScale);

@@ -44,6 +44,16 @@ double EffectiveAlpha(const ColourTransform& ct) {
 
 double PixelScale(const Affine& m) { return std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d)); }
 
+// The same, kept in the limb's memo: a limb mostly moves without turning or changing size.
+double PixelScale(const Affine& m, PictureMemo& memo) {
+  const double turn[4] = {m.a, m.b, m.c, m.d};
+  if (memo.turnScale < 0 || std::memcmp(turn, memo.turn, sizeof turn) != 0) {
+    std::memcpy(memo.turn, turn, sizeof turn);
+    memo.turnScale = PixelScale(m);
+  }
+  return memo.turnScale;
+}
+
 // A picture's pixels to its clip's space.
 Affine PictureToLocal(const Picture& p) {
   return Affine{1 / p.ppuX, 0, 0, 1 / p.ppuY, p.left, p.top};
@@ -107,13 +117,15 @@ void DrawText(TextField& field, const Affine& m, const ColourTransform& ct, Blen
 
 constexpr int kMaxParts = 48;  // a limb with more parts than this is drawn part by part
 constexpr int kMaxDepth = 6;
+std::uint64_t g_artEpoch = 0;  // ArtEpoch() as the frame being drawn began
 
 bool Hidden(const ColourTransform& ct) { return ct.alphaMultiplier <= 0 && ct.alphaOffset <= 0; }
 
-// The clip's visible descendants as parts of its picture, in drawing order; false when one of
-// them cannot be drawn inside it (text, a blend mode of its own, too many or too deep).
+// The clip's visible descendants as parts of its picture, in drawing order, each coloured by its
+// transform relative to the limb's; false when one of them cannot be drawn inside it (text, a
+// blend mode of its own, too many or too deep).
 bool CollectParts(const Clip& clip, const Affine& place, const ColourTransform& rel, int depth,
-                  std::vector<PicturePart>* parts, std::vector<ColourTransform>* rels) {
+                  std::vector<PicturePart>* parts) {
   for (int i = 0; i < clip.NumChildren(); ++i) {
     const Clip* child = clip.ChildAt(i);
     if (!child || !child->visible) continue;
@@ -124,14 +136,11 @@ bool CollectParts(const Clip& clip, const Affine& place, const ColourTransform& 
       return false;
     }
     const Affine at = place * LocalAffine(*child);
-    if (!child->ClassName().empty()) {
-      if (const Symbol* symbol = FindSymbol(child->ClassName())) {
-        if (static_cast<int>(parts->size()) >= kMaxParts) return false;
-        parts->push_back({symbol, child->CurrentFrame(), at, {}});
-        rels->push_back(ct);
-      }
+    if (const Symbol* symbol = child->ArtSymbol(g_artEpoch)) {
+      if (static_cast<int>(parts->size()) >= kMaxParts) return false;
+      parts->push_back({symbol, child->CurrentFrame(), at, ct});
     }
-    if (!CollectParts(*child, at, ct, depth + 1, parts, rels)) return false;
+    if (!CollectParts(*child, at, ct, depth + 1, parts)) return false;
   }
   return true;
 }
@@ -154,25 +163,24 @@ void DrawArt(const Clip& clip, const Symbol& symbol, const Affine& m, const Colo
   // Kept from limb to limb: no limb drawn below this one (its sub-clips, drawn last) needs them
   // any more by then.
   thread_local std::vector<PicturePart> parts;
-  thread_local std::vector<ColourTransform> rels;
   parts.assign(1, {&symbol, clip.CurrentFrame(), Affine{}, {}});
-  rels.assign(1, ColourTransform{});
-  const bool together = mode == BlendMode::kNormal &&
-                        CollectParts(clip, Affine{}, ColourTransform{}, 1, &parts, &rels);
+  const bool together =
+      mode == BlendMode::kNormal && CollectParts(clip, Affine{}, ColourTransform{}, 1, &parts);
   if (!together) parts.resize(1);
   // The limb's opacity fades the finished picture, where no offset or excess makes that differ
   // from fading each part.
   bool fadeAfter = ct.alphaOffset == 0 && ct.alphaMultiplier >= 0 && ct.alphaMultiplier <= 1;
   for (size_t i = 0; fadeAfter && i < parts.size(); ++i) {
-    fadeAfter = rels[i].alphaOffset == 0 && rels[i].alphaMultiplier <= 1;
+    fadeAfter = parts[i].colour.alphaOffset == 0 && parts[i].colour.alphaMultiplier <= 1;
   }
   ColourTransform outer = ct;
   if (fadeAfter) outer.alphaMultiplier = 1;
-  for (size_t i = 0; i < parts.size(); ++i) parts[i].colour = Concat(outer, rels[i]);
+  for (PicturePart& part : parts) part.colour = Concat(outer, part.colour);
   const double fade = fadeAfter ? ct.alphaMultiplier : 1;
-  const double scale = PixelScale(m);
+  PictureMemo& memo = clip.DrawnWith();
+  const double scale = PixelScale(m, memo);
   bool tooLarge = false;
-  const PicturePtr picture = ComposedPicture(parts, scale, op, &tooLarge);
+  const PicturePtr picture = ComposedPicture(parts, scale, op, &tooLarge, &memo);
   if (!tooLarge) {
     if (picture) Emit(picture, PictureToLocal(*picture), m, fade, op);
     if (!together) DrawChildren(clip, m, ct, mode);
@@ -194,11 +202,9 @@ void DrawClip(const Clip& clip, const Affine& m, const ColourTransform& ct, Blen
   if (Hidden(ct)) return;  // nothing below can show
   if (auto* text = const_cast<Clip&>(clip).AsTextField()) {
     DrawText(*text, m, ct, mode);
-  } else if (!clip.ClassName().empty()) {
-    if (const Symbol* symbol = FindSymbol(clip.ClassName())) {
-      DrawArt(clip, *symbol, m, ct, mode);
-      return;
-    }
+  } else if (const Symbol* symbol = clip.ArtSymbol(g_artEpoch)) {
+    DrawArt(clip, *symbol, m, ct, mode);
+    return;
   }
   DrawChildren(clip, m, ct, mode);
 }
@@ -436,6 +442,7 @@ void DrawFrame(const Clip* root) {
                             ToWhole(std::round(kStageWidth * map.scaleX)),
                             ToWhole(std::round(kStageHeight * map.scaleY))};
   NextPictureFrame();
+  g_artEpoch = ArtEpoch();
   g_canvas.Begin(stageRect);
   const Affine base{map.scaleX, 0, 0, map.scaleY, map.offsetX, map.offsetY};
   if (root->visible) DrawClip(*root, base, root->GetColourTransform(), root->blendMode);

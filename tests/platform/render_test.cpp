@@ -144,6 +144,117 @@ TEST_F(RenderTest, PicturesOfTheLastFrameOutlastTheBudget) {
   platform::OnSurfaceResized();  // the renderer's own budgets again
 }
 
+// A limb keeps the picture it was drawn with for its next frame: the same parts find it again,
+// other parts do not, and once the cache has pushed it out it is made afresh.
+TEST_F(RenderTest, ALimbsKeptPictureFollowsItsPartsAndTheCache) {
+  const platform::Symbol* grey = platform::FindSymbol("Grey");
+  ASSERT_NE(grey, nullptr);
+  platform::SetPictureBudget(1, 1);
+  platform::PictureMemo memo;
+  const auto drawn = [&](double red) {
+    platform::PicturePart part{grey, 1, platform::Affine{}, {}};
+    part.colour.redMultiplier = red;
+    return platform::ComposedPicture({part}, 8, platform::CompositeOp::kOver, nullptr, &memo);
+  };
+  platform::NextPictureFrame();
+  const platform::PicturePtr half = drawn(0.5);
+  ASSERT_NE(half, nullptr);
+  EXPECT_EQ(drawn(0.5).get(), half.get());
+  const platform::PicturePtr more = drawn(0.75);
+  ASSERT_NE(more, nullptr);
+  EXPECT_NE(more.get(), half.get());
+  EXPECT_NE(more->pixels, half->pixels);
+  EXPECT_EQ(drawn(0.5).get(), half.get());  // still in the cache, found by its key
+  // Two frames on, forty other pictures of 100 KB each push both out.
+  for (int frame = 0; frame < 3; ++frame) {
+    platform::NextPictureFrame();
+    for (int i = 0; i < 40; ++i) {
+      platform::PicturePart other{grey, 1, platform::Affine{}, {}};
+      other.colour.greenMultiplier = 0.1 + frame * 0.3 + i * 0.005;
+      platform::ComposedPicture({other}, 8, platform::CompositeOp::kOver);
+    }
+  }
+  const platform::PicturePtr again = drawn(0.5);
+  ASSERT_NE(again, nullptr);
+  EXPECT_NE(again.get(), half.get());
+  EXPECT_EQ(again->pixels, half->pixels);
+  const platform::PicturePtr plain = drawn(1);  // untinted: the raster itself
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ(drawn(1).get(), plain.get());
+  platform::OnSurfaceResized();  // the renderer's own budgets, and every picture forgotten
+  for (const auto& [red, before] : {std::pair{0.5, again}, {1.0, plain}}) {
+    const platform::PicturePtr afterClear = drawn(red);
+    ASSERT_NE(afterClear, nullptr);
+    EXPECT_NE(afterClear.get(), before.get()) << red;
+    EXPECT_EQ(afterClear->pixels, before->pixels) << red;
+  }
+}
+
+// A limb that grows from one frame to the next is drawn from a raster at its new size, as a limb
+// drawn at that size from the first would be: sharp, not its small picture blown up.
+TEST_F(RenderTest, ALimbThatGrowsIsDrawnAtItsNewSize) {
+  const auto edge = [] {
+    platform::DrawFrame();
+    std::vector<std::uint32_t> row;
+    for (int x = 90; x < 120; ++x) row.push_back(platform::ReadPixel(x, 150));
+    return row;
+  };
+  Clip* grown = Put("TwoTone", 100.3, 100.3, 0.5);
+  edge();
+  grown->scaleX = grown->scaleY = 7.7;
+  const auto after = edge();
+  platform::ClearStage();
+  Put("TwoTone", 100.3, 100.3, 7.7);
+  EXPECT_EQ(after, edge());
+}
+
+// Clips keep their class's symbol from frame to frame; art reloaded, or read from another data
+// folder, they draw it as it is now, a class added since included, and their sub-clips with them.
+TEST_F(RenderTest, KeptClipsDrawTheArtAsItIsAfterAReload) {
+  hallowmere_test::TempDir first("art-reload-a"), second("art-reload-b");
+  const auto write = [](const std::filesystem::path& path, const std::string& text) {
+    std::filesystem::create_directories(path.parent_path());
+    std::FILE* f = std::fopen(path.string().c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs(text.c_str(), f);
+    std::fclose(f);
+  };
+  const auto square = [&](const std::filesystem::path& data, const char* cls, const char* fill) {
+    write(data / "art" / cls / "symbol.json",
+          R"({"pivot": [0, 0], "size": [20, 20], "frames": ["1.svg"]})");
+    write(data / "art" / cls / "1.svg",
+          std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20">)") +
+              R"(<rect width="20" height="20" fill=")" + fill + R"("/></svg>)");
+  };
+  for (const auto& data : {first.path(), second.path()}) {
+    write(data / "art" / "Box" / "symbol.json",
+          R"({"subclips": [{"name": "Inner", "class": "Square", "position": [0, 0]}]})");
+  }
+  square(first.path(), "Square", "#ff0000");
+  square(second.path(), "Square", "#00ff00");
+  square(second.path(), "Late", "#00ff00");
+  platform::SetDataDir(first.path().string());
+  Put("Square", 100, 100);
+  Put("Box", 200, 100);  // drawn with its part as one picture
+  Put("Late", 300, 100);
+  const auto colours = [&] {
+    platform::DrawFrame();
+    std::string seen;
+    for (int x : {110, 210, 310}) {
+      const Rgb p = At(x, 110);
+      seen += p.r > 200 ? 'r' : p.g > 200 ? 'g' : p.b > 200 ? 'b' : '.';
+    }
+    return seen;
+  };
+  EXPECT_EQ(colours(), "rr.");
+  square(first.path(), "Square", "#0000ff");
+  square(first.path(), "Late", "#0000ff");
+  platform::ReloadArt();
+  EXPECT_EQ(colours(), "bbb");
+  platform::SetDataDir(second.path().string());  // forgets every symbol by itself
+  EXPECT_EQ(colours(), "ggg");
+}
+
 TEST_F(RenderTest, ExtremeTransformsStayBounded) {
   const double nan = std::nan("");
   const double inf = HUGE_VAL;
