@@ -65,6 +65,13 @@ BENCHMARK(BM_SceneFrameCounted)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 
+// And in bands: the band thread's share is counted with --toggle-collect='*BandPool*_M_run*'.
+void BM_SceneFrameBandedCounted(benchmark::State& state) { SceneFrames(state); }
+BENCHMARK(BM_SceneFrameBandedCounted)
+    ->Iterations(60)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+
 // memcpy of one 600 × 400 frame of four-byte pixels, one thread.
 void BM_FrameCopy(benchmark::State& state) { bench_clock::CopyFrames(state, 600, 400); }
 BENCHMARK(BM_FrameCopy)->Unit(benchmark::kMicrosecond);
