@@ -13,7 +13,7 @@
 namespace {
 
 bool InList(int index, const char* caller) {
-  if (index >= 0 && index < static_cast<int>(drawList.unsortedEntities.size())) return true;
+  if (InDrawList(index)) return true;
   ReportNoEntry(index, caller);
   return false;
 }

@@ -28,20 +28,22 @@ inline DrawList drawList;
 void LogEntity(platform::Clip* sprite, double displayZ);
 // Says that a caller named an entry outside the list.
 void ReportNoEntry(int index, const char* caller);
+// Whether index names an entry of the list.
+inline bool InDrawList(int index) {
+  return index >= 0 && index < static_cast<int>(drawList.unsortedEntities.size());
+}
 // Writes the key of entry index; an index outside the list is logged and ignored. This and
 // EntitySprite are asked for every limb at every render: inline.
 inline void SetEntityDepth(int index, double displayZ) {
-  auto& list = drawList.unsortedEntities;
-  if (index >= 0 && index < static_cast<int>(list.size())) [[likely]]
-    list[static_cast<std::size_t>(index)].displayZ = displayZ;
+  if (InDrawList(index)) [[likely]]
+    drawList.unsortedEntities[static_cast<std::size_t>(index)].displayZ = displayZ;
   else
     ReportNoEntry(index, "SetEntityDepth");
 }
 // The entry's drawable (a replaced sprite takes over its entry); null outside the list.
 inline platform::Clip* EntitySprite(int index) {
-  const auto& list = drawList.unsortedEntities;
-  if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
-  return list[static_cast<std::size_t>(index)].sprite;
+  return InDrawList(index) ? drawList.unsortedEntities[static_cast<std::size_t>(index)].sprite
+                           : nullptr;
 }
 void SetEntitySprite(int index, platform::Clip* sprite);
 // Stacks the registered drawables at the bottom of their container in key order, moving a

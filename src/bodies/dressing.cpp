@@ -368,16 +368,13 @@ int FindMaterial(int cyc, int limb) {
 }
 
 unsigned FieryLimbs(int cyc) {
-  if (!Person(cyc, "FindMaterial")) return 0;
+  if (!Person(cyc, "FieryLimbs")) return 0;
   const int c = players.pChar[static_cast<size_t>(cyc)];
   const int coz = players.pCostume[static_cast<size_t>(cyc)];
   // Every limb reads several slots, and some the same ones: each is read once.
   std::array<int, kSlotCount + 1> variants{};
-  if (ValidLook(c, coz)) {
-    const auto& look = roster.charLimb[static_cast<size_t>(c)][static_cast<size_t>(coz)];
-    for (int slot = 1; slot <= kSlotCount; ++slot)
-      variants[static_cast<size_t>(slot)] = ToWhole(look[static_cast<size_t>(slot)]);
-  }
+  for (int slot = 1; slot <= kSlotCount; ++slot)
+    variants[static_cast<size_t>(slot)] = Variant(c, coz, slot);
   auto v = [&](int slot) { return variants[static_cast<size_t>(slot)]; };
   unsigned fiery = 0;
   for (int limb = 1; limb <= no_limbs; ++limb) {

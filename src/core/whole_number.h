@@ -22,6 +22,17 @@ inline int ToWhole(double value) {
   return static_cast<int>(static_cast<std::int32_t>(bits));
 }
 
+// Floor and ceiling without a library call, for values well inside int's range (the pixel
+// loops' positions, which their callers hold there).
+inline int FloorWhole(double v) {
+  const int i = static_cast<int>(v);
+  return i - (v < i);
+}
+inline int CeilWhole(double v) {
+  const int i = static_cast<int>(v);
+  return i + (v > i);
+}
+
 // Nearest whole value, halves upward (-12.5 gives -12, 12.5 gives 13); stays a real so that
 // callers decide on the whole conversion. The fraction test is exact, unlike floor(x + 0.5),
 // which turns 0.49999999999999994 into 1. Non-finite values come back unchanged.

@@ -11,6 +11,7 @@
 #include <thread>
 #include <utility>
 
+#include "core/whole_number.h"
 #include "platform/picture_shape.h"
 #include "platform/turned_draw.h"
 
@@ -94,16 +95,6 @@ BandPool& Pool() {
   return pool;
 }
 
-// Whole numbers without a library call; `v` lies well inside int's range.
-inline int FloorInt(double v) {
-  const int i = static_cast<int>(v);
-  return i - (v < i);
-}
-inline int CeilInt(double v) {
-  const int i = static_cast<int>(v);
-  return i + (v > i);
-}
-
 // Row scratch of one band, reused by every turned quad it draws.
 struct TurnedScratch {
   std::vector<double> lo, hi;
@@ -142,8 +133,8 @@ void DrawTurnedOver(const CanvasQuad& q, std::uint32_t* pixels, int stride, int 
       std::swap(ya, yb);
     }
     if (!(yb - ya > kFlat)) continue;
-    const int r0 = std::max(top, CeilInt(std::clamp(ya - 0.5, top - 1.0, bottom + 1.0)));
-    const int r1 = std::min(bottom - 1, FloorInt(std::clamp(yb - 0.5, top - 1.0, bottom + 1.0)));
+    const int r0 = std::max(top, CeilWhole(std::clamp(ya - 0.5, top - 1.0, bottom + 1.0)));
+    const int r1 = std::min(bottom - 1, FloorWhole(std::clamp(yb - 0.5, top - 1.0, bottom + 1.0)));
     const double slope = (xb - xa) / (yb - ya);
     for (int y = r0; y <= r1; ++y) {
       const double x = xa + slope * (y + 0.5 - ya);
@@ -205,8 +196,8 @@ PixelRect InnerPixels(const CanvasQuad& q, double sx0, double sx1, double sy0, d
   const auto range = [](double k, double o, double s0, double s1, int lo, int hi, int* a, int* b) {
     double c0 = (s0 - o) / k, c1 = (s1 - o) / k;
     if (c0 > c1) std::swap(c0, c1);
-    *a = std::max(lo, CeilInt(std::clamp(c0 - 0.5, lo - 1.0, hi + 1.0)) + 1);
-    *b = std::min(hi, FloorInt(std::clamp(c1 - 0.5, lo - 1.0, hi + 1.0)));
+    *a = std::max(lo, CeilWhole(std::clamp(c0 - 0.5, lo - 1.0, hi + 1.0)) + 1);
+    *b = std::min(hi, FloorWhole(std::clamp(c1 - 0.5, lo - 1.0, hi + 1.0)));
   };
   int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
   range(q.inv[0], q.inv[2], sx0, sx1, q.x0, q.x1, &x0, &x1);
@@ -234,11 +225,11 @@ int Around(int x0, int y0, int x1, int y1, const PixelRect& inner, PixelRect* ou
   return n;
 }
 
-// Canvas pixels [x0, x1) × [y0, y1) set to an upright opaque picture's samples by the canvas's own
-// loop, with the sums pixman's composite takes (so from the positions it works out, for a band
-// whose rows start at `top`); false when the loop cannot draw them.
-bool CopyUpright(const Picture& p, const pixman_transform& fixed, std::uint32_t* pixels, int stride,
-                 int top, int x0, int y0, int x1, int y1) {
+// An upright picture's placing over canvas pixels [x0, x0 + wide) × [y0, y0 + high), from the
+// positions pixman's composite works out for a band whose rows start at `top`; false when the map
+// is not upright and unscaled in depth.
+bool PlaceUpright(const Picture& p, const pixman_transform& fixed, std::uint32_t* pixels,
+                  int stride, int top, int x0, int y0, int wide, int high, UprightCopy* c) {
   const auto& m = fixed.matrix;
   if (m[0][1] != 0 || m[1][0] != 0 || m[2][0] != 0 || m[2][1] != 0 || m[2][2] != pixman_fixed_1) {
     return false;
@@ -246,20 +237,29 @@ bool CopyUpright(const Picture& p, const pixman_transform& fixed, std::uint32_t*
   pixman_vector v{{pixman_int_to_fixed(x0) + pixman_fixed_1 / 2,
                    pixman_int_to_fixed(y0 - top) + pixman_fixed_1 / 2, pixman_fixed_1}};
   if (!pixman_transform_point_3d(&fixed, &v)) return false;
+  c->src = p.pixels.data();
+  c->width = p.width;
+  c->height = p.height;
+  c->pixels = pixels + static_cast<std::size_t>(y0) * static_cast<std::size_t>(stride) +
+              static_cast<std::size_t>(x0);
+  c->stride = static_cast<std::size_t>(stride);
+  c->wide = wide;
+  c->high = high;
+  c->x = v.vector[0] - pixman_fixed_1 / 2;
+  c->y = v.vector[1] - pixman_fixed_1 / 2;
+  c->stepX = m[0][0];
+  c->stepY = m[1][1];
+  return true;
+}
+
+// Canvas pixels [x0, x1) × [y0, y1) set to an upright opaque picture's samples by the canvas's own
+// loop, with the sums pixman's composite takes (so from the positions it works out, for a band
+// whose rows start at `top`); false when the loop cannot draw them.
+bool CopyUpright(const Picture& p, const pixman_transform& fixed, std::uint32_t* pixels, int stride,
+                 int top, int x0, int y0, int x1, int y1) {
   UprightCopy c;
-  c.src = p.pixels.data();
-  c.width = p.width;
-  c.height = p.height;
-  c.pixels = pixels + static_cast<std::size_t>(y0) * static_cast<std::size_t>(stride) +
-             static_cast<std::size_t>(x0);
-  c.stride = static_cast<std::size_t>(stride);
-  c.wide = x1 - x0;
-  c.high = y1 - y0;
-  c.x = v.vector[0] - pixman_fixed_1 / 2;
-  c.y = v.vector[1] - pixman_fixed_1 / 2;
-  c.stepX = m[0][0];
-  c.stepY = m[1][1];
-  return DrawUprightCopy(c);
+  return PlaceUpright(p, fixed, pixels, stride, top, x0, y0, x1 - x0, y1 - y0, &c) &&
+         DrawUprightCopy(c);
 }
 
 // Canvas pixels of `r` (a band whose rows start at `top`) multiplied by an upright picture's
@@ -268,27 +268,12 @@ bool CopyUpright(const Picture& p, const pixman_transform& fixed, std::uint32_t*
 // False when the map is not one the loop takes.
 bool MultiplyUpright(const Picture& p, const pixman_transform& fixed, std::uint32_t* pixels,
                      int stride, int top, const PixelRect& r, std::uint32_t mask) {
-  const auto& m = fixed.matrix;
-  if (m[0][1] != 0 || m[1][0] != 0 || m[2][0] != 0 || m[2][1] != 0 || m[2][2] != pixman_fixed_1 ||
-      m[0][0] <= 0 || m[1][1] <= 0 || p.width < 1 || p.height < 1 || r.w <= 0 || r.h <= 0) {
+  if (fixed.matrix[0][0] <= 0 || fixed.matrix[1][1] <= 0 || p.width < 1 || p.height < 1 ||
+      r.w <= 0 || r.h <= 0) {
     return false;
   }
-  pixman_vector v{{pixman_int_to_fixed(r.x) + pixman_fixed_1 / 2,
-                   pixman_int_to_fixed(r.y - top) + pixman_fixed_1 / 2, pixman_fixed_1}};
-  if (!pixman_transform_point_3d(&fixed, &v)) return false;
   UprightMultiply u;
-  u.src = p.pixels.data();
-  u.width = p.width;
-  u.height = p.height;
-  u.pixels = pixels + static_cast<std::size_t>(r.y) * static_cast<std::size_t>(stride) +
-             static_cast<std::size_t>(r.x);
-  u.stride = static_cast<std::size_t>(stride);
-  u.wide = r.w;
-  u.high = r.h;
-  u.x = v.vector[0] - pixman_fixed_1 / 2;
-  u.y = v.vector[1] - pixman_fixed_1 / 2;
-  u.stepX = m[0][0];
-  u.stepY = m[1][1];
+  if (!PlaceUpright(p, fixed, pixels, stride, top, r.x, r.y, r.w, r.h, &u)) return false;
   u.mask = mask;
   DrawUprightMultiply(u);
   return true;

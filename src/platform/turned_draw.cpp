@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/whole_number.h"
+
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 #define HALLOWMERE_X86 1
@@ -94,16 +96,6 @@ void ScalarRows(const TurnedRows& t) {
     ScalarPixels(t, RowPixels(t, r), t.xb[r] - t.xa[r], static_cast<std::uint32_t>(t.u[r]),
                  static_cast<std::uint32_t>(t.v[r]));
   }
-}
-
-// Whole numbers without a library call; `v` lies well inside int's range.
-inline int CeilWhole(double v) {
-  const int i = static_cast<int>(v);
-  return i + (v > i);
-}
-inline int FloorWhole(double v) {
-  const int i = static_cast<int>(v);
-  return i - (v < i);
 }
 
 // Row r of the spans, its start positions (uRow, vRow) at pixel x0 in 32.32.
@@ -235,7 +227,6 @@ struct Consts8 {
   __m256i all255, half;      // 255 and 128 in 16 bits
   __m256i by257;
   __m256i alpha;  // 0xff000000 in 32 bits
-  std::uint32_t du, dv;
   HALLOWMERE_AVX2 explicit Consts8(const TurnedRows& t)
       : lane(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7)),
         stepU(_mm256_mullo_epi32(_mm256_set1_epi32(t.du), lane)),
@@ -259,9 +250,7 @@ struct Consts8 {
         all255(_mm256_set1_epi16(255)),
         half(_mm256_set1_epi16(128)),
         by257(_mm256_set1_epi16(257)),
-        alpha(_mm256_set1_epi32(static_cast<int>(0xff000000u))),
-        du(static_cast<std::uint32_t>(t.du)),
-        dv(static_cast<std::uint32_t>(t.dv)) {
+        alpha(_mm256_set1_epi32(static_cast<int>(0xff000000u))) {
     // Hidden from the compiler, which would otherwise build each one again where it is used.
     for (__m256i* c : {&seven2, &by255AndOne, &weightBias, &spreadX, &spreadY, &byChannel,
                        &signFlip, &low7, &alphaWords, &all255, &half, &by257, &alpha}) {
@@ -759,11 +748,6 @@ void ScalarMultiply(const UprightMultiply& m) {
 
 #ifdef HALLOWMERE_X86
 
-// x × k / 255 per 16-bit channel, rounded as pixman rounds it (x, k up to 255).
-HALLOWMERE_AVX2 inline __m128i Mul16(__m128i x, __m128i k) {
-  const __m128i t = _mm_add_epi16(_mm_mullo_epi16(x, k), _mm_set1_epi16(128));
-  return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
-}
 // The bilinear sample at x between two picture rows (both taps of each inside), its four channels
 // in 32-bit lanes: the rows weighted first in 16 bits, then the columns.
 HALLOWMERE_AVX2 inline __m128i Sample(const std::uint32_t* upper, const std::uint32_t* lower,
@@ -793,14 +777,14 @@ HALLOWMERE_AVX2 void Avx2MultiplyRow(const UprightMultiply& m, const MultiplyRow
     for (; k + 2 <= last; k += 2, x += 2 * step) {
       __m128i s = _mm_packs_epi32(Sample(r.upper, r.lower, wt, wb, x),
                                   Sample(r.upper, r.lower, wt, wb, x + step));
-      if (m.mask < 255) s = Mul16(s, mask);
+      if (m.mask < 255) s = Scale16(s, mask);
       auto* at = reinterpret_cast<__m128i*>(out + k);
       const __m128i d = _mm_cvtepu8_epi16(_mm_loadl_epi64(at));
       const __m128i sa = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xff), 0xff);
       const __m128i da = _mm_shufflehi_epi16(_mm_shufflelo_epi16(d, 0xff), 0xff);
       const __m128i sum = _mm_add_epi16(
-          _mm_add_epi16(Mul16(s, _mm_sub_epi16(full, da)), Mul16(d, _mm_sub_epi16(full, sa))),
-          Mul16(s, d));
+          _mm_add_epi16(Scale16(s, _mm_sub_epi16(full, da)), Scale16(d, _mm_sub_epi16(full, sa))),
+          Scale16(s, d));
       _mm_storel_epi64(at, _mm_packus_epi16(sum, sum));  // held to 255
     }
   }
