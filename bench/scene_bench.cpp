@@ -76,4 +76,14 @@ BENCHMARK(BM_SceneFrameBandedCounted)
 void BM_FrameCopy(benchmark::State& state) { bench_clock::CopyFrames(state, 600, 400); }
 BENCHMARK(BM_FrameCopy)->Unit(benchmark::kMicrosecond);
 
+// The host's readings (see bench_clock.h), to tell a slow machine from a slow frame: the frame's
+// processor time follows the chase over 6 MB (whether the frame's 6 MB stay in the cache the host
+// leaves it), not the core's own speed. The sizes between show where the host's share ends.
+void BM_HostMemoryChase(benchmark::State& state) {
+  bench_clock::ChaseMemory(state, static_cast<std::size_t>(state.range(0)));
+}
+BENCHMARK(BM_HostMemoryChase)->ArgName("MB")->Arg(2)->Arg(3)->Arg(4)->Arg(6)->Unit(benchmark::kMicrosecond);
+void BM_HostCore(benchmark::State& state) { bench_clock::SpinCore(state); }
+BENCHMARK(BM_HostCore)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
