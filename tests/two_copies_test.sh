@@ -26,6 +26,11 @@ echo '{"gamActive": 1, "gamBank": 4321}' >"$START/Progress.json"
 run() { # DIR LOG: one copy on DIR, to the end of its ticks
   "$HALLOWMERE" --headless --ticks "$TICKS" --seed 3 --store-dir "$1" --input "$PAUSE" >"$2" 2>&1
 }
+# The same started in the background as a job of this shell, so that $! is the game's own process
+# (a function run with & is a subshell of its own, which a stop signal would hold instead).
+start() { # DIR LOG TICKS
+  "$HALLOWMERE" --headless --ticks "$3" --seed 3 --store-dir "$1" --input "$PAUSE" >"$2" 2>&1 &
+}
 
 # What one copy alone leaves.
 rm -rf "$WORK/alone" && cp -r "$START" "$WORK/alone"
@@ -36,6 +41,18 @@ wait_for_line() { # FILE TEXT: at most 60 seconds
   local tries
   for ((tries = 0; tries < 3000; ++tries)); do
     grep -q -F -- "$2" "$1" 2>/dev/null && return 0
+    sleep 0.02
+  done
+  return 1
+}
+
+held_still() { # PID: the game's own process, its state "stopped" within a second
+  local tries state name
+  name=$(basename "$HALLOWMERE")
+  [[ $(cat "/proc/$1/comm" 2>/dev/null) == "${name:0:15}" ]] || return 1
+  for ((tries = 0; tries < 50; ++tries)); do
+    state=$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -d' ' -f1)
+    [[ $state == T ]] && return 0
     sleep 0.02
   done
   return 1
@@ -93,7 +110,7 @@ for ((round = 1; round <= ROUNDS; ++round)); do
   # it runs on longer than the copy alone, which saves nothing more after its save.
   dir=$WORK/during$round
   rm -rf "$dir" && cp -r "$START" "$dir"
-  TICKS=$((TICKS * 10)) run "$dir" "$dir-a.log" &
+  start "$dir" "$dir-a.log" $((TICKS * 10))
   a=$!
   if ! wait_for_line "$dir-a.log" "Saving progress"; then
     echo "round $round: the first copy never saved" >&2
@@ -101,6 +118,9 @@ for ((round = 1; round <= ROUNDS; ++round)); do
   fi
   if ! kill -STOP "$a" 2>/dev/null; then
     echo "round $round: the first copy ended before the second could start" >&2
+    status=1
+  elif ! held_still "$a"; then
+    echo "round $round: the first copy was not held still" >&2
     status=1
   fi
   run "$dir" "$dir-b.log"
