@@ -23,13 +23,18 @@ START=$WORK/start
 mkdir -p "$START"
 echo '{"gamActive": 1, "gamBank": 4321}' >"$START/Progress.json"
 
-run() { # DIR LOG: one copy on DIR, to the end of its ticks
-  "$HALLOWMERE" --headless --ticks "$TICKS" --seed 3 --store-dir "$1" --input "$PAUSE" >"$2" 2>&1
+copy() { # DIR TICKS: the command line of one copy on DIR, in COPY
+  COPY=("$HALLOWMERE" --headless --ticks "$2" --seed 3 --store-dir "$1" --input "$PAUSE")
 }
-# The same started in the background as a job of this shell, so that $! is the game's own process
+run() { # DIR LOG: one copy on DIR, to the end of its ticks
+  copy "$1" "$TICKS"
+  "${COPY[@]}" >"$2" 2>&1
+}
+# One started in the background as a job of this shell, so that $! is the game's own process
 # (a function run with & is a subshell of its own, which a stop signal would hold instead).
 start() { # DIR LOG TICKS
-  "$HALLOWMERE" --headless --ticks "$3" --seed 3 --store-dir "$1" --input "$PAUSE" >"$2" 2>&1 &
+  copy "$1" "$3"
+  "${COPY[@]}" >"$2" 2>&1 &
 }
 
 # What one copy alone leaves.

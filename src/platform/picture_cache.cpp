@@ -61,6 +61,9 @@ struct WordsHash {
 std::uint64_t g_frame = 2;
 bool g_warming = false;  // rasters made ahead of their first draw are not held for it
 
+}  // namespace
+
+// Named outside this file only so that a limb's memo can say which cache holds its picture.
 class PictureLru {
  public:
   explicit PictureLru(const std::size_t* budget) : budget_(budget) {}
@@ -119,6 +122,8 @@ class PictureLru {
   std::uint64_t epoch_ = 1;
   const std::size_t* budget_;
 };
+
+namespace {
 
 PictureLru g_frames(&g_rasterBudget);     // frame rasters of the symbols
 PictureLru g_composed(&g_pictureBudget);  // limbs with their parts, tinted; large rasters
@@ -570,7 +575,7 @@ PicturePtr ComposedPicture(const std::vector<PicturePart>& parts, double pixelSc
                            bool* tooLarge, PictureMemo* memo) {
   if (tooLarge) *tooLarge = false;
   if (parts.empty() || !parts[0].symbol) return nullptr;
-  auto* memoCache = memo ? static_cast<PictureLru*>(memo->cache) : nullptr;
+  PictureLru* memoCache = memo ? memo->cache : nullptr;
   if (memoCache && memo->epoch == memoCache->Epoch() && memo->op == op &&
       SameBits(memo->pixelScale, pixelScale) && SameParts(memo->parts, parts)) {
     return memoCache->Touch(*static_cast<PictureLru::Place*>(memo->place)).picture;

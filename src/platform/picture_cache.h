@@ -60,6 +60,8 @@ struct PicturePart {
   ColourTransform colour;
 };
 
+class PictureLru;  // one of the caches below
+
 // What a limb was last drawn with, kept with the limb from frame to frame (Clip::DrawnWith): the
 // same parts asked for again find their picture without their key being made and hashed.
 struct PictureMemo {
@@ -70,8 +72,8 @@ struct PictureMemo {
   std::vector<PicturePart> parts;
   double pixelScale = 0;
   CompositeOp op = CompositeOp::kOver;
-  void* cache = nullptr;    // the cache that holds their picture (null: none known)
-  void* place = nullptr;    // and where it holds it
+  PictureLru* cache = nullptr;  // the cache that holds their picture (null: none known)
+  void* place = nullptr;        // and where it holds it (the cache's own kind of place)
   std::uint64_t epoch = 0;  // the cache's epoch then: while it stays, the entry does
 };
 
