@@ -293,6 +293,7 @@ TEST_F(PromoEngineTest, APromoRunsItsCourseWhateverBecomesOfItsSpeaker) {
          players.pActive[2] = 0;
          players.pX[2] = -1000;
        }},
+      {"its row no longer a scene person", [] { players.no_plays = 1; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

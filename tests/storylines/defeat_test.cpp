@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "animation/lying.h"
@@ -281,6 +282,30 @@ TEST_F(DefeatTest, InstantDeathStrikesOnlyTheNeverPoweredUser) {
     InstantDeath(c.person);
     EXPECT_EQ(players.pHealth[Row(c.person)] == 0, c.collapses) << c.what;
   }
+}
+
+// A fighter who dies of its defeat is marked dying before the words about it are chosen: the
+// farewell or the taunt speaks of its dying (nothing else sets this civilian's line apart).
+TEST_F(DefeatTest, TheWordsAfterADyingDefeatSpeakOfDying) {
+  War();
+  int dying = 0;
+  for (std::uint64_t seed = 1; seed <= 60; ++seed) {
+    SCOPED_TRACE(seed);
+    SeedRandom(seed);
+    promo = {};
+    Put(3, 20, 2, 1, 500, 300, -1);  // a civilian: no awakening, no costume threads
+    roster.charTransform[20] = 1;
+    ChangeRelationship(10, 20, -21);
+    roster.charHistory[10][20] = 0;  // no earlier fight to remember
+    players.pAttacker[3] = 1;
+    TriggerDeath(3, 100);
+    const int id = promo.matchPromo;
+    if (id != 1010 && id != 1011) continue;
+    const int thread = std::abs(promo.promoThread);
+    EXPECT_EQ(thread, players.pDead[3] > 0 ? 11 : 1) << "promo " << id;
+    if (players.pDead[3] > 0) ++dying;
+  }
+  EXPECT_GT(dying, 5);
 }
 
 // A crash landing records the faller as its own attacker: nobody beat it, so nobody wins.
