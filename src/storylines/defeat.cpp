@@ -311,8 +311,7 @@ void GetEliminationPromo(int cyc, int v) {
   if (WarHere()) {
     const int a = FindAlly(v, 0);
     if (a > 0 && Rnd(0, 2) == 0) StartWithThird(v, winner, kLoserCallsAlly, a);
-    // The winner's warning needs a winner to speak it.
-    if (a > 0 && winner > 0 && Rnd(0, 2) == 0) StartWithThird(winner, v, kWinnerWarnsAlly, a);
+    if (a > 0 && Rnd(0, 2) == 0) StartWithThird(winner, v, kWinnerWarnsAlly, a);
   }
 }
 

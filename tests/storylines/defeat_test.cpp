@@ -308,6 +308,36 @@ TEST_F(DefeatTest, TheWordsAfterADyingDefeatSpeakOfDying) {
   EXPECT_GT(dying, 5);
 }
 
+// Beaten by nobody in a war, the loser still hears from its ally, who has nobody else to speak
+// to: only the words to the loser, never the threat to a winner.
+TEST_F(DefeatTest, WithoutAWinnerTheLosersAllySpeaksToTheLoser) {
+  War();
+  int heard = 0;
+  for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+    SeedRandom(seed);
+    promo = {};
+    GetEliminationPromo(0, 3);
+    if (promo.matchPromo != 1014) continue;
+    SCOPED_TRACE(seed);
+    ++heard;
+    EXPECT_EQ(promo.promoActor[kSpeaker], 0);
+    EXPECT_EQ(promo.promoActor[kSubject], 4) << "the loser's ally";
+    bool said = false;
+    for (int t = 0; t < 300 && promo.matchPromo > 0; ++t) {
+      ManagePromos();
+      if (!promo.promoLineA.empty()) {
+        said = true;
+        EXPECT_EQ(promo.promoThread, 1);
+        EXPECT_EQ(players.pFoc[4], 3) << "to the loser";
+      }
+    }
+    EXPECT_TRUE(said);
+    EXPECT_EQ(promo.matchPromo, 0);
+    EXPECT_EQ(players.pAnger[4], 0);
+  }
+  EXPECT_GT(heard, 3);
+}
+
 // A crash landing records the faller as its own attacker: nobody beat it, so nobody wins.
 TEST_F(DefeatTest, APersonBeatenByItselfHasNoWinner) {
   War();
