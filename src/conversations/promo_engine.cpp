@@ -133,24 +133,13 @@ void Speakerless() {
   }
 }
 
-// A speaker who has walked out or been taken out of the scene cannot go on talking; but a
-// deserter (1006) and a beaten foe begging for its life (1017) are marked to leave by their own
-// words and speak on.
-void SpeakerGone() {
-  const int s = promo.promoActor[kSpeaker];
-  if (promo.matchPromo <= 0 || !ScenePerson(s) || players.pActive[Row(s)] > 1) return;
-  if ((promo.matchPromo == 1006 || promo.matchPromo == 1017) && players.pActive[Row(s)] == 1)
-    return;
-  platform::Log("Promo " + std::to_string(promo.matchPromo) + " ended: the speaker left");
-  promo.matchPromo = 0;
-}
-
 // A question nobody can answer any more, because the one asked has died, would hold the scene
-// for ever.
+// for ever. The user's person is only ever beaten, never dead, in the scene: a question put to
+// it waits, and the answer may revive it.
 void AnswererDied() {
   if (promo.matchPromo <= 0 || promo.negStage != kStageQuestion || promo.negVerdict != 0) return;
   const int answerer = Answerer();
-  if (answerer == 0 || !HasDied(answerer)) return;
+  if (answerer == 0 || answerer == players.matchPlayer || !HasDied(answerer)) return;
   platform::Log("Promo " + std::to_string(promo.matchPromo) + " ended: the one asked is dead");
   promo.matchPromo = 0;
 }
@@ -243,7 +232,6 @@ void ManagePromos() {
   SkipAndTurn();
   if ((Percent() <= 1 && promo.negStage != kStageQuestion) || promo.promoTim == 1)
     GetNewPromoGesture();
-  SpeakerGone();
   AnswererDied();
   if (promo.matchPromo > 0) RunPromoScript();
   if (promo.matchPromo > 0) Speakerless();

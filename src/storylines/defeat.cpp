@@ -189,6 +189,30 @@ void OpenCells(int cyc) {
   }
 }
 
+bool Present(int v) { return Person(v) && players.pActive[Row(v)] > 1; }
+
+// Loser v, present, concedes; oldCount is its side's fighters before the defeat.
+void Concede(int cyc, int v, int oldCount) {
+  auto& P = players;
+  // A person recorded as its own attacker (a crash landing) was beaten by nobody.
+  const int winner = Person(cyc) && cyc != v ? cyc : 0;
+  platform::Log(Who(v) + " concedes" + (winner > 0 ? " to " + Who(winner) : std::string()));
+  if (v == P.matchPlayer)
+    P.pDead[Row(v)] = 1;
+  else
+    P.pActive[Row(v)] = 1;
+  if (gam.gamMission == kDefeatMission && winner > 0 && winner == P.matchPlayer &&
+      CharOf(v) == mission.missionTarget)
+    EndMission(1);
+  if (winner > 0)
+    SettleWithWinner(winner, v, oldCount);
+  else
+    SettleWithoutWinner(v, oldCount);
+  if (gam.gamMode == 0 && (teams.teamCount[1] == 0 || teams.teamCount[2] == 0) &&
+      CountCombatants(-1) <= 1)
+    Celebrate(winner);
+}
+
 }  // namespace
 
 void TriggerDeath(int cyc, int newAnim) {
@@ -202,10 +226,16 @@ void TriggerDeath(int cyc, int newAnim) {
   int dies = Rnd(0, 1);
   if (P.pCostume[n] == kSuper && Rnd(0, 1) == 0) dies = 0;
   if (promo.matchPromo > 0 && FindActor(cyc) > 0) dies = 0;
-  // The defeat counts the loser's side with the loser still in it, so death is marked after it:
-  // marked before, a dying last fighter would leave its side's war running for ever.
-  ConcedeDefeat(P.pAttacker[n], cyc);
+  if (!Present(cyc)) {
+    P.pDead[n] = cyc == P.matchPlayer ? std::max(P.pDead[n], dies) : dies;
+    return;
+  }
+  // The loser's side is counted with the loser still standing: counted once it is marked dying,
+  // a dying last fighter would leave its side's war running for ever. The words that follow
+  // see it dying.
+  const int oldCount = CountCombatants(TeamOf(cyc));
   P.pDead[n] = cyc == P.matchPlayer ? std::max(P.pDead[n], dies) : dies;
+  Concede(P.pAttacker[n], cyc, oldCount);
 }
 
 void InstantDeath(int cyc) {
@@ -254,26 +284,8 @@ int ActivateSuperhuman(int cyc) {
 }
 
 void ConcedeDefeat(int cyc, int v) {
-  if (!Person(v) || players.pActive[Row(v)] <= 1) return;
-  auto& P = players;
-  // A person recorded as its own attacker (a crash landing) was beaten by nobody.
-  const int winner = Person(cyc) && cyc != v ? cyc : 0;
-  platform::Log(Who(v) + " concedes" + (winner > 0 ? " to " + Who(winner) : std::string()));
-  const int oldCount = CountCombatants(TeamOf(v));
-  if (v == P.matchPlayer)
-    P.pDead[Row(v)] = 1;
-  else
-    P.pActive[Row(v)] = 1;
-  if (gam.gamMission == kDefeatMission && winner > 0 && winner == P.matchPlayer &&
-      CharOf(v) == mission.missionTarget)
-    EndMission(1);
-  if (winner > 0)
-    SettleWithWinner(winner, v, oldCount);
-  else
-    SettleWithoutWinner(v, oldCount);
-  if (gam.gamMode == 0 && (teams.teamCount[1] == 0 || teams.teamCount[2] == 0) &&
-      CountCombatants(-1) <= 1)
-    Celebrate(winner);
+  if (!Present(v)) return;
+  Concede(cyc, v, CountCombatants(TeamOf(v)));
 }
 
 void GetEliminationPromo(int cyc, int v) {
@@ -299,8 +311,7 @@ void GetEliminationPromo(int cyc, int v) {
   if (WarHere()) {
     const int a = FindAlly(v, 0);
     if (a > 0 && Rnd(0, 2) == 0) StartWithThird(v, winner, kLoserCallsAlly, a);
-    // The winner's warning needs a winner to speak it.
-    if (a > 0 && winner > 0 && Rnd(0, 2) == 0) StartWithThird(winner, v, kWinnerWarnsAlly, a);
+    if (a > 0 && Rnd(0, 2) == 0) StartWithThird(winner, v, kWinnerWarnsAlly, a);
   }
 }
 

@@ -293,7 +293,8 @@ void LoserAllyReacts() {
   const int loser = Actor(kAddressee), winner = Actor(kSpeaker), ally = Actor(kSubject);
   if (!Shows(1) && Page() <= 1) {
     promo.promoFoc = ally;
-    promo.promoThread = Rnd(1, 2);
+    // With nobody who beat the loser, the ally has only the loser to speak to.
+    promo.promoThread = winner > 0 ? Rnd(1, 2) : 1;
   }
   if (!Shows(1)) {
     if (After(1)) End("");

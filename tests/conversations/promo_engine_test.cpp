@@ -274,25 +274,46 @@ TEST_F(PromoEngineTest, TheSpeakersGestureHoldsWhileItSpeaksButNeverCutsALongerO
   EXPECT_NEAR(seen[484] * 2.0, seen[137], seen[137] * 0.15);
 }
 
-TEST_F(PromoEngineTest, APromoWhoseSpeakerLeavesEndsAndFreesEveryone) {
-  TriggerPromo(2, 1, kAsk);
-  TickUntil(0, 1, 30);
-  players.pActive[2] = 1;  // walking out of the scene
-  Tick();
-  EXPECT_EQ(promo.matchPromo, 0);
-  EXPECT_TRUE(Logged("Promo 170 ended: the speaker left"));
-  // Knocked down, the speaker goes on and the promo still runs its course.
-  SetUp();
-  TriggerPromo(2, 1, kAsk);
-  TickUntil(0, 1, 30);
-  players.pAnim[2] = 51;
-  players.pDT[2] = 200;
-  TickUntil(1, 1, 11);
-  EXPECT_EQ(promo.negStage, 1);
-  ctl.cExit = 1;
-  Tick();
-  TickUntil(2, 2, 1);
-  EXPECT_EQ(promo.matchPromo, 0);
+// Only its script, a call's lost phone, the scene's set-up or another promo ends a promo: a
+// speaker knocked down, walking out or already taken out of the scene keeps its role to the end.
+TEST_F(PromoEngineTest, APromoRunsItsCourseWhateverBecomesOfItsSpeaker) {
+  struct Case {
+    const char* what;
+    void (*befall)();
+  };
+  const Case cases[] = {
+      {"knocked down",
+       [] {
+         players.pAnim[2] = 51;
+         players.pDT[2] = 200;
+       }},
+      {"walking out", [] { players.pActive[2] = 1; }},
+      {"taken out of the scene",
+       [] {
+         players.pActive[2] = 0;
+         players.pX[2] = -1000;
+       }},
+      {"its row no longer a scene person", [] { players.no_plays = 1; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    TriggerPromo(2, 1, kAsk);
+    TickUntil(0, 1, 30);
+    c.befall();
+    Tick();
+    EXPECT_EQ(promo.matchPromo, kAsk);
+    EXPECT_EQ(promo.promoLineA, "Hey Red Comet, I am Blue Jay.") << "the speaker goes on";
+    TickUntil(1, 1, 11);
+    EXPECT_EQ(promo.negStage, 1);
+    ctl.cExit = 1;
+    Tick();
+    TickUntil(2, 1, 1);
+    EXPECT_EQ(promo.promoLineA, "You will regret that.") << "and replies";
+    TickUntil(2, 2, 1);
+    EXPECT_EQ(promo.matchPromo, 0);
+    EXPECT_TRUE(Logged("Promo 170 answered 2"));
+  }
 }
 
 TEST_F(PromoEngineTest, ACallEndsTheMomentThePhoneLeavesTheHand) {

@@ -252,7 +252,7 @@ TEST_F(PromoStoryRunTest, AHolderWalksUpTalksAndTakesTheAnswerOfEachKind) {
   }
 }
 
-TEST_F(PromoStoryRunTest, APromoWhoseSpeakerIsKnockedDownOrLeavesEndsWithNobodyFrozen) {
+TEST_F(PromoStoryRunTest, APromoWhoseSpeakerIsKnockedDownOrLeavesRunsToItsEndWithNobodyFrozen) {
   for (const bool leaves : {false, true}) {
     SCOPED_TRACE(leaves ? "leaves" : "knocked down");
     log_.clear();
@@ -277,9 +277,9 @@ TEST_F(PromoStoryRunTest, APromoWhoseSpeakerIsKnockedDownOrLeavesEndsWithNobodyF
         },
         800));
     ctl.cExit = 0;
-    if (leaves) {
-      EXPECT_TRUE(Logged("Promo 175 ended: the speaker left"));
-    }
+    // Down or on its way out, the speaker keeps its role: the promo ends only on its answer.
+    EXPECT_TRUE(Logged("Promo 175 answered 2"));
+    EXPECT_TRUE(Logged("Promo 175 ended on the"));
     // The user walks again once it is over: right held on his controller.
     const size_t u = static_cast<size_t>(user_);
     const double x = players.pX[u];

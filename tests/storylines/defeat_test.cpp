@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "animation/lying.h"
 #include "conversations/promo.h"
 #include "conversations/promo_queue.h"
+#include "conversations/promo_test_support.h"
 #include "story_fixture.h"
 #include "storylines/missions.h"
 #include "storylines/relationships.h"
@@ -282,6 +284,60 @@ TEST_F(DefeatTest, InstantDeathStrikesOnlyTheNeverPoweredUser) {
   }
 }
 
+// A fighter who dies of its defeat is marked dying before the words about it are chosen: the
+// farewell or the taunt speaks of its dying (nothing else sets this civilian's line apart).
+TEST_F(DefeatTest, TheWordsAfterADyingDefeatSpeakOfDying) {
+  War();
+  int dying = 0;
+  for (std::uint64_t seed = 1; seed <= 60; ++seed) {
+    SCOPED_TRACE(seed);
+    SeedRandom(seed);
+    promo = {};
+    Put(3, 20, 2, 1, 500, 300, -1);  // a civilian: no awakening, no costume threads
+    roster.charTransform[20] = 1;
+    ChangeRelationship(10, 20, -21);
+    roster.charHistory[10][20] = 0;  // no earlier fight to remember
+    players.pAttacker[3] = 1;
+    TriggerDeath(3, 100);
+    const int id = promo.matchPromo;
+    if (id != 1010 && id != 1011) continue;
+    const int thread = std::abs(promo.promoThread);
+    EXPECT_EQ(thread, players.pDead[3] > 0 ? 11 : 1) << "promo " << id;
+    if (players.pDead[3] > 0) ++dying;
+  }
+  EXPECT_GT(dying, 5);
+}
+
+// Beaten by nobody in a war, the loser still hears from its ally, who has nobody else to speak
+// to: only the words to the loser, never the threat to a winner.
+TEST_F(DefeatTest, WithoutAWinnerTheLosersAllySpeaksToTheLoser) {
+  War();
+  int heard = 0;
+  for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+    SeedRandom(seed);
+    promo = {};
+    GetEliminationPromo(0, 3);
+    if (promo.matchPromo != 1014) continue;
+    SCOPED_TRACE(seed);
+    ++heard;
+    EXPECT_EQ(promo.promoActor[kSpeaker], 0);
+    EXPECT_EQ(promo.promoActor[kSubject], 4) << "the loser's ally";
+    bool said = false;
+    for (int t = 0; t < 300 && promo.matchPromo > 0; ++t) {
+      ManagePromos();
+      if (!promo.promoLineA.empty()) {
+        said = true;
+        EXPECT_EQ(promo.promoThread, 1);
+        EXPECT_EQ(players.pFoc[4], 3) << "to the loser";
+      }
+    }
+    EXPECT_TRUE(said);
+    EXPECT_EQ(promo.matchPromo, 0);
+    EXPECT_EQ(players.pAnger[4], 0);
+  }
+  EXPECT_GT(heard, 3);
+}
+
 // A crash landing records the faller as its own attacker: nobody beat it, so nobody wins.
 TEST_F(DefeatTest, APersonBeatenByItselfHasNoWinner) {
   War();
@@ -328,30 +384,114 @@ TEST_F(DefeatTest, APersonAskedAQuestionWhileDyingLivesToAnswerIt) {
 }
 
 // A question whose answerer has died ends, instead of holding the scene for ever; one put to a
-// beaten person still alive (a tap-out) waits for the answer.
+// beaten person still alive (a tap-out) waits for the answer, and so does one put to the user's
+// person, who is only ever beaten in the scene.
 TEST_F(DefeatTest, AQuestionToTheDeadEnds) {
   struct Case {
     const char* what;
+    int answerer;
     double health;
     int anim;
     bool ends;
   };
   const std::vector<Case> cases = {
-      {"dead, lying", 0, 90, true},
-      {"still in the throes", 0, 100, false},
-      {"beaten by a tap-out, alive", 2500, 90, false},
+      {"a computer person dead, lying", 4, 0, 90, true},
+      {"a computer person still in the throes", 4, 0, 100, false},
+      {"a computer person beaten by a tap-out, alive", 4, 2500, 90, false},
+      {"the user's person beaten, lying still", 2, 0, 90, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TriggerPromo(3, 2, 1016);
     promo.negStage = kStageQuestion;
-    promo.promoFoc = 2;
+    promo.promoFoc = c.answerer;
     promo.promoTim = 30;
-    players.pDead[2] = 1;
-    players.pHealth[2] = c.health;
-    players.pAnim[2] = c.anim;
+    const std::size_t n = Row(c.answerer);
+    players.pDead[n] = 1;
+    players.pHealth[n] = c.health;
+    players.pAnim[n] = c.anim;
     ManagePromos();
     EXPECT_EQ(promo.matchPromo == 0, c.ends);
+  }
+}
+
+// Beaten at 0 health and lying still, the user is asked to join or die: the question waits as
+// long as it takes, and the first answer brings the user back.
+TEST_F(DefeatTest, JoinOrDieWaitsForTheBeatenUserWhoseYesRevivesIt) {
+  players.pHealth[2] = 0;
+  players.pDead[2] = 1;
+  players.pAnim[2] = 90;
+  TriggerPromo(3, 2, 1016);
+  for (int t = 0; t < 3000 && promo.matchPromo > 0; ++t) ManagePromos();
+  ASSERT_EQ(promo.matchPromo, 1016) << "the question holds without an answer";
+  ASSERT_EQ(promo.negStage, kStageQuestion);
+  EXPECT_EQ(promo.promoFoc, 2) << "asked of the user's person";
+  for (int t = 0; t < 400 && promo.matchPromo > 0; ++t) {
+    promo_test::AnswerIfAsked(1);
+    ManagePromos();
+    ctl.cClick = 0;
+  }
+  EXPECT_EQ(promo.matchPromo, 0);
+  EXPECT_TRUE(Logged("Promo 1016 answered 1"));
+  EXPECT_EQ(players.pDead[2], 0) << "revived";
+  EXPECT_EQ(players.pActive[2], 100);
+  EXPECT_GE(players.pHealth[2], 2500);
+  EXPECT_EQ(ToWhole(roster.charTeam[11]), 2) << "on the winner's side";
+}
+
+// A loser other than the user's person leaves the scene as it concedes; what it says after the
+// defeat is said to the end all the same, and does what its words say.
+TEST_F(DefeatTest, ALeavingLoserSpeaksToTheEnd) {
+  struct Case {
+    const char* what;
+    int id;
+    void (*arrange)();
+    bool (*done)();
+  };
+  const std::vector<Case> cases = {
+      {"the farewell of lost powers", 1010,
+       [] {
+         DeclareWar(1, 3);
+         promo = {};
+         players.pActive[4] = 1;  // the loser is the Villains' last: no ally speaks after it
+         roster.charTransform[20] = -1;
+       },
+       [] { return ToWhole(roster.charTransform[20]) == 0; }},
+      {"the grudge given up", 148, [] { roster.charRelationship[20][11] = -12; },
+       [] { return GetRelationship(20, 11, 2) == 0; }},
+      {"the war's end conceded", 1021,
+       [] {
+         DeclareWar(1, 3);
+         promo = {};
+         players.pActive[4] = 1;
+         players.pActive[1] = 1;  // the winner has no ally to speak to
+       },
+       [] { return true; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    bool ran = false;
+    for (std::uint64_t seed = 1; seed <= 200 && !ran; ++seed) {
+      SetUp();
+      SeedRandom(seed);
+      c.arrange();
+      ConcedeDefeat(2, 3);
+      if (promo.matchPromo != c.id) continue;
+      ran = true;
+      ASSERT_EQ(players.pActive[3], 1) << "the loser leaves";
+      ASSERT_EQ(promo.promoActor[kSpeaker], 3) << "and speaks";
+      std::vector<std::string> shown;
+      for (int t = 0; t < 400 && promo.matchPromo > 0; ++t) {
+        ManagePromos();
+        if (!promo.promoLineA.empty() && (shown.empty() || shown.back() != promo.promoLineA))
+          shown.push_back(promo.promoLineA);
+      }
+      EXPECT_EQ(promo.matchPromo, 0);
+      EXPECT_EQ(shown.size(), 1u) << "its one page is said";
+      EXPECT_FALSE(Logged("speaker left"));
+      EXPECT_TRUE(c.done()) << "its words take effect";
+    }
+    EXPECT_TRUE(ran) << "no seed brought it";
   }
 }
 
