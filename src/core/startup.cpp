@@ -70,7 +70,7 @@ std::string StoreFolderProblem(const std::string& dir, platform::StoreDirClaim c
       std::filesystem::path(dir) / (".write-check-" + std::to_string(getpid()));
   std::string reason;
   if (!platform::WriteSyncedFile(probe, "x", &reason)) return "cannot be written (" + reason + ")";
-  if (!std::filesystem::remove(probe, error))
+  if (!std::filesystem::remove(probe, error) && error)
     return "cannot be written (cannot remove " + probe.string() + ": " + error.message() + ")";
   // Without the lock a second copy could save over this one's world, or mix the two.
   if (claim != platform::StoreDirClaim::kHeld)
