@@ -58,12 +58,30 @@ int main(int argc, char** argv) {
   // Seeded before the first draw (the state's reset draws), so a seeded run repeats.
   if (cl.seed) SeedRandom(*cl.seed);
 
-  // One game per save folder: a second copy stops before it touches any file there.
-  std::string inUse;
-  if (platform::ClaimStoreDir(cl.storeDir, &inUse) == platform::StoreDirClaim::kInUse) {
-    platform::LogError(inUse);
-    if (!cl.headless) platform::ShowStartProblem(inUse);
+  // A test seam, never for play: every file write fails as on a full disk, so nothing is written
+  // and the start is refused below.
+  if (EnvironmentFlag("HALLOWMERE_TEST_DISK_FULL")) {
+    platform::SetDiskFullForTests(true);
+    platform::LogError(
+        "HALLOWMERE_TEST_DISK_FULL is set (a test seam): every file write fails as on a full disk");
+  }
+
+  // A save folder the game cannot start on: the reason on standard error and in a window.
+  auto refuse = [&](const std::string& why) {
+    platform::LogError(why);
+    if (!cl.headless) platform::ShowStartProblem(why);
     return 1;
+  };
+  // One game per save folder: a second copy stops before it touches any file there.
+  std::string claimProblem;
+  const platform::StoreDirClaim claim = platform::ClaimStoreDir(cl.storeDir, &claimProblem);
+  if (claim == platform::StoreDirClaim::kInUse) return refuse(claimProblem);
+  // Every save would fail, or another copy could start on the folder: say so now rather than
+  // play a game whose saves are lost.
+  if (const std::string problem = StoreFolderProblem(platform::StoreDir(), claim, claimProblem);
+      !problem.empty()) {
+    return refuse("The save folder \"" + platform::StoreDir() + "\" " + problem +
+                  "; the game is not started");
   }
   platform::SetPictureFileDir(cl.cacheDir);
 
@@ -87,15 +105,6 @@ int main(int argc, char** argv) {
   // The script is loaded below, so that a missing one is a clear error.
   if (!platform::Init(config)) {
     std::fprintf(stderr, "hallowmere: could not start the display\n");
-    return 1;
-  }
-  // Every save would fail: say so now rather than play a game that keeps nothing.
-  if (const std::string problem = StoreFolderProblem(platform::StoreDir()); !problem.empty()) {
-    const std::string why =
-        "The save folder \"" + platform::StoreDir() + "\" " + problem + "; the game is not started";
-    platform::LogError(why);
-    if (!cl.headless) platform::ShowStartProblem(why);
-    platform::Shutdown();
     return 1;
   }
   if (!cl.inputScript.empty() && !platform::LoadInputScript(cl.inputScript)) {

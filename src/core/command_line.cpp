@@ -1,7 +1,9 @@
 #include "core/command_line.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 #include "platform/clock.h"
@@ -47,6 +49,18 @@ bool ParseSizeArg(const std::string& text, int* width, int* height) {
   return true;
 }
 
+// The options that name a file or folder. An empty name would mean the usual place (for
+// --store-dir the player's own saves), as a script with an unset variable would give it.
+struct PathOption {
+  const char* name;
+  std::string CommandLine::*field;
+};
+constexpr PathOption kPathOptions[] = {
+    {"--shot", &CommandLine::shotPath},      {"--store-dir", &CommandLine::storeDir},
+    {"--cache-dir", &CommandLine::cacheDir}, {"--data-dir", &CommandLine::dataDir},
+    {"--input", &CommandLine::inputScript},
+};
+
 }  // namespace
 
 std::string CommandLineUsage() {
@@ -70,7 +84,15 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine* out, std::
       return true;
     };
     std::string v;
-    if (arg == "--headless") {
+    const auto path = std::find_if(std::begin(kPathOptions), std::end(kPathOptions),
+                                   [&](const PathOption& o) { return arg == o.name; });
+    if (path != std::end(kPathOptions)) {
+      if (!value(&(cl.*path->field))) return false;
+      if ((cl.*path->field).empty()) {
+        *error = arg + " needs a path, not an empty text";
+        return false;
+      }
+    } else if (arg == "--headless") {
       cl.headless = true;
     } else if (arg == "--check-data") {
       cl.checkData = true;
@@ -92,8 +114,6 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine* out, std::
         return false;
       }
       cl.seed = seed;
-    } else if (arg == "--shot") {
-      if (!value(&cl.shotPath)) return false;
     } else if (arg == "--shots-from") {
       if (!value(&v)) return false;
       if (!ParseWholeArg(v, 0, &cl.shotsFrom)) {
@@ -106,14 +126,6 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine* out, std::
         *error = "--clock needs \"YYYY-MM-DD HH:MM\", not \"" + cl.clock + "\"";
         return false;
       }
-    } else if (arg == "--store-dir") {
-      if (!value(&cl.storeDir)) return false;
-    } else if (arg == "--cache-dir") {
-      if (!value(&cl.cacheDir)) return false;
-    } else if (arg == "--data-dir") {
-      if (!value(&cl.dataDir)) return false;
-    } else if (arg == "--input") {
-      if (!value(&cl.inputScript)) return false;
     } else if (arg == "--size") {
       if (!value(&v)) return false;
       if (!ParseSizeArg(v, &cl.width, &cl.height)) {

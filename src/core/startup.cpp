@@ -2,10 +2,7 @@
 
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 
 #include "characters/character_record.h"
 #include "characters/roster_loading.h"
@@ -19,6 +16,7 @@
 #include "core/stores.h"
 #include "frontend/editor_state.h"
 #include "objects/stocks.h"
+#include "platform/app_files.h"
 #include "platform/device.h"
 #include "ui/ad_service.h"
 #include "ui/online_notice.h"
@@ -59,22 +57,24 @@ double MeasureScreen() {
 
 }  // namespace
 
-std::string StoreFolderProblem(const std::string& dir) {
-  if (dir.empty()) return "could not be chosen";
+std::string StoreFolderProblem(const std::string& dir, platform::StoreDirClaim claim,
+                               const std::string& claimProblem) {
+  if (dir.empty()) return "could not be chosen (" + claimProblem + ")";
   std::error_code error;
   const std::filesystem::file_status status = std::filesystem::status(dir, error);
   if (!std::filesystem::exists(status)) return "does not exist and could not be made";
   if (!std::filesystem::is_directory(status)) return "is not a folder";
-  // Only a file actually made there proves it: permissions alone miss read-only mounts.
+  // Only a file actually made there proves it: permissions alone miss read-only mounts, and a
+  // full disk shows only once the byte leaves the buffer, at the write, the sync or the close.
   const std::filesystem::path probe =
       std::filesystem::path(dir) / (".write-check-" + std::to_string(getpid()));
-  errno = 0;
-  bool written = static_cast<bool>(std::ofstream(probe, std::ios::binary) << 'x');
-  const int cause = errno;
-  written = std::filesystem::remove(probe, error) && written;
-  if (!written)
-    return std::string("cannot be written") +
-           (cause != 0 ? std::string(": ") + std::strerror(cause) : "");
+  std::string reason;
+  if (!platform::WriteSyncedFile(probe, "x", &reason)) return "cannot be written (" + reason + ")";
+  if (!std::filesystem::remove(probe, error) && error)
+    return "cannot be written (cannot remove " + probe.string() + ": " + error.message() + ")";
+  // Without the lock a second copy could save over this one's world, or mix the two.
+  if (claim != platform::StoreDirClaim::kHeld)
+    return "cannot be locked (" + claimProblem + "), so it cannot be kept to one game at a time";
   return {};
 }
 

@@ -4,8 +4,13 @@
 
 #include <string>
 
+#include "platform/store_folder.h"
+
 void StartUp();
 
-// Why the game cannot keep its saves in `dir` (not a folder, or no file can be made there);
-// empty when it can. A run on such a folder would lose every save, so it is not started.
-std::string StoreFolderProblem(const std::string& dir);
+// Why the game cannot keep its saves in `dir`, which ClaimStoreDir left as `claim` with
+// `claimProblem` (not a folder, no file can be made there, or it cannot be locked); empty when it
+// can. A run on such a folder would lose every save, or could share it with another copy, so it
+// is not started.
+std::string StoreFolderProblem(const std::string& dir, platform::StoreDirClaim claim,
+                               const std::string& claimProblem);

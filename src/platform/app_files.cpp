@@ -24,6 +24,7 @@ struct Completion {
   FileFailure onFailure;
 };
 std::vector<Completion> g_due;  // run by the next poll
+bool g_diskFull = false;        // the test seam: every write fails for want of room
 
 std::string ErrnoText(int err) { return std::strerror(err); }
 
@@ -151,37 +152,47 @@ void PollFileCompletions() {
 
 void DropFileCompletions() { g_due.clear(); }
 
+int WriteFully(int fd, const void* data, std::size_t bytes) {
+  if (g_diskFull && bytes > 0) return ENOSPC;
+  const auto* at = static_cast<const char*>(data);
+  while (bytes > 0) {
+    const ssize_t put = write(fd, at, bytes);
+    if (put < 0 && errno == EINTR) continue;
+    if (put < 0) return errno;
+    if (put == 0) return EIO;
+    at += put;
+    bytes -= static_cast<std::size_t>(put);
+  }
+  return 0;
+}
+
+bool WriteWholeFile(const std::string& path, std::string_view contents, bool sync,
+                    std::string* reason) {
+  int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    *reason = "cannot create " + path + ": " + ErrnoText(errno);
+    return false;
+  }
+  // Only a file closed without an error is known to be on the disk: a full disk may show only
+  // at the sync or the close.
+  std::string failed;
+  if (const int error = WriteFully(fd, contents.data(), contents.size()); error != 0) {
+    failed = "cannot write " + path + ": " + ErrnoText(error);
+  } else if (sync && fsync(fd) != 0) {
+    failed = "cannot sync " + path + ": " + ErrnoText(errno);
+  }
+  if (close(fd) != 0 && failed.empty()) failed = "cannot close " + path + ": " + ErrnoText(errno);
+  if (failed.empty()) return true;
+  *reason = failed;
+  unlink(path.c_str());
+  return false;
+}
+
+void SetDiskFullForTests(bool full) { g_diskFull = full; }
+
 bool WriteSyncedFile(const std::string& tempPath, const std::string& contents,
                      std::string* reason) {
-  int fd = open(tempPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    *reason = "cannot create " + tempPath + ": " + ErrnoText(errno);
-    return false;
-  }
-  size_t written = 0;
-  while (written < contents.size()) {
-    ssize_t put = write(fd, contents.data() + written, contents.size() - written);
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) {
-      *reason = "cannot write " + tempPath + ": " + ErrnoText(put < 0 ? errno : EIO);
-      close(fd);
-      unlink(tempPath.c_str());
-      return false;
-    }
-    written += static_cast<size_t>(put);
-  }
-  if (fsync(fd) != 0) {
-    *reason = "cannot sync " + tempPath + ": " + ErrnoText(errno);
-    close(fd);
-    unlink(tempPath.c_str());
-    return false;
-  }
-  if (close(fd) != 0) {
-    *reason = "cannot close " + tempPath + ": " + ErrnoText(errno);
-    unlink(tempPath.c_str());
-    return false;
-  }
-  return true;
+  return WriteWholeFile(tempPath, contents, true, reason);
 }
 
 bool ReplaceWithFile(const std::string& tempPath, const std::string& path, std::string* reason) {

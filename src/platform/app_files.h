@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -33,6 +34,17 @@ bool WriteTextFile(const std::string& name, const std::string& contents);
 void PollFileCompletions();
 // Drops completions not yet run (tests start clean).
 void DropFileCompletions();
+
+// Every file the platform writes goes through these two, so that the test seam below reaches
+// them all. Writes all of `bytes` to `fd`: 0, or the error number.
+int WriteFully(int fd, const void* data, std::size_t bytes);
+// Writes `path` whole (made, or emptied first), synced to the disk when `sync`, and closed; false
+// with *reason set on failure (the file removed).
+bool WriteWholeFile(const std::string& path, std::string_view contents, bool sync,
+                    std::string* reason);
+
+// A test seam: while on, every write above fails for want of room (ENOSPC), as on a full disk.
+void SetDiskFullForTests(bool full);
 
 // For the platform's own files (stores): the two halves of an atomic replace.
 // Writes and syncs `tempPath`; false with *reason set on failure (the temporary file removed).

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/app_files.h"
 #include "platform/picture_cache.h"
 
 namespace platform {
@@ -59,18 +60,6 @@ bool ReadFully(int fd, void* into, std::size_t bytes) {
     if (got <= 0) return false;
     at += got;
     bytes -= static_cast<std::size_t>(got);
-  }
-  return true;
-}
-
-bool WriteFully(int fd, const void* from, std::size_t bytes) {
-  const auto* at = static_cast<const char*>(from);
-  while (bytes > 0) {
-    const ssize_t put = write(fd, at, bytes);
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) return false;
-    at += put;
-    bytes -= static_cast<std::size_t>(put);
   }
   return true;
 }
@@ -194,8 +183,8 @@ void WritePictureFile(const std::string& name, std::uint64_t sourceHash, std::ui
   const std::string temp = file + "." + std::to_string(static_cast<long long>(getpid())) + ".tmp";
   const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return;  // a cache that cannot be written only costs time
-  bool ok = WriteFully(fd, &head, sizeof head) &&
-            (bytes == 0 || WriteFully(fd, picture->pixels.data(), bytes));
+  bool ok = WriteFully(fd, &head, sizeof head) == 0 &&
+            (bytes == 0 || WriteFully(fd, picture->pixels.data(), bytes) == 0);
   ok = close(fd) == 0 && ok;
   // No sync: a file a crash cuts short reads as missing.
   if (!ok || std::rename(temp.c_str(), file.c_str()) != 0) {

@@ -8,9 +8,12 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "core/whole_number.h"
+#include "platform/app_files.h"
 #include "platform/art_library.h"
 #include "platform/device_internal.h"
 #include "platform/display.h"
@@ -315,6 +318,68 @@ void CopyCanvasToWindow() {
   SDL_FreeSurface(canvas);
 }
 
+// An SDL stream into memory, so that the screenshot reaches its file through the platform's
+// own file writing.
+struct MemoryStream {
+  std::string bytes;
+  std::size_t at = 0;
+};
+
+MemoryStream& StreamOf(SDL_RWops* rw) {
+  return *static_cast<MemoryStream*>(rw->hidden.unknown.data1);
+}
+
+size_t StreamWrite(SDL_RWops* rw, const void* data, size_t size, size_t count) {
+  MemoryStream& stream = StreamOf(rw);
+  const std::size_t bytes = size * count;
+  if (stream.bytes.size() < stream.at + bytes) stream.bytes.resize(stream.at + bytes);
+  std::memcpy(stream.bytes.data() + stream.at, data, bytes);
+  stream.at += bytes;
+  return count;
+}
+
+size_t StreamRead(SDL_RWops*, void*, size_t, size_t) { return 0; }
+
+Sint64 StreamSize(SDL_RWops* rw) { return static_cast<Sint64>(StreamOf(rw).bytes.size()); }
+
+Sint64 StreamSeek(SDL_RWops* rw, Sint64 offset, int whence) {
+  MemoryStream& stream = StreamOf(rw);
+  Sint64 from = 0;
+  if (whence == RW_SEEK_CUR) from = static_cast<Sint64>(stream.at);
+  if (whence == RW_SEEK_END) from = static_cast<Sint64>(stream.bytes.size());
+  if (from + offset < 0) return SDL_SetError("seek before the start");
+  stream.at = static_cast<std::size_t>(from + offset);
+  return static_cast<Sint64>(stream.at);
+}
+
+int StreamClose(SDL_RWops* rw) {
+  SDL_FreeRW(rw);
+  return 0;
+}
+
+// The surface as a PNG file's bytes; false with SDL_image's reason in *reason.
+bool EncodePng(SDL_Surface* surface, std::string* png, std::string* reason) {
+  SDL_RWops* rw = SDL_AllocRW();
+  if (!rw) {
+    *reason = SDL_GetError();
+    return false;
+  }
+  MemoryStream stream;
+  rw->type = SDL_RWOPS_UNKNOWN;
+  rw->hidden.unknown.data1 = &stream;
+  rw->size = StreamSize;
+  rw->seek = StreamSeek;
+  rw->read = StreamRead;
+  rw->write = StreamWrite;
+  rw->close = StreamClose;
+  if (IMG_SavePNG_RW(surface, rw, 1) != 0) {
+    *reason = IMG_GetError();
+    return false;
+  }
+  *png = std::move(stream.bytes);
+  return true;
+}
+
 }  // namespace
 
 bool OpenHeadlessRenderer(int width, int height) {
@@ -487,8 +552,9 @@ bool WriteScreenshot(const std::string& path) {
   bool ok = SDL_ConvertPixels(s->w, s->h, s->format->format, s->pixels, s->pitch,
                               SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
   if (!ok) ReportSdl("screenshot: reading the picture failed");
-  if (ok && IMG_SavePNG(shot, path.c_str()) != 0) {
-    LogError("screenshot: " + path + " not written: " + IMG_GetError());
+  std::string png, reason;
+  if (ok && !(EncodePng(shot, &png, &reason) && WriteWholeFile(path, png, false, &reason))) {
+    LogError("screenshot: " + path + " not written: " + reason);
     ok = false;
   }
   SDL_FreeSurface(shot);

@@ -98,7 +98,7 @@ bool CreateFolder(const std::string& path) {
 }
 
 void ChooseDefaultDir() {
-  if (!g_storeDirChosen) ClaimStoreDir("");
+  if (!g_storeDirChosen) SetStoreDir("");
 }
 
 std::string InFolder(const std::string& folder, const std::string& file) {
@@ -640,8 +640,7 @@ StoreDirClaim ClaimStoreDir(const std::string& path, std::string* reason) {
   if (folder.empty()) {
     char* pref = SDL_GetPrefPath("Hallowmere", "Hallowmere");  // creates the folder
     if (pref == nullptr) {
-      why = std::string("No store folder (") + SDL_GetError() + "): stores will not be saved";
-      LogError(why);
+      why = std::string("the system gives no folder for saves: ") + SDL_GetError();
       g_storeDir.clear();
       if (reason) *reason = why;
       return StoreDirClaim::kUnusable;
@@ -667,8 +666,6 @@ StoreDirClaim ClaimStoreDir(const std::string& path, std::string* reason) {
       // Nobody who saves can be at work there without the lock file: reading is safe.
       g_storeDir = folder;
       g_dirBlocked = "the store folder is not held (" + why + ")";
-      LogError("The store folder " + folder + " cannot be locked (" + why +
-               "); the stores are read but not saved this run");
       break;
   }
   if (reason) *reason = why;
@@ -677,7 +674,18 @@ StoreDirClaim ClaimStoreDir(const std::string& path, std::string* reason) {
 
 void SetStoreDir(const std::string& path) {
   std::string why;
-  if (ClaimStoreDir(path, &why) == StoreDirClaim::kInUse) LogError(why);
+  switch (ClaimStoreDir(path, &why)) {
+    case StoreDirClaim::kHeld:
+      break;
+    case StoreDirClaim::kInUse:
+      LogError(why);
+      break;
+    case StoreDirClaim::kUnusable:
+      LogError(g_storeDir.empty() ? "No store folder (" + why + "): stores will not be saved"
+                                  : "The store folder " + g_storeDir + " cannot be locked (" + why +
+                                        "); the stores are read but not saved this run");
+      break;
+  }
 }
 
 const std::string& StoreDir() {

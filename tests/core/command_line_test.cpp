@@ -75,4 +75,15 @@ TEST(CommandLine, BadCommandLinesAreRefusedWithAReason) {
   }
 }
 
+// An empty path would name the usual place: for --store-dir the player's own saves, which a
+// script with an unset variable must not play on.
+TEST(CommandLine, AnEmptyPathIsRefusedForEveryPathOption) {
+  for (const char* option : {"--store-dir", "--cache-dir", "--data-dir", "--input", "--shot"}) {
+    Parsed p = Parse({"--headless", option, ""});
+    EXPECT_FALSE(p.ok) << option;
+    EXPECT_EQ(p.error, std::string(option) + " needs a path, not an empty text") << option;
+    EXPECT_TRUE(Parse({"--headless", option, "x"}).ok) << option;
+  }
+}
+
 }  // namespace

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -97,6 +99,37 @@ TEST_F(StartUpTest, TheEditorOpensOnOneCharacterAndEveryoneLivesInTheCity) {
   }
   const double formation = locations.mapFormation[kClassroom];
   EXPECT_TRUE(formation == 1 || formation == 3);
+}
+
+// Each reason a run's saves would be lost, or could be shared with another copy: the start is
+// refused with it. The write check leaves nothing behind.
+TEST(StoreFolderProblem, EachReasonTheSavesWouldBeLostIsFound) {
+  using platform::StoreDirClaim;
+  hallowmere_test::TempDir dir("store-folder");
+  ASSERT_TRUE(dir.ok());
+  const std::string folder = dir.path().string();
+  EXPECT_EQ(StoreFolderProblem(folder, StoreDirClaim::kHeld, ""), "");
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+
+  std::ofstream(dir / "a-file") << "x";
+  EXPECT_EQ(StoreFolderProblem(dir / "a-file", StoreDirClaim::kUnusable, "cannot lock"),
+            "is not a folder");
+  std::filesystem::remove(dir / "a-file");
+
+  // A full disk shows only when the byte reaches it: the probe is synced and closed first.
+  platform::SetDiskFullForTests(true);
+  const std::string full = StoreFolderProblem(folder, StoreDirClaim::kHeld, "");
+  platform::SetDiskFullForTests(false);
+  EXPECT_EQ(full.rfind("cannot be written (", 0), 0u) << full;
+  EXPECT_NE(full.find("No space left on device"), std::string::npos) << full;
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+
+  // Without the lock, another copy could start on the folder.
+  EXPECT_EQ(StoreFolderProblem(folder, StoreDirClaim::kUnusable, "cannot open the lock file"),
+            "cannot be locked (cannot open the lock file), so it cannot be kept to one game at a "
+            "time");
+  EXPECT_EQ(StoreFolderProblem("", StoreDirClaim::kUnusable, "no folder for saves"),
+            "could not be chosen (no folder for saves)");
 }
 
 }  // namespace
