@@ -259,21 +259,6 @@ inline Wave Drip(Rng& rng) {
   return w;
 }
 
-// A struck glass or cup: a few bright, inharmonic partials.
-inline Wave Clink(Rng& rng) {
-  const double f = rng.Range(2200, 3800);
-  const double ratios[] = {1, 1.58, 2.31, 3.1};
-  Wave w(Frames(0.35));
-  for (std::size_t i = 0; i < w.size(); ++i) {
-    const double t = static_cast<double>(i) / kRate;
-    double s = 0;
-    for (int p = 0; p < 4; ++p)
-      s += std::sin(2 * kPi * f * ratios[p] * t) * std::exp(-t / (0.09 / (1 + p))) / (1 + p);
-    w[i] = s * std::min(1.0, t / 0.0005);
-  }
-  return w;
-}
-
 // A voice speaking a few syllables: a buzzing pulse through two moving formants.
 inline Wave Speech(Rng& rng, double seconds, double pitch) {
   Wave w(Frames(seconds));
@@ -348,6 +333,273 @@ inline Wave Creak(Rng& rng) {
     const double pulse = ph - std::floor(ph) < 0.05 ? rng.Next() : 0;
     w[i] = body(pulse * 8) * Gate(t, len, 0.05);
   }
+  return w;
+}
+
+// ---- People in a room -----------------------------------------------------------------------
+
+// One person at a table, talking on and off: phrases of syllables with pauses between them
+// (a breath, or a longer one while someone else talks). Each syllable is a vowel whose two
+// formants slide from the last one's, often after a consonant's burst or hiss; the pitch falls
+// over a phrase and lifts on stressed syllables. Sample by sample, so that a crowd of them can
+// run on as a bed's continuous layer. `air` is the highest frequency that reaches the listener:
+// the farther the table, the duller the voice.
+struct Talker {
+  struct Vowel {
+    double f1, f2;
+  };
+  static constexpr Vowel kVowels[] = {{280, 2250}, {400, 2000}, {700, 1200}, {750, 1500},
+                                      {450, 850},  {330, 950},  {520, 1450}, {600, 1700}};
+  Rng rng;
+  double pitch, hz, rate;
+  Biquad f1{Biquad::kBand, 500, 5}, f2{Biquad::kBand, 1500, 7}, f3{Biquad::kBand, 2700, 9};
+  Biquad hiss{Biquad::kBand, 4500, 2}, dull{Biquad::kLow, 3000, 0.7},
+      duller{Biquad::kLow, 3000, 0.7};
+  double k = 1, step = 0;  // where in the syllable (0..1), and by how much a sample moves it
+  double from1 = 500, from2 = 1500, to1 = 500, to2 = 1500, stress = 1;
+  int consonant = 0;        // 0 none, 1 a burst (p, t, k), 2 a hiss (s, sh, f)
+  int left = 0, count = 1;  // syllables left in the phrase, and how many it had
+  std::size_t pause = 0;    // samples of silence before the next phrase
+  double ph = 0;
+  std::size_t n = 0;
+
+  Talker(std::uint32_t seed, double pitchHz, double air)
+      : rng(seed), pitch(pitchHz), hz(pitchHz), rate(rng.Range(3.8, 5.8)) {
+    dull.Set(air, 0.7);
+    duller.Set(air, 0.7);
+    pause = Frames(rng.Range(0, 3));
+  }
+
+  void NextSyllable() {
+    if (left == 0) {
+      count = left = 2 + ToWhole(rng.Unit() * 10);
+      pause = Frames(rng.Unit() < 0.45 ? rng.Range(1.2, 4.5) : rng.Range(0.2, 0.7));
+      rate = rng.Range(3.8, 5.8);
+    }
+    --left;
+    k = 0;
+    step = rate * rng.Range(0.7, 1.35) / kRate;
+    from1 = to1;
+    from2 = to2;
+    const Vowel v = kVowels[static_cast<std::size_t>(rng.Unit() * 7.999)];
+    // Formants scale with the speaker: a higher voice, a shorter throat.
+    const double scale = 1 + (pitch - 120) / 900;
+    to1 = v.f1 * scale * rng.Range(0.92, 1.08);
+    to2 = v.f2 * scale * rng.Range(0.92, 1.08);
+    stress = rng.Unit() < 0.3 ? rng.Range(1, 1.2) : rng.Range(0.55, 0.85);
+    const double c = rng.Unit();
+    consonant = c < 0.35 ? 0 : c < 0.7 ? 1 : 2;
+    hiss.Set(consonant == 2 ? rng.Range(2800, 6000) : rng.Range(1500, 3500), 2);
+  }
+
+  double Next() {
+    ++n;
+    if (pause > 0) {
+      --pause;
+      return dull(duller(0));
+    }
+    if (k >= 1) NextSyllable();
+    if (pause > 0) return dull(duller(0));
+    k = std::min(1.0, k + step);
+    if (n % 32 == 0) {
+      const double glide = std::min(1.0, k / 0.35), s = glide * glide * (3 - 2 * glide);
+      f1.Set(from1 + (to1 - from1) * s, 5);
+      f2.Set(from2 + (to2 - from2) * s, 7);
+    }
+    // The phrase's fall, and the lift of a stressed syllable, reached smoothly.
+    const double along = 1 - (left + 1 - k) / count;
+    const double target = pitch * (1.12 - 0.24 * along) * (0.9 + 0.2 * stress);
+    hz += (target - hz) * 0.0006;
+    ph += hz * (1 + 0.004 * rng.Next()) / kRate;
+    ph -= std::floor(ph);
+    const double source = 2 * ph - 1 + 0.08 * rng.Next();
+    // The vowel opens after its consonant and closes before the next syllable.
+    const double lead = consonant ? 0.18 : 0.05;
+    const double open = k < lead ? 0 : std::pow(std::sin(kPi * (k - lead) / (1 - lead)), 1.2);
+    double voice = (f1(source) + 0.55 * f2(source) + 0.12 * f3(source)) * open * stress;
+    const double noise = hiss(rng.Next());
+    // A burst opens over a millisecond or so and dies within ten.
+    const double burst = k / step / kRate * 1000;  // milliseconds into the syllable
+    if (consonant == 1 && burst < 12)
+      voice += noise * 0.8 * std::min(1.0, burst / 1.5) * std::exp(-burst / 3.5);
+    if (consonant == 2 && k < lead) voice += noise * 0.5 * std::pow(std::sin(kPi * k / lead), 2);
+    return dull(duller(voice));
+  }
+};
+
+// China on china: a click, then the rings of the two pieces that met (a cup's higher than its
+// saucer's), each set of partials inharmonic, as a dish's are, the higher ones dying sooner.
+inline void Contact(Wave& w, std::size_t at, Rng& rng, double hz, double decay, double gain) {
+  const double ratios[] = {1, 1.71, 2.93, 4.27, 5.9};
+  const double lengths = decay * 5;
+  Biquad edge(Biquad::kHigh, 3000, 0.7), top(Biquad::kLow, 12000, 0.7);
+  const std::size_t n = Frames(lengths);
+  w.resize(std::max(w.size(), at + n));
+  double phases[5], rates[5];
+  for (int m = 0; m < 5; ++m) {
+    phases[m] = rng.Unit() * 2 * kPi;
+    rates[m] = hz * ratios[m] * rng.Range(0.97, 1.03);
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    const double t = static_cast<double>(i) / kRate;
+    double ring = 0;
+    for (int m = 0; m < 5; ++m)
+      if (rates[m] < 14000)
+        ring += std::sin(2 * kPi * rates[m] * t + phases[m]) *
+                std::exp(-t * (1 + 0.8 * m) / decay) / (1 + 0.5 * m);
+    const double click = top(edge(rng.Next())) * std::exp(-t / 0.0006) * 2.5;
+    w[at + i] += (ring * std::min(1.0, t / 0.0003) + click) * gain;
+  }
+}
+
+// A cup set down on its saucer: the first touch, then often a small rattle as it settles.
+inline Wave CupDown(Rng& rng) {
+  Wave w;
+  const double cup = rng.Range(2600, 4200), saucer = rng.Range(1500, 2500);
+  const int touches = 1 + ToWhole(rng.Unit() * 2.2);
+  double at = 0, strength = 1;
+  for (int c = 0; c < touches; ++c) {
+    Contact(w, Frames(at), rng, cup, rng.Range(0.05, 0.09), strength);
+    Contact(w, Frames(at + 0.0015), rng, saucer, rng.Range(0.08, 0.16), strength * 0.8);
+    at += rng.Range(0.012, 0.045);
+    strength *= rng.Range(0.25, 0.5);
+  }
+  return w;
+}
+
+// A spoon stirring a cup: quick small tings against its side, then two taps on the rim.
+inline Wave Stir(Rng& rng) {
+  Wave w;
+  const double cup = rng.Range(3000, 4500);
+  const int turns = 4 + ToWhole(rng.Unit() * 6);
+  double at = 0;
+  for (int c = 0; c < turns; ++c) {
+    Contact(w, Frames(at), rng, cup * rng.Range(0.98, 1.02), 0.04, rng.Range(0.15, 0.35));
+    at += rng.Range(0.16, 0.26);
+  }
+  at += rng.Range(0.1, 0.3);
+  for (int c = 0; c < 2; ++c, at += rng.Range(0.12, 0.2))
+    Contact(w, Frames(at), rng, cup * 1.1, 0.07, 0.8);
+  return w;
+}
+
+// Plates and cutlery gathered from a table: a short clatter of knocks, lower and duller.
+inline Wave Clatter(Rng& rng) {
+  Wave w;
+  const int hits = 3 + ToWhole(rng.Unit() * 4);
+  double at = 0;
+  for (int c = 0; c < hits; ++c) {
+    Contact(w, Frames(at), rng, rng.Range(900, 2200), rng.Range(0.04, 0.1), rng.Range(0.4, 1));
+    if (rng.Unit() < 0.4)
+      Contact(w, Frames(at + 0.004), rng, rng.Range(4500, 7000), 0.05, rng.Range(0.2, 0.5));
+    at += rng.Range(0.05, 0.16);
+  }
+  return w;
+}
+
+// A chair pushed back over a hard floor: the leg sticks and slips against it many times a
+// second, each slip ringing the chair's frame and the floor, faster as the push speeds up.
+inline Wave Scrape(Rng& rng) {
+  const double len = rng.Range(0.35, 0.8);
+  Wave w(Frames(len));
+  Biquad leg(Biquad::kBand, rng.Range(280, 450), 6), frame(Biquad::kBand, rng.Range(900, 1400), 8),
+      floor(Biquad::kBand, rng.Range(1800, 2600), 4), soft(Biquad::kLow, 3500, 0.7);
+  const double slow = rng.Range(50, 80), fast = rng.Range(120, 190);
+  double ph = 0;
+  for (std::size_t i = 0; i < w.size(); ++i) {
+    const double t = static_cast<double>(i) / kRate, k = t / len;
+    const double speed = std::sin(kPi * std::pow(k, 0.8));
+    ph += (slow + (fast - slow) * speed) * (1 + 0.15 * rng.Next()) / kRate;
+    double slip = 0;
+    if (ph >= 1) {
+      ph -= std::floor(ph);
+      slip = rng.Range(0.6, 1.2);
+    }
+    const double grit = rng.Next() * 0.05 * speed;
+    w[i] = soft(leg(slip) * 3 + frame(slip) * 2 + floor(slip + grit) * 0.7) * speed *
+           Gate(t, len, 0.02);
+  }
+  return w;
+}
+
+// ---- Frogs and the water they live by -------------------------------------------------------
+
+// How one frog calls: its voice's fundamental and how far it glides over a call (a fraction,
+// falling when negative); its pulses a second and how far their rate moves; a call's length;
+// how much of each pulse is voiced; where its vocal sac rings loudest; and a rasp of noise.
+struct FrogVoice {
+  double hz, glide, pulses, pulseGlide, seconds, duty, formant, rasp;
+};
+
+// One call: a train of short voiced pulses, each a few cycles of a tone rich in harmonics (the
+// ones near the sac's ring the loudest), the pitch and the pulse rate gliding over the call.
+inline Wave Croak(Rng& rng, const FrogVoice& v) {
+  const double len = v.seconds * rng.Range(0.9, 1.1);
+  Wave w(Frames(len));
+  constexpr int kHarmonics = 12;
+  double amps[kHarmonics];
+  for (int h = 0; h < kHarmonics; ++h) {
+    const double f = v.hz * (h + 1), off = (f - v.formant) / (v.formant * 0.45);
+    amps[h] = f > 6000 ? 0 : (0.04 + 1 / (1 + off * off)) / std::pow(h + 1, 0.8);
+  }
+  Biquad buzz(Biquad::kBand, v.formant, 2),
+      body(Biquad::kLow, std::min(6000.0, v.formant * 2.5), 0.7);
+  double ph = 0, pulse = 0.999, loud = 1, wobble = 1;
+  for (std::size_t i = 0; i < w.size(); ++i) {
+    const double t = static_cast<double>(i) / kRate, k = t / len;
+    pulse += v.pulses * (1 + v.pulseGlide * k) / kRate;
+    if (pulse >= 1) {
+      pulse -= 1;
+      loud = rng.Range(0.75, 1);
+      wobble = 1 + 0.015 * rng.Next();
+    }
+    ph += v.hz * (1 + v.glide * k) * wobble / kRate;
+    ph -= std::floor(ph);
+    double tone = 0;
+    for (int h = 0; h < kHarmonics; ++h)
+      if (amps[h] > 0) tone += amps[h] * std::sin(2 * kPi * (h + 1) * ph);
+    // Each pulse rises quickly and dies away before the next.
+    const double a = pulse / v.duty;
+    const double shape = a >= 1    ? 0
+                         : a < 0.2 ? std::pow(std::sin(kPi / 2 * a / 0.2), 2)
+                                   : std::pow(std::cos(kPi / 2 * (a - 0.2) / 0.8), 2);
+    const double noise = buzz(rng.Next()) * v.rasp * 4;
+    w[i] = body((tone + noise) * shape * loud) * Gate(t, len, std::min(0.03, len / 4));
+  }
+  return w;
+}
+
+// Something small dropping into the water: a dull slap and the bubble it leaves, ringing up.
+inline Wave Plop(Rng& rng) {
+  Wave w(Frames(0.25));
+  Biquad slap(Biquad::kLow, rng.Range(350, 600), 0.8);
+  const double f = rng.Range(350, 650), lift = rng.Range(0.6, 1.2);
+  double ph = 0;
+  for (std::size_t i = 0; i < w.size(); ++i) {
+    const double t = static_cast<double>(i) / kRate;
+    ph += 2 * kPi * f * (1 + lift * std::min(1.0, t / 0.05)) / kRate;
+    const double bubble = t < 0.008 ? 0 : std::sin(ph) * Env(t - 0.008, 0.002, 0.035);
+    w[i] = slap(rng.Next()) * Env(t, 0.002, 0.02) * 3 + bubble * 0.5;
+  }
+  return w;
+}
+
+// A cricket's song: chirps of a few short pulses of its one high note, a chirp every so often.
+inline Wave Chirps(Rng& rng, double seconds) {
+  Wave w(Frames(seconds));
+  const double hz = rng.Range(4000, 5000), every = rng.Range(0.45, 0.9);
+  const double pulseGap = rng.Range(0.03, 0.04), pulseLength = pulseGap * 0.55;
+  const int pulses = 3 + ToWhole(rng.Unit() * 2);
+  for (double at = 0; at + 0.3 < seconds; at += every * rng.Range(0.95, 1.05))
+    for (int p = 0; p < pulses; ++p) {
+      const std::size_t from = Frames(at + p * pulseGap), n = Frames(pulseLength);
+      for (std::size_t i = 0; i < n && from + i < w.size(); ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        const double shape = std::pow(std::sin(kPi * t / pulseLength), 2);
+        w[from + i] += std::sin(2 * kPi * hz * (1 - 0.02 * t / pulseLength) * t) * shape *
+                       Gate(at, seconds, 1.5);
+      }
+    }
   return w;
 }
 

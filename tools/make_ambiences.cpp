@@ -205,28 +205,41 @@ Wave Hall(Rng& rng, double s) {
   return w;
 }
 
+// A seed for a layer that draws its own random numbers.
+std::uint32_t Seed(Rng& rng) { return static_cast<std::uint32_t>(rng.Unit() * 4294967040.0); }
+
 Wave Cafe(Rng& rng, double s) {
+  // The murmur: a room of people talking at their tables, the far ones dull and many, a few
+  // near enough to hear their voices' edges, none of them clear.
+  std::vector<Talker> near, far;
+  std::vector<double> nearGain, farGain;
+  for (int p = 0; p < 4; ++p) {
+    near.emplace_back(Seed(rng), p % 2 ? rng.Range(170, 240) : rng.Range(95, 140),
+                      rng.Range(3200, 4200));
+    nearGain.push_back(rng.Range(0.7, 1.1));
+  }
+  for (int p = 0; p < 14; ++p) {
+    far.emplace_back(Seed(rng), p % 3 ? rng.Range(95, 150) : rng.Range(170, 250),
+                     rng.Range(1600, 2600));
+    farGain.push_back(rng.Range(0.2, 0.4));
+  }
+  const Drift crowd(rng, s, 3);
   Pink pink;
-  Biquad band(Biquad::kBand, 500, 0.6);
-  const Drift crowd(rng, s);
-  Wave w =
-      Continuous(s, [&](double t) { return band(pink(rng.Next())) * (0.4 + 0.15 * crowd.At(t)); });
+  Biquad room(Biquad::kLow, 300, 0.7);
+  Wave w = Continuous(s, [&](double t) {
+    double v = 0;
+    for (std::size_t p = 0; p < near.size(); ++p) v += near[p].Next() * nearGain[p];
+    for (std::size_t p = 0; p < far.size(); ++p) v += far[p].Next() * farGain[p];
+    return v * (1 + 0.15 * crowd.At(t)) + room(pink(rng.Next())) * 0.35;
+  });
+  Reverb(w, 1.1, 0.35, 0.45);
+  // Cups and saucers now and then, a spoon stirring, plates gathered, a chair pushed back.
   Loop ev(s);
-  // The murmur: many voices at once, none of them quite clear.
-  ev.Scatter(rng, 0.3, [&](double at) {
-    ev.Add(Speech(rng, rng.Range(1.2, 3.5), rng.Range(95, 250)), at,
-           rng.Range(0.1, 0.2) * (1 + 0.4 * crowd.At(at)));
-  });
-  ev.Scatter(rng, 2.2, [&](double at) { ev.Add(Clink(rng), at, rng.Range(0.05, 0.15)); });
-  ev.Scatter(rng, 13, [&](double at) {
-    ev.Add(Burst(rng, rng.Range(0.3, 0.6), 400, 1400,
-                 [](double k) { return std::sin(kPi * k) * (0.6 + 0.4 * std::sin(60 * k)); }),
-           at, 0.1);
-  });
-  // The espresso machine, once.
-  ev.Add(Burst(rng, 4, 2500, 9000, [](double k) { return Gate(k * 4, 4, 0.4); }), s * 0.3, 0.08);
-  for (double& v : w) v *= 0.5;
-  Reverb(ev.w, 1.1, 0.3);
+  ev.Scatter(rng, 2.4, [&](double at) { ev.Add(CupDown(rng), at, rng.Range(0.06, 0.16)); });
+  ev.Scatter(rng, 9, [&](double at) { ev.Add(Stir(rng), at, rng.Range(0.04, 0.07)); });
+  ev.Scatter(rng, 14, [&](double at) { ev.Add(Clatter(rng), at, rng.Range(0.08, 0.14)); });
+  ev.Scatter(rng, 16, [&](double at) { ev.Add(Scrape(rng), at, rng.Range(0.08, 0.13)); });
+  Reverb(ev.w, 1.1, 0.3, 0.4);
   Mix(w, ev.w);
   return w;
 }
@@ -406,44 +419,56 @@ Wave Woods(Rng& rng, double s) {
   return w;
 }
 
-Wave Frog(Rng& rng) {
-  Wave w;
-  const double rate = rng.Range(18, 32), hz = rng.Range(300, 650);
-  const int pulses = 6 + ToWhole(rng.Unit() * 10);
-  for (int p = 0; p < pulses; ++p) {
-    const Wave pulse = Knock(rng, hz, 0.012, 0.05);
-    const std::size_t at = Frames(p / rate);
-    w.resize(std::max(w.size(), at + pulse.size()));
-    const double shape = std::sin(kPi * (p + 0.5) / pulses);
-    for (std::size_t i = 0; i < pulse.size(); ++i) w[at + i] += pulse[i] * shape;
-  }
-  return w;
-}
+// The frogs of the swamp, each calling in bouts of a few calls (the little chorus frogs many,
+// quickly) and resting between them: a deep grunter, two snorers whose pulses slow as they
+// call, chorus frogs whose short calls climb, and a clucker.
+struct Frog {
+  FrogVoice voice;
+  double every;      // seconds from one call to the next within a bout
+  int fewest, most;  // calls in a bout
+  double rest;       // seconds between bouts, about
+  double gain;
+};
+
+// {{pitch Hz, glide, pulses a second, their glide, call seconds, voiced share of a pulse, sac's
+// ring Hz, rasp}, seconds between calls, fewest and most calls in a bout, rest, gain}
+const Frog kFrogs[] = {
+    {{215, -0.07, 12, -0.1, 0.75, 0.55, 520, 0.15}, 1.6, 2, 4, 9, 0.35},
+    {{390, -0.05, 22, -0.35, 0.85, 0.5, 900, 0.2}, 2.2, 1, 3, 7, 0.22},
+    {{455, -0.04, 26, -0.3, 0.7, 0.5, 1100, 0.2}, 1.9, 1, 3, 8, 0.16},
+    {{650, 0.08, 34, 0.15, 0.32, 0.45, 1900, 0.1}, 0.7, 6, 14, 9, 0.1},
+    {{740, 0.1, 38, 0.2, 0.28, 0.45, 2100, 0.1}, 0.62, 6, 12, 11, 0.08},
+    {{820, 0.07, 30, 0.1, 0.3, 0.45, 2300, 0.1}, 0.75, 5, 10, 12, 0.06},
+    {{320, 0.05, 14, 0, 0.22, 0.6, 700, 0.1}, 1.3, 2, 5, 10, 0.15},
+};
 
 Wave Swamp(Rng& rng, double s) {
   Brown brown;
-  Biquad low(Biquad::kLow, 260, 0.7);
-  const Drift murk(rng, s);
-  Wave w =
-      Continuous(s, [&](double t) { return low(brown(rng.Next()) * 3) * (1 + 0.3 * murk.At(t)); });
+  Pink pink;
+  Biquad low(Biquad::kLow, 260, 0.7), lap(Biquad::kBand, 450, 0.8);
+  const Drift murk(rng, s), waves(rng, s, 9);
+  Wave w = Continuous(s, [&](double t) {
+    const double white = rng.Next();
+    return low(brown(white) * 3) * (1 + 0.3 * murk.At(t)) +
+           lap(pink(white)) * 0.25 * (0.6 + 0.4 * waves.At(t));
+  });
+  for (double& v : w) v *= 0.5;
   Loop ev(s);
-  ev.Scatter(rng, 1.1, [&](double at) { ev.Add(Frog(rng), at, rng.Range(0.1, 0.3)); });
-  ev.Scatter(rng, 4, [&](double at) {
-    const double len = rng.Range(1.5, 4), hz = rng.Range(4200, 6500), buzz = rng.Range(35, 60);
-    Wave insect(Frames(len));
-    for (std::size_t i = 0; i < insect.size(); ++i) {
-      const double t = static_cast<double>(i) / kRate;
-      insect[i] = std::sin(2 * kPi * hz * t) *
-                  std::pow(std::max(0.0, std::sin(2 * kPi * buzz * t)), 3) * Gate(t, len, 0.4);
+  for (const Frog& frog : kFrogs)
+    for (double t = rng.Range(0, frog.rest); t < s;) {
+      const int calls = frog.fewest + ToWhole(rng.Unit() * (frog.most - frog.fewest));
+      for (int c = 0; c < calls && t < s; ++c, t += frog.every * rng.Range(0.85, 1.15))
+        ev.Add(Croak(rng, frog.voice), t, frog.gain * rng.Range(0.8, 1));
+      t += frog.rest * rng.Range(0.6, 1.4);
     }
-    ev.Add(insect, at, rng.Range(0.03, 0.08));
-  });
-  ev.Scatter(rng, 5, [&](double at) {
-    Wave plop = Call(0.05, rng.Range(250, 400), rng.Range(700, 1000), 1, 0, 0, 0.01);
-    ev.Add(plop, at, rng.Range(0.08, 0.15));
-  });
+  // The water: something dropping in now and then.
+  ev.Scatter(rng, 4.5, [&](double at) { ev.Add(Plop(rng), at, rng.Range(0.05, 0.12)); });
   Reverb(ev.w, 1.2, 0.3);
   Mix(w, ev.w);
+  // Crickets in the reeds, far off, their pulses dry: a room's ringing would hold them on.
+  Loop reeds(s);
+  reeds.Scatter(rng, 12, [&](double at) { reeds.Add(Chirps(rng, rng.Range(5, 10)), at, 0.01); });
+  Mix(w, reeds.w);
   return w;
 }
 
