@@ -23,6 +23,10 @@ namespace id = ScreenId;
 constexpr const char* kGuideName = "Guide";
 constexpr int kCalibrationBox = 3;
 constexpr double kGuideShrunk = 0.65;
+// The guides' frames on this screen (frame 1 is the pause menu's, over a scene): with no scene
+// behind they draw the meter, the portrait and the clock themselves, and their notes say how to
+// go back, by whether boxes fill the lower half.
+constexpr int kGuideWithBoxes = 2, kGuideAlone = 3;
 
 bool Desktop() { return opt.optDevice == 0 || opt.optDevice == 1; }
 bool PadOnPort1() { return pads.padConnected[1] > 0; }
@@ -62,6 +66,7 @@ void SetUpControls() {
   LoadTextFields(0);
   LoadMenuLayout(id::kControls, scr.screenPage);
   menu.foc = menu.no_boxes;
+  guide->GotoFrame(menu.no_boxes > 0 ? kGuideWithBoxes : kGuideAlone);
   // The controller's three boxes fill the lower half: the guide shrinks into the upper one.
   if (menu.no_boxes >= kCalibrationBox) {
     guide->scaleX = guide->scaleY = kGuideShrunk * scr.resY;
