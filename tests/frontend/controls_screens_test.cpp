@@ -121,6 +121,7 @@ TEST_F(ControlsScreensTest, TheOfferScreenEndsEightTicksAfterItsLinkAndRemembers
 // ---------------------------------------------------------
 
 namespace guides = menu_art_guides;
+std::size_t Row(int n) { return static_cast<std::size_t>(n); }
 using guides::Named;
 
 struct Rect {
@@ -172,46 +173,55 @@ void ExpectEveryPartNamedAndCommitted(const guides::GuideLayout& layout, const g
       << "data/art is what make_menu_art draws";
 }
 
-// On the controls screen of a touch device without a controller there is no scene: the legend
-// draws each thing it names and points into that picture, and none of it lies under the
-// "Button Size" box or the back arrow. Only a press on the upper half goes back, as its note says.
-TEST_F(ControlsScreensTest, TheLegendOnTheControlsScreenPointsAtItsOwnPicturesClearOfTheBox) {
-  pads.padConnected[1] = 0;
-  Enter(ScreenId::kControls);
-  platform::Clip* guide = ScreenLayer()->Child("Guide");
-  ASSERT_NE(guide, nullptr);
-  ASSERT_EQ(guide->ClassName(), "ControlsLegend");
-  EXPECT_EQ(guide->CurrentFrame(), 2);
-  ASSERT_EQ(menu.no_boxes, 1);
-  ASSERT_EQ(menu.menuTitle[1], "Button Size");
-  const Rect box = Drawn(*menu.menuBox[1]);
-  EXPECT_TRUE(box.Holds(300, 350));
-  const Rect arrow = Drawn(*ScreenLayer()->Child("BackArrow"));
-
+// On the controls screen of a touch device there is no scene: the legend draws each thing it
+// names and points into that picture, and none of it lies under the screen's boxes (without a
+// controller the one "Button Size" box; with one whose "Controllers" option is off, its three
+// boxes) or under the back arrow. Only a press on the upper half goes back, as its note says.
+TEST_F(ControlsScreensTest, TheLegendOnTheControlsScreenPointsAtItsOwnPicturesClearOfTheBoxes) {
   guides::GuideLayout layout;
   const guides::Svg drawn = guides::ControlsLegendFrame(guides::Shown::kControlsScreen, &layout);
   ExpectEveryPartNamedAndCommitted(layout, drawn, "2.svg");
-  for (const guides::Picture& picture : layout.pictures) {
-    const Rect r = OnStage(*guide, picture.box);
-    EXPECT_FALSE(r.Meets(box)) << "picture " << static_cast<int>(picture.named) << " under the box";
-    EXPECT_FALSE(r.Meets(arrow)) << "picture " << static_cast<int>(picture.named)
-                                 << " under the back arrow";
-  }
-  for (const guides::Callout& c : layout.callouts) {
-    SCOPED_TRACE(c.title);
-    double x, y;
-    guide->LocalToStage(c.tipX, c.tipY, &x, &y);
-    bool onItsPicture = false;
-    for (const guides::Picture& picture : layout.pictures)
-      onItsPicture |= picture.named == c.named && OnStage(*guide, picture.box).Holds(x, y);
-    EXPECT_TRUE(onItsPicture);
-    EXPECT_FALSE(box.Holds(x, y));
-    EXPECT_FALSE(arrow.Holds(x, y));
-  }
   EXPECT_NE(layout.note.back().find("UPPER HALF TO GO BACK"), std::string::npos);
+  for (const bool pad : {false, true}) {
+    SCOPED_TRACE(pad ? "a controller, not used" : "no controller");
+    pads.padConnected[1] = pad ? 1 : 0;
+    opt.optControllers = 0;
+    Enter(ScreenId::kControls);
+    platform::Clip* guide = ScreenLayer()->Child("Guide");
+    ASSERT_NE(guide, nullptr);
+    ASSERT_EQ(guide->ClassName(), "ControlsLegend");
+    EXPECT_EQ(guide->CurrentFrame(), 2);
+    ASSERT_EQ(menu.no_boxes, pad ? 3 : 1);
+    if (!pad) {
+      EXPECT_EQ(menu.menuTitle[1], "Button Size");
+    }
+    std::vector<Rect> covered = {Drawn(*ScreenLayer()->Child("BackArrow"))};
+    for (int b = 1; b <= menu.no_boxes; ++b) covered.push_back(Drawn(*menu.menuBox[Row(b)]));
+    if (!pad) {
+      EXPECT_TRUE(covered[1].Holds(300, 350));
+    }
 
-  // What the note says: a press on the lower half, off the box, stays; one on the upper half
+    for (const guides::Picture& picture : layout.pictures) {
+      for (const Rect& c : covered)
+        EXPECT_FALSE(OnStage(*guide, picture.box).Meets(c))
+            << "picture " << static_cast<int>(picture.named) << " under a box or the arrow";
+    }
+    for (const guides::Callout& c : layout.callouts) {
+      SCOPED_TRACE(c.title);
+      double x, y;
+      guide->LocalToStage(c.tipX, c.tipY, &x, &y);
+      bool onItsPicture = false;
+      for (const guides::Picture& picture : layout.pictures)
+        onItsPicture |= picture.named == c.named && OnStage(*guide, picture.box).Holds(x, y);
+      EXPECT_TRUE(onItsPicture);
+      for (const Rect& r : covered) EXPECT_FALSE(r.Holds(x, y));
+    }
+  }
+
+  // What the note says: a press on the lower half, off the boxes, stays; one on the upper half
   // goes back.
+  pads.padConnected[1] = 0;
+  Enter(ScreenId::kControls);
   for (int t = 0; t < 12; ++t) ScreenTick();
   for (const double pressY : {250.0, 150.0}) {
     ctl.cClick = 1;
