@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "svg_kit.h"
 #include "core/source_tree.h"
+#include "svg_kit.h"
 
 namespace {
 
@@ -151,6 +151,16 @@ void Lettering(Svg& svg, const std::string& word, const std::vector<Placement>& 
 
 // --- The background -----------------------------------------------------------------------------
 
+// The save and time-machine screens letter their white message across the middle at y 300 (the
+// longest, "Could Not Save Progress", about 320 wide at size 30): no window or warning light is
+// lit behind it, so that it reads on the dark blocks. The draws are made all the same, so that
+// the rest of the city stays as it was.
+constexpr double kQuietLeft = 130, kQuietRight = 470, kQuietTop = 280, kQuietBottom = 326;
+
+bool Quiet(double x, double y, double w, double h) {
+  return x < kQuietRight && x + w > kQuietLeft && y < kQuietBottom && y + h > kQuietTop;
+}
+
 void Building(Svg& svg, Scatter& rnd, double x, double w, double top, double ground, int depth) {
   static const char* kBodies[] = {"#3a2e66", "#271f4d", "#17122d"};
   static const char* kWindows[] = {"#a88b4a", "#d9b452", "#ffd860"};
@@ -160,14 +170,15 @@ void Building(Svg& svg, Scatter& rnd, double x, double w, double top, double gro
   const double lit = 0.18 + depth * 0.1;
   for (double wy = top + 5 + depth; wy + wh < ground - 4; wy += wh + gap) {
     for (double wx = x + 4; wx + ww < x + w - 3; wx += ww + gap) {
-      if (rnd.Next() < lit) svg.Rect(wx, wy, ww, wh, kWindows[depth]);
+      if (rnd.Next() < lit && !Quiet(wx, wy, ww, wh)) svg.Rect(wx, wy, ww, wh, kWindows[depth]);
     }
   }
   if (depth == 2 && rnd.Next() < 0.5) {  // a mast with a warning light
     svg.Path(
         "M" + Num(x + w * 0.6) + " " + Num(top) + " L" + Num(x + w * 0.6) + " " + Num(top - 22),
         "stroke=\"" + std::string(kInk) + "\" stroke-width=\"2\"");
-    svg.Circle(x + w * 0.6, top - 23, 2.4, "#ff4a4a");
+    if (!Quiet(x + w * 0.6 - 2.4, top - 25.4, 4.8, 4.8))
+      svg.Circle(x + w * 0.6, top - 23, 2.4, "#ff4a4a");
   }
 }
 
@@ -352,8 +363,7 @@ Svg MicroblogLogo() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const fs::path artDir =
-      argc > 1 ? fs::path(argv[1]) : fs::path(SourceTreeDir()) / "data/art";
+  const fs::path artDir = argc > 1 ? fs::path(argv[1]) : fs::path(SourceTreeDir()) / "data/art";
   bool ok = true;
   const Svg background = MenuBackground();
   ok = WriteSymbol(artDir, "MenuBG", 0, 0, {&background}) && ok;

@@ -164,74 +164,232 @@ inline void Place(Svg& svg, const Svg& art, double x, double y, double degrees =
           Num(art.w / 2) + " " + Num(art.h / 2) + ")\">" + art.body.str() + "</g>");
 }
 
-// The d-pad's four arms and the six buttons, drawn where the scene shows them.
-inline void OnScreenControls(Svg& svg) {
+// What a caption of the on-screen guides names.
+enum class Named {
+  kPad,
+  kButton1,
+  kButton2,
+  kButton3,
+  kButton4,
+  kButton5,
+  kButton6,
+  kPortrait,
+  kMeter,
+  kClock
+};
+inline Named ButtonNamed(int n) {
+  return static_cast<Named>(static_cast<int>(Named::kButton1) + n - 1);
+}
+
+// A caption's leader: the caption's title, what it names and where its arrow ends.
+struct Callout {
+  std::string title;
+  Named named;
+  double tipX, tipY;
+};
+// A picture the guide draws itself, and its box.
+struct Picture {
+  Named named;
+  Box box;
+};
+// Where a guide's captions point, what it draws and what its note says (tests read it).
+struct GuideLayout {
+  std::vector<Callout> callouts;
+  std::vector<Picture> pictures;
+  std::vector<std::string> note;
+};
+
+// Where a guide is shown. Over a scene (the pause menu) it points at the scene's own health
+// meter, portrait and clock; on the controls screen there is no scene, so it draws them, below
+// the back arrow and beside the d-pad, and lifts the buttons clear of the "Button Size" box
+// (300, 350; 300 × 40 with its touch margin).
+// kControlsScreen is the screen with boxes below, where only a press on the upper half goes back;
+// kControlsScreenNoBoxes the desktop's without boxes, where any press goes back.
+enum class Shown { kOverScene, kControlsScreen, kControlsScreenNoBoxes };
+
+struct Placing {
+  double buttonsDY = 0;  // the buttons' lift from where the scene has them
+  double meterDY = 0;    // the meter's and the portrait's drop below where the scene has them
+  double clockX = kClockX, clockY = kClockY;
+  bool drawsScene = false;  // the guide draws the meter, the portrait and the clock
+};
+inline Placing PlacingFor(Shown shown) {
+  if (shown == Shown::kOverScene) return {};
+  if (shown == Shown::kControlsScreenNoBoxes) return {0, 36, kClockX, kClockY, true};
+  return {-56, 36, 285, 300, true};
+}
+
+// The d-pad arm's box (pointing up) about the pad's centre, as the DPad art draws it.
+inline constexpr double kArmHalfW = 28, kArmNear = 14, kArmFar = 98;
+
+// The d-pad's four arms and the six buttons.
+inline void OnScreenControls(Svg& svg, const Placing& at, GuideLayout& layout) {
   using menu_art_controls::kButtonBox;
   using menu_art_controls::kPadBox;
   const Svg arm = menu_art_controls::DPadArm();
   for (double degrees : {0, 90, 180, 270})
     Place(svg, arm, kPadX - kPadBox / 2, kPadY - kPadBox / 2, degrees);
+  const double w = 2 * kArmHalfW, l = kArmFar - kArmNear;
+  for (const Box& b : {Box{kPadX - kArmHalfW, kPadY - kArmFar, w, l},
+                       Box{kPadX + kArmNear, kPadY - kArmHalfW, l, w},
+                       Box{kPadX - kArmHalfW, kPadY + kArmNear, w, l},
+                       Box{kPadX - kArmFar, kPadY - kArmHalfW, l, w}})
+    layout.pictures.push_back({Named::kPad, b});
   const std::string letters = "AGRPTS";
   for (int n = 0; n < 6; ++n) {
     const Svg face = menu_art_controls::ButtonFace(letters[static_cast<size_t>(n)], false);
-    Place(svg, face, kButtonSpots[n].x - kButtonBox / 2, kButtonSpots[n].y - kButtonBox / 2);
+    const double x = kButtonSpots[n].x, y = kButtonSpots[n].y + at.buttonsDY;
+    Place(svg, face, x - kButtonBox / 2, y - kButtonBox / 2);
+    layout.pictures.push_back(
+        {ButtonNamed(n + 1), {x - kButtonR, y - kButtonR, 2 * kButtonR, 2 * kButtonR}});
   }
+}
+
+// The health meter's plate as the scene shows it (150 × 46 at 1.25), its bars lit, and the
+// portrait beside it: a head in profile.
+inline constexpr double kMeterX = 45, kMeterY = 32, kMeterScale = 1.25;
+inline void ScenePictures(Svg& svg, const Placing& at, GuideLayout& layout) {
+  const double top = kMeterY + at.meterDY;
+  const auto px = [](double x) { return Num(kMeterX + x * kMeterScale); };
+  const auto py = [&](double y) { return Num(top + y * kMeterScale); };
+  svg.Path("M" + px(11) + " " + py(7) + " L" + px(150) + " " + py(5) + " L" + px(145) + " " +
+               py(46) + " L" + px(5) + " " + py(45) + " Z",
+           "fill=\"" + std::string(kInk) + "\"");
+  svg.Path("M" + px(8) + " " + py(4) + " L" + px(148) + " " + py(2) + " L" + px(142) + " " +
+               py(44) + " L" + px(2) + " " + py(42) + " Z",
+           "fill=\"#3a3a44\" " + Ink(2.5));
+  const auto bar = [&](double x, double y, double w, double h, const char* base, const char* fill,
+                       double share) {
+    svg.Rect(kMeterX + x * kMeterScale, top + y * kMeterScale, w * kMeterScale, h * kMeterScale,
+             base, Ink(1));
+    svg.Rect(kMeterX + x * kMeterScale, top + y * kMeterScale, w * share * kMeterScale,
+             h * kMeterScale, fill);
+  };
+  bar(14, 19, 124, 8, "#7a1010", "#2fbf3a", 0.7);
+  bar(14, 28, 124, 6, "#5a4a2a", "#d8b23a", 0.5);
+  bar(14, 36, 60, 5, "#3a1a4a", "#b03ad0", 0.4);
+  bar(78, 36, 60, 5, "#1a2a4a", "#4a7ad8", 0.6);
+  Letter(svg, "YOUR NAME", kMeterX + 14 * kMeterScale, top + 4, 9, Align::kLeft,
+         {"#d8d8d8", 0.17, 0, ""});
+  layout.pictures.push_back({Named::kMeter, {kMeterX, top, 150 * kMeterScale, 46 * kMeterScale}});
+
+  // The portrait: a head looking right, skin and hair in the meter's light tones.
+  const double hx = kPortraitX, hy = kPortraitY + at.meterDY;
+  svg.Raw("<ellipse cx=\"" + Num(hx) + "\" cy=\"" + Num(hy) +
+          "\" rx=\"12\" ry=\"14\" fill=\"#e0b48a\" " + Ink(2) + "/>");
+  svg.Path("M" + Num(hx + 11) + " " + Num(hy - 1) + " L" + Num(hx + 16) + " " + Num(hy + 3) + " L" +
+               Num(hx + 11) + " " + Num(hy + 5) + " Z",
+           "fill=\"#e0b48a\" " + Ink(1.6));
+  svg.Path("M" + Num(hx - 12) + " " + Num(hy + 2) + " Q" + Num(hx - 14) + " " + Num(hy - 17) + " " +
+               Num(hx + 2) + " " + Num(hy - 15) + " Q" + Num(hx + 13) + " " + Num(hy - 13) + " " +
+               Num(hx + 12) + " " + Num(hy - 5) + " L" + Num(hx - 2) + " " + Num(hy - 7) + " Q" +
+               Num(hx - 6) + " " + Num(hy - 2) + " " + Num(hx - 12) + " " + Num(hy + 2) + " Z",
+           "fill=\"#4a3424\" " + Ink(2));
+  svg.Circle(hx + 6, hy - 2, 1.6, kInk);
+  layout.pictures.push_back({Named::kPortrait, {hx - 13, hy - 15, 30, 30}});
+
+  // The clock as a scene shows it: digital figures on a dark plate.
+  const double cx = at.clockX, cy = at.clockY;
+  svg.Rect(cx - 30, cy - 12, 60, 24, "#1c1c1c", "rx=\"4\" fill-opacity=\"0.9\" " + Ink(2));
+  Letter(svg, "10:00", cx, cy - 6, 12, Align::kCentre, {"#c8c8c8", 0.16, 0, ""});
+  layout.pictures.push_back({Named::kClock, {cx - 30, cy - 12, 60, 24}});
+}
+
+// A leader from a caption to what it names, kept for the layout.
+inline void Point(Svg& svg, GuideLayout& layout, const std::string& title, Named named,
+                  std::initializer_list<std::pair<double, double>> points) {
+  Leader(svg, points);
+  const auto tip = *(points.end() - 1);
+  layout.callouts.push_back({title, named, tip.first, tip.second});
 }
 
 // The call-outs at the on-screen d-pad, the six buttons, the pause clock, the meter's portrait
 // and the meter; `verb` is how the player presses them ("TAP" on a touch screen, "CLICK" with a
 // mouse).
-inline void OnScreenCallouts(Svg& svg, const std::string& verb) {
-  OnScreenControls(svg);
+inline void OnScreenCallouts(Svg& svg, const std::string& verb, const Placing& at,
+                             GuideLayout& layout) {
+  OnScreenControls(svg, at, layout);
+  if (at.drawsScene) ScenePictures(svg, at, layout);
+  // The portrait: a press in the corner above y 50 changes identity; the meter: a hold on its
+  // top strip (x 50 to 215, above y 50) sleeps. Their captions stand below them.
+  const double captionY = 100 + at.meterDY;
   const Box identity =
-      Caption(svg, 6, 100, Align::kLeft, "CHANGE IDENTITY", verb + " YOUR PORTRAIT", 8);
-  Leader(svg, {{kPortraitX, identity.Top()}, {kPortraitX, kPortraitY + 12}});
-  const Box sleep =
-      Caption(svg, identity.Right() + 10, 100, Align::kLeft, "SLEEP", "HOLD THE HEALTH METER", 8);
-  Leader(svg, {{sleep.MidX(), sleep.Top()}, {sleep.MidX(), kMeterBottom - 2}});
+      Caption(svg, 6, captionY, Align::kLeft, "CHANGE IDENTITY", verb + " YOUR PORTRAIT", 8);
+  Point(svg, layout, "CHANGE IDENTITY", Named::kPortrait,
+        {{kPortraitX, identity.Top()}, {kPortraitX, kPortraitY + at.meterDY + 10}});
+  const Box sleep = Caption(svg, identity.Right() + 10, captionY, Align::kLeft, "SLEEP",
+                            "HOLD THE HEALTH METER", 8);
+  Point(svg, layout, "SLEEP", Named::kMeter,
+        {{sleep.MidX(), sleep.Top()}, {200, kMeterY + at.meterDY + 14}});
 
   // The d-pad: above its up arm.
-  const Box walk = Caption(svg, 16, 148, Align::kLeft, "WALK", "HOLD; PUSH INTO A DOOR TO LEAVE");
-  Leader(svg, {{kPadX, walk.Bottom()}, {kPadX, kPadY - kPadReach + 4}});
+  const Box walk = Caption(svg, 16, 148 + at.meterDY / 2, Align::kLeft, "WALK",
+                           "HOLD; PUSH INTO A DOOR TO LEAVE");
+  Point(svg, layout, "WALK", Named::kPad, {{kPadX, walk.Bottom()}, {kPadX, kPadY - kArmFar + 4}});
 
-  const auto top = [](int n) { return kButtonSpots[n - 1].y - kButtonR - 1; };
+  const double dy = at.buttonsDY;
+  const auto top = [&](int n) { return kButtonSpots[n - 1].y + dy - kButtonR + 3; };
   const auto cx = [](int n) { return kButtonSpots[n - 1].x; };
   // The bottom row's captions stand highest; their leaders drop through the gaps of the top row.
-  const double high = 134, low = 196;
-  const Box run = Caption(svg, cx(3), high, Align::kCentre, "RUN", "HOLD");
-  Leader(svg, {{cx(3), run.Bottom()}, {cx(3), top(3)}});
-  const Box pick = Caption(svg, cx(4), high, Align::kCentre, "PICK UP", "DROP, THROW");
-  Leader(svg, {{cx(4), pick.Bottom()}, {cx(4), top(4)}});
-  const Box taunt = Caption(svg, cx(5), high, Align::kCentre, "TAUNT");
-  Leader(svg, {{cx(5), taunt.Bottom()}, {cx(5), top(5)}});
-
-  const Box attack = Caption(svg, cx(1), low, Align::kCentre, "ATTACK");
-  Leader(svg, {{cx(1), attack.Bottom()}, {cx(1), top(1)}});
-  const Box grab = Caption(svg, cx(2), low, Align::kCentre, "GRAPPLE", "OR GUARD");
-  Leader(svg, {{cx(2), grab.Bottom()}, {cx(2), top(2)}});
+  const double high = 134 + dy, low = 196 + dy;
+  const auto button = [&](int n, double y, const std::string& title, const std::string& sub) {
+    const Box box = Caption(svg, cx(n), y, Align::kCentre, title, sub);
+    Point(svg, layout, title, ButtonNamed(n), {{cx(n), box.Bottom()}, {cx(n), top(n)}});
+  };
+  button(3, high, "RUN", "HOLD");
+  button(4, high, "PICK UP", "DROP, THROW");
+  button(5, high, "TAUNT", "");
+  button(1, low, "ATTACK", "");
+  button(2, low, "GRAPPLE", "OR GUARD");
   // The super-power button sits above the others at the right edge; its caption stands higher
   // still, its leader dropping clear of TAUNT's caption.
-  const Box power = Caption(svg, kStageW - 3, 103, Align::kRight, "SUPER", "POWER");
-  Leader(svg, {{580, power.Bottom()}, {580, kButtonSpots[5].y - 27}});
+  const Box power = Caption(svg, kStageW - 3, 103 + dy, Align::kRight, "SUPER", "POWER");
+  Point(svg, layout, "SUPER", Named::kButton6,
+        {{580, power.Bottom()}, {580, kButtonSpots[5].y + dy - 25}});
 
-  const Box pause = Caption(svg, kClockX - 12, 308, Align::kCentre, "PAUSE", verb + " THE CLOCK");
-  Leader(svg, {{kClockX - 12, pause.Bottom()}, {kClockX - 4, kClockY - 12}});
+  const Box pause =
+      Caption(svg, at.clockX - 12, at.clockY - 62, Align::kCentre, "PAUSE", verb + " THE CLOCK");
+  Point(svg, layout, "PAUSE", Named::kClock,
+        {{at.clockX - 12, pause.Bottom()}, {at.clockX - 4, at.clockY - 8}});
 }
 
-inline Svg ControlsLegendFrame() {
+// The note of the touch legend, by where it is shown.
+inline std::vector<std::string> LegendNote(Shown shown) {
+  if (shown == Shown::kOverScene)
+    return {"THE MENU KEY PAUSES TOO", "TOUCH BETWEEN A AND R, OR A AND G, TO PRESS BOTH",
+            "TAP ANYWHERE FOR THE PAUSE MENU"};
+  return {"THE MENU KEY PAUSES TOO", "TOUCH BETWEEN A AND R,", "OR A AND G, TO PRESS BOTH",
+          "TAP THE UPPER HALF TO GO BACK"};
+}
+
+// ControlsLegend: frame 1 over a scene, frame 2 on the controls screen.
+inline Svg ControlsLegendFrame(Shown shown, GuideLayout* out = nullptr) {
+  GuideLayout layout;
   Svg svg(kStageW, kStageH);
   PlatedTitle(svg, "CONTROLS", kStageW / 2, 10, 24);
-  // Right of the health meter, which ends at x 232.
-  NotePanel(svg, "legendNote", 400, 50,
-            {"THE MENU KEY PAUSES TOO", "TOUCH BETWEEN A AND R, OR A AND G, TO PRESS BOTH",
-             "TAP ANYWHERE TO GO BACK"});
-  OnScreenCallouts(svg, "TAP");
+  layout.note = LegendNote(shown);
+  if (shown == Shown::kOverScene) {
+    // Right of the health meter, which ends at x 232.
+    NotePanel(svg, "legendNote", 400, 50, layout.note);
+  } else {
+    // Between the d-pad and the buttons, above the clock's caption.
+    NotePanel(svg, "legendNote", 288, 170, layout.note);
+  }
+  OnScreenCallouts(svg, "TAP", PlacingFor(shown), layout);
+  if (out) *out = layout;
   return svg;
 }
 
-inline Svg GuideKeysFrame() {
+// GuideKeys: frame 1 over a scene, frame 2 on the controls screen with boxes, frame 3 on the
+// controls screen without them. On the controls screen the buttons stay where the scene has them
+// (a desktop shows no "Button Size" box).
+inline Svg GuideKeysFrame(Shown shown, GuideLayout* out = nullptr) {
+  GuideLayout layout;
   Svg svg(kStageW, kStageH);
   PlatedTitle(svg, "CONTROLS", kStageW / 2, 6, 22);
+  layout.note = {shown == Shown::kOverScene        ? "CLICK ANYWHERE FOR THE PAUSE MENU"
+                 : shown == Shown::kControlsScreen ? "CLICK THE UPPER HALF TO GO BACK"
+                                                   : "CLICK ANYWHERE TO GO BACK"};
   // The keys, side by side on one panel.
   const double y = 38;
   svg.Raw(
@@ -265,9 +423,11 @@ inline Svg GuideKeysFrame() {
            "fill=\"none\" " + Ink(2));
   Letter(svg, "THE MOUSE IS YOUR FINGER:", mx + 20, my + 2, 7, Align::kLeft, white);
   Letter(svg, "HOLD IT DOWN ON THE D-PAD OR A BUTTON", mx + 20, my + 14, 7, Align::kLeft, white);
-  Letter(svg, "CLICK ANYWHERE TO GO BACK", mx + 20, my + 26, 7, Align::kLeft,
-         {"#ffd23a", 0.18, 0, ""});
-  OnScreenCallouts(svg, "CLICK");
+  Letter(svg, layout.note[0], mx + 20, my + 26, 7, Align::kLeft, {"#ffd23a", 0.18, 0, ""});
+  OnScreenCallouts(svg, "CLICK",
+                   PlacingFor(shown == Shown::kOverScene ? shown : Shown::kControlsScreenNoBoxes),
+                   layout);
+  if (out) *out = layout;
   return svg;
 }
 
@@ -345,7 +505,8 @@ inline void FaceRow(Svg& svg, double x, double y, const char* fill, const std::s
   Letter(svg, action, x + 19, y + 1, 8, Align::kLeft, {kInk, 0.17, 0, ""});
 }
 
-inline Svg GuideDeckFrame() {
+// GuideDeck: frame 1 over a scene, frame 2 on the controls screen.
+inline Svg GuideDeckFrame(Shown shown) {
   Svg svg(kStageW, kStageH);
   const DeckSpots s;
   PlatedTitle(svg, "CONTROLLER", kStageW / 2, 8, 22);
@@ -388,7 +549,10 @@ inline Svg GuideDeckFrame() {
       svg,
       {{pause.Right() - 10, pause.Top()}, {s.startX - 6, s.menuY + 44}, {s.startX, s.menuY + 7}});
   // Kept above y 368: the controls screen shows this guide at 0.65 over boxes from y 245 down.
-  NotePanel(svg, "deckNote", kStageW / 2, 334, {"X WITH Y: GUARD", "PRESS A BUTTON TO GO BACK"});
+  NotePanel(
+      svg, "deckNote", kStageW / 2, 334,
+      {"X WITH Y: GUARD", shown == Shown::kOverScene ? "A, B, X OR Y BRINGS BACK THE PAUSE MENU"
+                                                     : "B, OR A TAP ON THE UPPER HALF, GOES BACK"});
   return svg;
 }
 
@@ -439,10 +603,16 @@ inline Svg BreakWord(const std::string& word, double size) {
 }
 
 inline bool WriteGuideArt(const fs::path& artDir) {
-  const Svg legend = ControlsLegendFrame(), keys = GuideKeysFrame(), deck = GuideDeckFrame();
-  bool ok = WriteSymbol(artDir, "ControlsLegend", 0, 0, {&legend});
-  ok = WriteSymbol(artDir, "GuideKeys", 0, 0, {&keys}) && ok;
-  ok = WriteSymbol(artDir, "GuideDeck", 0, 0, {&deck}) && ok;
+  const Svg legend = ControlsLegendFrame(Shown::kOverScene),
+            legendScreen = ControlsLegendFrame(Shown::kControlsScreen);
+  bool ok = WriteSymbol(artDir, "ControlsLegend", 0, 0, {&legend, &legendScreen});
+  const Svg keys = GuideKeysFrame(Shown::kOverScene),
+            keysBoxes = GuideKeysFrame(Shown::kControlsScreen),
+            keysAlone = GuideKeysFrame(Shown::kControlsScreenNoBoxes);
+  ok = WriteSymbol(artDir, "GuideKeys", 0, 0, {&keys, &keysBoxes, &keysAlone}) && ok;
+  const Svg deck = GuideDeckFrame(Shown::kOverScene),
+            deckScreen = GuideDeckFrame(Shown::kControlsScreen);
+  ok = WriteSymbol(artDir, "GuideDeck", 0, 0, {&deck, &deckScreen}) && ok;
 
   const Svg card = BreakCard();
   const Svg word1 = BreakWord("COMMERCIAL", kWordSize1), word2 = BreakWord("BREAK", kWordSize2);

@@ -22,7 +22,14 @@ namespace id = ScreenId;
 
 constexpr const char* kGuideName = "Guide";
 constexpr int kCalibrationBox = 3;
-constexpr double kGuideShrunk = 0.65;
+// The controller's three boxes fill the lower half from y 240: the guide shrinks into the upper
+// one. The controller's guide keeps above its y 368; the on-screen legends reach y 395 (the
+// d-pad's down arm), so they shrink further.
+constexpr double kDeckShrunk = 0.65, kLegendShrunk = 0.6;
+// The guides' frames on this screen (frame 1 is the pause menu's, over a scene): with no scene
+// behind they draw the meter, the portrait and the clock themselves, and their notes say how to
+// go back, by whether boxes fill the lower half.
+constexpr int kGuideWithBoxes = 2, kGuideAlone = 3;
 
 bool Desktop() { return opt.optDevice == 0 || opt.optDevice == 1; }
 bool PadOnPort1() { return pads.padConnected[1] > 0; }
@@ -62,10 +69,11 @@ void SetUpControls() {
   LoadTextFields(0);
   LoadMenuLayout(id::kControls, scr.screenPage);
   menu.foc = menu.no_boxes;
-  // The controller's three boxes fill the lower half: the guide shrinks into the upper one.
+  guide->GotoFrame(menu.no_boxes > 0 ? kGuideWithBoxes : kGuideAlone);
   if (menu.no_boxes >= kCalibrationBox) {
-    guide->scaleX = guide->scaleY = kGuideShrunk * scr.resY;
-    guide->x = scr.screenWidth * (1 - kGuideShrunk) / 2;
+    const double shrunk = guide->ClassName() == "GuideDeck" ? kDeckShrunk : kLegendShrunk;
+    guide->scaleX = guide->scaleY = shrunk * scr.resY;
+    guide->x = scr.screenWidth * (1 - shrunk) / 2;
   }
   MenuCycle();
   InstallTickHandler(ControlsScreen);

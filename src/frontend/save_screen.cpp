@@ -136,7 +136,7 @@ const char* SaveMessage(int agenda) {
   }
 }
 
-void SetUpMessageScreen(int screenId, void (*handler)()) {
+void SetUpMessageScreen(int screenId, void (*handler)(), const std::string& message) {
   BeginScreenSetUp(screenId);
   platform::Clip* layer = OpenScreenLayer();
   AddMenuBackground(layer);
@@ -148,6 +148,8 @@ void SetUpMessageScreen(int screenId, void (*handler)()) {
     logo->y = kLogoY;
   }
   LoadTextFields(1);
+  // The picture drawn after the set-up is the screen's first: it shows the message too.
+  ShowScreenMessage(message);
   InstallTickHandler(handler);
 }
 
@@ -177,7 +179,7 @@ void RemoveMessageScreen() {
 void SetUpSave() {
   saveScreen = {};
   saveScreen.agenda = scr.screenAgenda;
-  SetUpMessageScreen(id::kSave, SaveScreen);
+  SetUpMessageScreen(id::kSave, SaveScreen, SaveMessage(saveScreen.agenda));
 }
 
 void SaveScreen() {

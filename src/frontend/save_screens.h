@@ -34,6 +34,8 @@ void CommercialScreen();
 
 // The message a save screen shows for `agenda`.
 const char* SaveMessage(int agenda);
+// The time machine's message: recording or going back.
+const char* TimeMachineMessage(int agenda);
 // What the save and map screens show, for a few seconds before handing on, when a store could
 // not be written: the player must not take lost progress for saved.
 inline constexpr const char* kSaveFailedMessage = "Could Not Save Progress";
@@ -45,8 +47,8 @@ void StartSaveWarning();
 bool SaveWarningHolds();
 
 // The set-up the save and time-machine screens share: the menu background, the logo and one text
-// slot; then `handler` ticks.
-void SetUpMessageScreen(int screenId, void (*handler)());
+// slot showing `message`; then `handler` ticks.
+void SetUpMessageScreen(int screenId, void (*handler)(), const std::string& message);
 // Shows this tick's message in the one text slot.
 void ShowScreenMessage(const std::string& message);
 // Takes the background, the logo and the text slot away.

@@ -187,14 +187,20 @@ bool RestoreTimeSnapshot() {
   return true;
 }
 
-void SetUpTimeMachine() { SetUpMessageScreen(id::kTimeMachine, TimeScreen); }
+const char* TimeMachineMessage(int agenda) {
+  return agenda == kAgendaRecordTime ? "Saving time" : "Restoring time";
+}
+
+void SetUpTimeMachine() {
+  SetUpMessageScreen(id::kTimeMachine, TimeScreen, TimeMachineMessage(scr.screenAgenda));
+}
 
 void TimeScreen() {
   if (scr.screen == id::kStartUp) return;  // the program is ending
   if (scr.screenPaused == 1) return;
   const int agenda = scr.screenAgenda;
   ResetText();
-  ShowScreenMessage(agenda == kAgendaRecordTime ? "Saving time" : "Restoring time");
+  ShowScreenMessage(TimeMachineMessage(agenda));
   ++scr.gotim;
   if (scr.gotim <= kLastTick) return;
 

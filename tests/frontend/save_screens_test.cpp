@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -27,7 +29,9 @@
 #include "frontend/editor_state.h"
 #include "objects/stocks.h"
 #include "platform/app_files.h"
+#include "platform/device.h"
 #include "platform/display.h"
+#include "platform/renderer.h"
 #include "platform/store.h"
 #include "test_support.h"
 #include "ui/music.h"
@@ -385,6 +389,98 @@ TEST_F(SaveScreensTest, TheWorldStoresFollowTheTimeMachineRule) {
   LoadWorldStores();
   EXPECT_EQ(gam.gamBank, 50);
   EXPECT_EQ(weaponStock.stock_weapHolder[1], 8);
+}
+
+// --- The message as the player sees it ----------------------------------------------------------
+
+// The WCAG relative luminance of an sRGB colour, 0xRRGGBB.
+double Luminance(std::uint32_t rgb) {
+  const auto linear = [](std::uint32_t level) {
+    const double c = level / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear((rgb >> 16) & 255) + 0.7152 * linear((rgb >> 8) & 255) +
+         0.0722 * linear(rgb & 255);
+}
+
+// The pixels of the full-HD picture under a box of design units.
+struct PixelBox {
+  int left, top, right, bottom;
+};
+PixelBox UnderBox(double left, double top, double right, double bottom) {
+  double px0, py0, px1, py1;
+  platform::DesignToWindow(left, top, &px0, &py0);
+  platform::DesignToWindow(right, bottom, &px1, &py1);
+  return {static_cast<int>(std::floor(px0)), static_cast<int>(std::floor(py0)),
+          static_cast<int>(std::ceil(px1)), static_cast<int>(std::ceil(py1))};
+}
+
+class MessagePictureTest : public SaveScreensTest {
+ protected:
+  void SetUp() override {
+    SaveScreensTest::SetUp();
+    ASSERT_TRUE(platform::OpenHeadlessRenderer(1920, 1080));
+  }
+  void TearDown() override {
+    platform::CloseRenderer();
+    SaveScreensTest::TearDown();
+  }
+  // Where slot 1's message lays its glyphs, design units.
+  static PixelBox GlyphBox() {
+    platform::TextField* field = slots.textMessage[1];
+    const double w = field->TextWidth(), h = field->TextHeight();
+    double left, top;
+    field->LocalToStage((field->BoxWidth() - w) / 2, 0, &left, &top);
+    return UnderBox(left, top, left + w, top + h);
+  }
+};
+
+// Every message the save and time-machine screens show, in the picture drawn right after the
+// set-up, and what lies under its glyphs once the message is taken away.
+TEST_F(MessagePictureTest, TheMessageShowsInTheFirstPictureAndReadsOnTheBackground) {
+  struct Case {
+    int screen, agenda;
+    bool failedSave;
+    const char* message;
+  };
+  const Case cases[] = {
+      {id::kSave, 0, false, "Saving Progress"},
+      {id::kSave, kAgendaNewCity, false, "Generating Characters"},
+      {id::kSave, kAgendaRestoreDefault, false, "Restoring Characters"},
+      {id::kSave, kAgendaReloadWorld, false, "Restoring Data"},
+      {id::kSave, 0, true, kSaveFailedMessage},
+      {id::kTimeMachine, kAgendaRecordTime, false, "Saving time"},
+      {id::kTimeMachine, kAgendaRestoreTime, false, "Restoring time"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    platform::ClearStage();
+    scr.screenAgenda = c.agenda;
+    scr.newScreen = id::kTitles;
+    scr.screen = c.screen;
+    Redirect();
+    if (c.failedSave) StartSaveWarning();
+    ASSERT_GE(slots.no_textfields, 1);
+    EXPECT_EQ(slots.textMessage[1]->Text(), c.message);
+    const PixelBox box = GlyphBox();
+    ASSERT_GT(box.right - box.left, 100);
+
+    platform::DrawFrame();
+    int white = 0;
+    for (int y = box.top; y < box.bottom; ++y)
+      for (int x = box.left; x < box.right; ++x)
+        white += platform::ReadPixel(x, y) >> 8 == 0xFFFFFF;
+    EXPECT_GT(white, 500) << "the message's white glyphs in the first picture";
+
+    ResetText();
+    platform::DrawFrame();
+    double brightest = 0;
+    for (int y = box.top; y < box.bottom; ++y)
+      for (int x = box.left; x < box.right; ++x)
+        brightest = std::max(brightest, Luminance(platform::ReadPixel(x, y) >> 8));
+    EXPECT_GE((Luminance(0xFFFFFF) + 0.05) / (brightest + 0.05), 4.5)
+        << "white on the brightest pixel under the message";
+  }
 }
 
 }  // namespace
