@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "backgrounds_places.h"
-#include "world/locations.h"
 #include "core/source_tree.h"
+#include "world/locations.h"
 
 namespace {
 
@@ -305,8 +305,13 @@ bool SceneFixtures(const fs::path& art) {
 }
 
 // The city map: 40 district blocks on a 9 × 6 grid of roads, the harbour along its foot. A few
-// large districts take two cells (the large marker rings two); each district is its own light
-// symbol so its ruler's colour tints it.
+// large districts take two cells (the large marker rings two). Each district in play is its own
+// light symbol, MapAreaNN (the part AreaNN), so its ruler's colour tints it; the seven out of play
+// are vacant lots, MapLotNN (the part LotNN), which the game leaves untinted, so they never read
+// as a side. Every block carries its name as a sub-clip Name (MapNameNN): black block capitals at
+// least 12 units tall (15 pixels with the stroke at 1920 × 1080, where the map is drawn at 0.4 of
+// 2.7 pixels a unit), on a part of the block kept plain, so that they read at 4.5 : 1 or more on
+// white, on the hero's green and on the villain's red, whose brightest is (255, 0, 0).
 struct AreaCell {
   int col, row, span;
 };
@@ -341,9 +346,38 @@ constexpr bool AreasOwnTheirCells() {
 }
 static_assert(AreasOwnTheirCells(), "two districts share a map cell, or one leaves the grid");
 
-constexpr double kCellW = 124, kCellH = 100, kGap = 12, kMapLeft = 40, kMapTop = 30;
+constexpr double kCellW = 136, kCellH = 100, kGap = 12, kMapLeft = 24, kMapTop = 30;
 constexpr double kMapW = kMapLeft * 2 + kMapCols * kCellW + (kMapCols - 1) * kGap;
 constexpr double kMapH = kMapTop * 2 + kMapRows * kCellH + (kMapRows - 1) * kGap;
+
+// A district's name: one word a line, centred a little above the block's middle (clear of the
+// foot's dots), as large as the block's width allows up to 15 units and never under 12. The
+// name's box is its block's, so the block draws the same with its name shown or not.
+constexpr double kNameSmallest = 12, kNameLargest = 15, kNameWeight = 0.2, kNameRise = 5;
+
+std::string DistrictName(std::string name, double blockW, double blockH, const std::string& ink) {
+  for (char& ch : name) ch = char(std::toupper(static_cast<unsigned char>(ch)));
+  std::vector<std::string> words;
+  for (size_t at = 0; at <= name.size();) {
+    const size_t sp = std::min(name.find(' ', at), name.size());
+    words.push_back(name.substr(at, sp - at));
+    at = sp + 1;
+  }
+  double longest = 0;
+  for (const auto& word : words) longest = std::max(longest, lettering::TextWidth(word, 1));
+  const double room = blockW - 14;
+  const double size = std::clamp(room / (longest + kNameWeight), kNameSmallest, kNameLargest);
+  if ((longest + kNameWeight) * size > room)
+    std::fprintf(stderr, "make_backgrounds: the name %s is wider than its block\n", name.c_str());
+  const double pitch = size * 1.5;
+  const double top = blockH / 2 - kNameRise - (size + (words.size() - 1) * pitch) / 2;
+  Canvas c(blockW, blockH);
+  for (size_t i = 0; i < words.size(); ++i)
+    c.Lines(lettering::TextStrokes(words[i], blockW / 2, top + i * pitch, size,
+                                   lettering::Align::kCentre, 0),
+            size * kNameWeight, ink);
+  return c.Text();
+}
 
 bool CityMap(const fs::path& art) {
   bool ok = true;
@@ -381,30 +415,54 @@ bool CityMap(const fs::path& art) {
     const double w = a.span * kCellW + (a.span - 1) * kGap, h = kCellH;
     const double x = kMapLeft + a.col * (kCellW + kGap), y = kMapTop + a.row * (kCellH + kGap);
     const bool inPlay = kLocationTable[size_t(n)].inPlay;
-    Canvas seg(w, h);
-    seg.Round(2, 2, w - 4, h - 4, 12, inPlay ? "#f2f2f2" : "#c8c8c8", kOutline);
-    seg.Halftone(6, h * 0.55, w - 12, h * 0.4, "#bcbcbc", 0.8, 8, 0.4, 1.6);
-    // The name in block letters, one word a line.
-    std::string name = kLocationTable[size_t(n)].name;
-    for (char& ch : name) ch = char(std::toupper(static_cast<unsigned char>(ch)));
-    std::vector<std::string> words;
-    for (size_t at = 0; at <= name.size();) {
-      const size_t sp = std::min(name.find(' ', at), name.size());
-      words.push_back(name.substr(at, sp - at));
-      at = sp + 1;
+    Canvas block(w, h);
+    if (inPlay) {
+      block.Round(2, 2, w - 4, h - 4, 12, "#ffffff", kOutline);
+      block.Halftone(8, h * 0.76, w - 16, h * 0.2, "#bcbcbc", 0.8, 8, 0.4, 1.6);
+    } else {
+      // A vacant lot: the map's paper a shade darker, a dashed kerb, hatching along its foot.
+      block.Round(3, 3, w - 6, h - 6, 12, "#e2d8bf", 0);
+      // The kerb's dashes are drawn one by one: the rasteriser's dashing of a closed outline
+      // leaves a stray stroke across it at some scales.
+      const double r = 12, x0 = 3, y0 = 3, x1 = w - 3, y1 = h - 3;
+      std::string kerb = "M" + Num(x0) + " " + Num(y0 + r) + "Q" + Num(x0) + " " + Num(y0) + " " +
+                         Num(x0 + r) + " " + Num(y0) + "M" + Num(x1 - r) + " " + Num(y0) + "Q" +
+                         Num(x1) + " " + Num(y0) + " " + Num(x1) + " " + Num(y0 + r) + "M" +
+                         Num(x1) + " " + Num(y1 - r) + "Q" + Num(x1) + " " + Num(y1) + " " +
+                         Num(x1 - r) + " " + Num(y1) + "M" + Num(x0 + r) + " " + Num(y1) + "Q" +
+                         Num(x0) + " " + Num(y1) + " " + Num(x0) + " " + Num(y1 - r);
+      const auto dashes = [&](double from, double to, const auto& at) {
+        const double span = to - from, count = std::max(1.0, std::round(span / 15));
+        const double step = span / count;
+        for (int i = 0; i < int(count); ++i)
+          kerb += at(from + step * (i + 0.2), from + step * (i + 0.8));
+      };
+      dashes(x0 + r, x1 - r, [&](double a, double b) {
+        return "M" + Num(a) + " " + Num(y0) + "H" + Num(b) + "M" + Num(a) + " " + Num(y1) + "H" +
+               Num(b);
+      });
+      dashes(y0 + r, y1 - r, [&](double a, double b) {
+        return "M" + Num(x0) + " " + Num(a) + "V" + Num(b) + "M" + Num(x1) + " " + Num(a) + "V" +
+               Num(b);
+      });
+      block.Lines(kerb, 2.5, "#8f8468");
+      std::string hatch;
+      for (double hx = 10; hx < w - 22; hx += 12)
+        hatch += "M" + Num(hx) + " " + Num(h - 10) + "l12 -14";
+      block.Lines(hatch, 2, "#c4b898");
     }
-    double longest = 0;
-    for (const auto& word : words) longest = std::max(longest, SignWidth(word, 1));
-    const double cell = std::min(2.6, (w - 20) / longest);
-    const double top = h / 2 - words.size() * cell * 9 / 2 + cell;
-    for (size_t i = 0; i < words.size(); ++i) {
-      seg.Sign(words[i], w / 2 - SignWidth(words[i], cell) / 2, top + i * cell * 9, cell, "#3a3a3a",
-               "");
-    }
-    const std::string cls = "MapArea" + Two(n);
-    ok = WriteSymbol(art, cls, w / 2, h / 2, w, h, {{"1.svg", seg.Text()}}) && ok;
+    const std::string prefix = inPlay ? "Area" : "Lot";
+    const std::string cls = (inPlay ? "MapArea" : "MapLot") + Two(n);
+    const std::string nameCls = "MapName" + Two(n);
+    ok = WriteSymbol(art, nameCls, w / 2, h / 2, w, h,
+                     {{"1.svg", DistrictName(kLocationTable[size_t(n)].name, w, h,
+                                             inPlay ? "#000000" : "#4a4234")}}) &&
+         ok;
+    ok = WriteSymbol(art, cls, w / 2, h / 2, w, h, {{"1.svg", block.Text()}},
+                     {{"Name", nameCls, 0, 0, 1}}) &&
+         ok;
     // Positions are in the map's own space, whose origin is its pivot (the middle).
-    areas.push_back({"Area" + Two(n), cls, x + w / 2 - kMapW / 2, y + h / 2 - kMapH / 2, 1});
+    areas.push_back({prefix + Two(n), cls, x + w / 2 - kMapW / 2, y + h / 2 - kMapH / 2, 1});
   }
   ok = WriteSymbol(art, "MapClip", kMapW / 2, kMapH / 2, kMapW, kMapH, {{"1.svg", map.Text()}},
                    areas) &&

@@ -17,7 +17,8 @@
 // - CopyArrow, pivot its centre, is a light arrow the game tints orange: frame 1 points from the
 //   civilian tab to the super tab, frame 2 back.
 // - SliderR/G/B, pivot their centre, are 270 × 26 tracks shaded from black to the channel's full
-//   colour; the middle mark is 100 %, the right end 200 %.
+//   colour, dark enough all along for the white percentage the game rides along them; the middle
+//   mark is 100 %, the right end 200 %.
 // - NameBox, pivot (0, 0), is a 126 × 22 paper field placed at (420, 90) so its middle is the
 //   name's place (483, 101); its Text sub-clip (an empty MenuTextAnchor) is where the game puts
 //   the typed name.
@@ -44,6 +45,7 @@ constexpr double kStageW = 600, kStageH = 400;
 constexpr double kFigureX = 140, kFloorY = 385;  // where the preview figure's feet stand
 constexpr double kPanelX = 272, kPanelY = 56;    // the menu panel's top left
 constexpr double kStripH = 50;
+constexpr double kPlateY = 51;  // the identity plate's top; it is 15 units tall
 constexpr double kPi = 3.14159265358979;
 
 std::string Poly(const std::vector<std::pair<double, double>>& points) {
@@ -88,9 +90,9 @@ void MenuPanel(Svg& svg, const std::string& title, const std::string& plate) {
   svg.Rect(kPanelX + 4, kPanelY + 4, w, h, kInk, "rx=\"10\" fill-opacity=\"0.8\"");
   svg.Rect(kPanelX, kPanelY, w, h, "#0d0b18", "rx=\"10\" fill-opacity=\"0.72\" " + Ink(3));
   Halftone(svg, kPanelX + 10, kPanelX + w - 8, kPanelY + 8, 40, "#ffffff", 0.08, 6);
-  // A slanted plate in the top right corner, above every page's first box (none reaches above
-  // y 75): the page's kind, lettered in the title screen's gold.
-  const double px = kPanelX + w - 102, py = kPanelY + 4;
+  // A slanted plate on the panel's top edge at the right, between the tab strip (to y 50) and the
+  // red slider (from y 69): the page's kind, lettered in the title screen's gold.
+  const double px = kPanelX + w - 102, py = kPlateY;
   svg.Path(Poly({{px, py + 2}, {px + 96, py}, {px + 97, py + 13}, {px + 1, py + 15}}),
            "fill=\"" + plate + "\" " + Ink(2));
   Letter(svg, title, px + 48.5, py + 2.5, 9, Align::kCentre,
@@ -300,6 +302,9 @@ Svg CopyArrowFrame(bool right) {
 
 constexpr double kSliderW = 270, kSliderH = 26;
 
+// The game letters each slider's percentage in white (yellow under a controller's focus) riding
+// along the track, so every part of the track stays dark enough for both to read at 4.5 : 1:
+// its brightest colour, at the right end, has a relative luminance of about 0.13 at most.
 Svg SliderFrame(const std::string& channel) {
   Svg svg(kSliderW + 8, kSliderH + 6);
   const double l = 4, t = 3, w = kSliderW, h = kSliderH;
@@ -313,16 +318,15 @@ Svg SliderFrame(const std::string& channel) {
              "rx=\"" + Num(h / 2) + "\" fill-opacity=\"0.13\"");
   }
   svg.Rect(l, t, w, h, "none", "rx=\"" + Num(h / 2) + "\" " + Ink(2.5));
-  svg.Rect(l + 10, t + 3, w - 20, 4, "#ffffff", "rx=\"2\" fill-opacity=\"0.3\"");
-  // Marks at every 25 %, the middle one (100 %) the tallest.
+  // A thin gloss along the top rim, above the figures' letters.
+  svg.Rect(l + 14, t + 2, w - 28, 1.6, "#ffffff", "rx=\"0.8\" fill-opacity=\"0.22\"");
+  // Marks at every 25 %, the middle one (100 %) the tallest: grey notches from the foot.
   std::string marks;
   for (int i = 1; i < 8; ++i) {
     const double x = l + w * i / 8, len = i == 4 ? 9 : (i % 2 == 0 ? 6 : 3.5);
     marks += "M" + Num(x) + " " + Num(t + h) + " V" + Num(t + h - len) + " ";
   }
-  svg.Path(marks,
-           "fill=\"none\" stroke=\"#ffffff\" stroke-opacity=\"0.75\" stroke-width=\"1.6\" "
-           "stroke-linecap=\"round\"");
+  svg.Path(marks, "fill=\"none\" stroke=\"#5c5c5c\" stroke-width=\"1.6\" stroke-linecap=\"round\"");
   return svg;
 }
 
@@ -365,8 +369,8 @@ int main(int argc, char** argv) {
   const Svg toSuper = CopyArrowFrame(true), toCivilian = CopyArrowFrame(false);
   ok = WriteSymbol(artDir, "CopyArrow", 24, 12, {&toSuper, &toCivilian}) && ok;
 
-  const Svg red = SliderFrame("#ff2a2a"), green = SliderFrame("#2adf3a"),
-            blue = SliderFrame("#3a6aff");
+  const Svg red = SliderFrame("#c81e1e"), green = SliderFrame("#187020"),
+            blue = SliderFrame("#3050e0");
   ok = WriteSymbol(artDir, "SliderR", red.w / 2, red.h / 2, {&red}) && ok;
   ok = WriteSymbol(artDir, "SliderG", green.w / 2, green.h / 2, {&green}) && ok;
   ok = WriteSymbol(artDir, "SliderB", blue.w / 2, blue.h / 2, {&blue}) && ok;

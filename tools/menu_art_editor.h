@@ -11,8 +11,9 @@
 // the step's count; a band is left free at y 52 to 78 for the ControllerName field that the game
 // adds. Page 22 is the closing page.
 //
-// Crossover holds one picture per offer 1 to 12, a 340 × 180 comic poster with its pivot at its
-// middle: the game centres it on the stage, above the screen's two buttons.
+// Crossover holds one picture per offer 1 to 12 and a 13th for every offer above 12, whose link is
+// the maker's home page: a 340 × 180 comic poster with its pivot at its middle. The game centres
+// it on the stage, above the screen's two buttons.
 #pragma once
 
 #include <algorithm>
@@ -196,6 +197,28 @@ inline Svg CalibratorPage(int step) {
 // --- The cross-promotion pictures --------------------------------------------------------------
 
 inline constexpr double kPosterW = 340, kPosterH = 180;
+inline constexpr int kHomePagePoster = 13;  // the picture of every offer above 12
+
+// The home page's poster carries a browser window along its top: three buttons, and an address
+// bar with a house, the page every game of ours starts from.
+inline void BrowserBar(Svg& svg) {
+  const double x = 40, y = 16, w = kPosterW - 80, h = 22;
+  svg.Rect(x + 2.5, y + 2.5, w, h, kInk, "rx=\"5\"");
+  svg.Rect(x, y, w, h, "#dfe6ee", "rx=\"5\" " + Ink(2));
+  const char* lights[] = {"#e0502a", "#ffd23a", "#3aa84a"};
+  for (int i = 0; i < 3; ++i) svg.Circle(x + 12 + i * 11, y + h / 2, 3.6, lights[i], Ink(1.2));
+  const double barX = x + 50, barW = w - 60;
+  svg.Rect(barX, y + 4, barW, h - 8, "#ffffff", "rx=\"4\" " + Ink(1.2));
+  // The house: a roof over a box with a door.
+  const double hx = barX + 10, hy = y + h / 2;
+  svg.Path("M" + Num(hx - 5.5) + " " + Num(hy - 0.5) + " L" + Num(hx) + " " + Num(hy - 5.5) + " L" +
+               Num(hx + 5.5) + " " + Num(hy - 0.5) + " Z",
+           "fill=\"#b0122a\" " + Ink(1));
+  svg.Rect(hx - 4, hy - 0.5, 8, 5.5, "#f2f2f2", Ink(1));
+  svg.Rect(hx - 1.2, hy + 1.5, 2.4, 3.5, kInk);
+  // The address the game opens for these offers (the screen's home link).
+  Letter(svg, "WWW.EXAMPLE.COM", hx + 10, y + 7, 8, Align::kLeft, {kInk, 0.17, 0, ""});
+}
 
 struct Poster {
   const char* title;
@@ -205,7 +228,7 @@ struct Poster {
 };
 
 inline Svg CrossoverPicture(int offer) {
-  static constexpr Poster kPosters[13] = {
+  static constexpr Poster kPosters[kHomePagePoster + 1] = {
       {"", "", "#000000", "#000000"},
       {"STREET BRAWLERS", "FIGHT FOR EVERY BLOCK", "#6e0f1e", "#a3182c"},
       {"RING KINGS", "THE WRESTLING EMPIRE", "#0f2f6e", "#1f4fa8"},
@@ -219,6 +242,7 @@ inline Svg CrossoverPicture(int offer) {
       {"NEWS", "WHAT WE ARE MAKING NEXT", "#0f2f6e", "#1f4fa8"},
       {"FOLLOW US", "NEWS AS IT HAPPENS", "#1d5a2a", "#2f8a40"},
       {"ANNOUNCEMENT", "SOMETHING NEW IS COMING", "#4a1d6e", "#6f33a3"},
+      {"OUR HOME PAGE", "ALL OUR GAMES IN ONE PLACE", "#7a3a0a", "#b35a14"},
   };
   const Poster& p = kPosters[offer];
   Svg svg(kPosterW, kPosterH);
@@ -266,6 +290,7 @@ inline Svg CrossoverPicture(int offer) {
   // The title, fitted to the poster's width, and its line on a caption strip.
   double size = 34;
   while (TextWidth(p.title, size) > kPosterW - 40 && size > 12) size -= 1;
+  if (offer == kHomePagePoster) BrowserBar(svg);
   Letter(svg, p.title, cx, 52, size, Align::kCentre, {"#ffd23a", 0.2, 1.8, "#111111"});
   const double lineW = TextWidth(p.line, 11) + 20;
   svg.Rect(cx - lineW / 2 + 2.5, 116 + 2.5, lineW, 22, kInk, "rx=\"3\"");
@@ -288,7 +313,7 @@ inline bool WriteEditorArt(const fs::path& artDir) {
   ok = WriteSymbol(artDir, "CalibratorDeck", 0, 0, pageFrames) && ok;
 
   std::vector<Svg> posters;
-  for (int offer = 1; offer <= 12; ++offer) posters.push_back(CrossoverPicture(offer));
+  for (int offer = 1; offer <= kHomePagePoster; ++offer) posters.push_back(CrossoverPicture(offer));
   std::vector<const Svg*> posterFrames;
   for (const Svg& poster : posters) posterFrames.push_back(&poster);
   ok = WriteSymbol(artDir, "Crossover", kPosterW / 2, kPosterH / 2, posterFrames) && ok;

@@ -28,6 +28,9 @@ namespace id = ScreenId;
 constexpr const char* kPictureName = "Crossover";
 constexpr int kLinkBox = 1, kNoThanksBox = 2;
 constexpr int kProducts = 8;
+// The art has a picture for each offer to 12; every offer above leads to the home page and shows
+// the home page's picture.
+constexpr int kLastOwnPicture = 12, kHomePagePicture = 13;
 
 // The maker's pages and the store pages of its eight other products, settings of this build.
 constexpr const char* kHomeLink = "https://www.example.com/";
@@ -102,7 +105,7 @@ void SetUpCrossover() {
   AddMenuBackground(layer);
   platform::Clip* picture = layer->AddChild(platform::CreateClip(kPictureName));
   picture->name = kPictureName;
-  picture->GotoFrame(state.offer);
+  picture->GotoFrame(state.offer <= kLastOwnPicture ? state.offer : kHomePagePicture);
   picture->x = scr.screenWidth / 2.0;
   picture->y = scr.screenHeight / 2.0;
   LoadTextFields(0);

@@ -30,7 +30,9 @@ constexpr std::array<int, 15> kLimbMap = {0, 14, 3, 2, 8, 11, 9, 12, 10, 13, 1, 
 constexpr int kSliderFirstSlot = 1;  // text slots of the three slider labels: 1-3
 constexpr double kSliderWidth = 278, kSliderHeight = 32;  // the slider art's box, design units
 constexpr double kSliderGrabMargin = 15;
-constexpr std::uint32_t kSliderColour[] = {0, 0xFF4040, 0x40FF40, 0x4080FF};
+// The percentage rides along its track, so it is lettered in white, which reads on every part
+// of the dark tracks (the track itself says which channel it is); yellow under a controller.
+constexpr int kSliderFigure = 0xFFFFFF, kSliderFigureFocused = 0xFFF21A;
 
 // One accessory box of a page: its box number, slot and the art place that must be on the limb.
 struct AccessoryBox {
@@ -315,6 +317,6 @@ void ColourSliders() {
     }
     DisplayText(kSliderFirstSlot + s - 1, std::to_string(ToWhole(std::round(channel * 100))) + "%",
                 left + 5 + kSliderWidth / 2 * channel, slider->y, 1, slots.fontComic, 24, 0,
-                focused ? 0xFFF21A : kSliderColour[s], 0x000000, 100);
+                focused ? kSliderFigureFocused : kSliderFigure, 0x000000, 100);
   }
 }

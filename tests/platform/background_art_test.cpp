@@ -115,7 +115,9 @@ TEST_F(BackgroundArtTest, MapHasAPartForEveryDistrictInsideIt) {
   const platform::Symbol* map = platform::FindSymbol("MapClip");
   ASSERT_NE(map, nullptr);
   for (int n = kFirstDistrict; n <= kLastDistrict; ++n) {
-    const std::string name = std::string(n < 10 ? "Area0" : "Area") + std::to_string(n);
+    // A district in play is a part the ruler's colour tints; one out of play a lot, left as drawn.
+    const std::string kind = kLocationTable[static_cast<size_t>(n)].inPlay ? "Area" : "Lot";
+    const std::string name = kind + (n < 10 ? "0" : "") + std::to_string(n);
     const platform::SubClipSpec* part = nullptr;
     for (const auto& sub : map->subClips) {
       if (sub.name == name) part = &sub;
