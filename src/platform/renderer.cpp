@@ -247,6 +247,17 @@ void SizeCaches(int w, int h) {
                    static_cast<std::size_t>(6.0 * (1 << 20) + 20 * pixels));
 }
 
+// Whether the renderer's present waits for the display's refresh. SDL reports vsync for a GL
+// renderer whose driver ignores the swap interval too, pacing it by its own clock instead.
+bool WaitsForTheDisplay(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !(info.flags & SDL_RENDERER_PRESENTVSYNC))
+    return false;
+  const std::string name = info.name ? info.name : "";
+  if (name.rfind("opengl", 0) == 0) return SDL_GL_GetSwapInterval() != 0;
+  return name != "software";
+}
+
 void DropShown() {
   if (g_shown) SDL_DestroyTexture(g_shown);
   g_shown = nullptr;
@@ -307,13 +318,23 @@ bool OpenWindowRenderer(int width, int height, const std::string& title) {
     ReportSdl("display: no window");
     return false;
   }
-  // The present waits for the display's refresh. A renderer that cannot wait for it (SDL's
-  // software one) is held by SDL to the display's rate instead.
+  // SDL's software renderer draws into the window's framebuffer: shared memory under X11, not a
+  // GL texture.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   g_presenter =
       SDL_CreateRenderer(g_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (g_presenter && !WaitsForTheDisplay(g_presenter)) {
+    // GL that cannot wait for the display (a virtual X server's) would only cost its software
+    // rasteriser's work on every picture.
+    SDL_DestroyRenderer(g_presenter);
+    g_presenter = nullptr;
+    SDL_ClearError();
+  }
   if (!g_presenter) {
-    Log(std::string("display: no accelerated renderer (") + SDL_GetError() +
-        "); showing the picture in software");
+    // Its presents do not wait: the run loop's clock alone paces the ticks and pictures.
+    Log(std::string("display: no renderer that waits for the display's refresh") +
+        (*SDL_GetError() ? std::string(" (") + SDL_GetError() + ")" : std::string()) +
+        "; showing the picture in software");
     g_presenter =
         SDL_CreateRenderer(g_window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC);
   }

@@ -12,8 +12,8 @@ namespace platform {
 
 class Clip;
 
-// A resizable window shown by SDL's renderer, whose present waits for the display's refresh.
-// False when it does not open.
+// A resizable window shown by SDL's renderer: on the graphics hardware when its driver waits for
+// the display's refresh, else SDL's software renderer. False when it does not open.
 bool OpenWindowRenderer(int width, int height, const std::string& title);
 // A picture of this many pixels, also seen by SDL's software renderer; no window, no video
 // device needed.
@@ -38,8 +38,8 @@ void SetLowResolutionSurface(int width, int height);
 
 // Clears to black and draws the tree (the stage when root is null); does not present.
 void DrawFrame(const Clip* root = nullptr);
-// Shows the last picture drawn. In a window it returns at the display's next refresh; headless
-// it does nothing.
+// Shows the last picture drawn. In a window it returns at the display's next refresh (at once
+// where the driver cannot wait for it); headless it does nothing.
 void PresentFrame();
 
 // The pixel at (x, y) of the drawn picture, 0xRRGGBBAA; 0 outside or when closed. In full-screen
