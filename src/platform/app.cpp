@@ -27,7 +27,8 @@ namespace {
 AppConfig g_config;
 bool g_started = false;
 bool g_quit = false;
-int g_tickRate = 30;
+constexpr int kStartTickRate = 30;  // the display's own rate, until the game sets one
+int g_tickRate = kStartTickRate;
 long long g_ticks = 0;
 int g_windowedW = 0, g_windowedH = 0;  // the drawing size before full screen (mode 1 keeps it)
 
@@ -155,6 +156,7 @@ bool Init(const AppConfig& config) {
   g_started = true;
   g_quit = false;
   g_ticks = 0;
+  g_tickRate = kStartTickRate;
   input::Start();
   if (config.headless && !config.mixHeadlessSound)
     sound::StartLogOnly();
