@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -26,7 +27,8 @@ namespace {
 AppConfig g_config;
 bool g_started = false;
 bool g_quit = false;
-int g_tickRate = 30;
+constexpr int kStartTickRate = 30;  // the display's own rate, until the game sets one
+int g_tickRate = kStartTickRate;
 long long g_ticks = 0;
 int g_windowedW = 0, g_windowedH = 0;  // the drawing size before full screen (mode 1 keeps it)
 
@@ -154,6 +156,7 @@ bool Init(const AppConfig& config) {
   g_started = true;
   g_quit = false;
   g_ticks = 0;
+  g_tickRate = kStartTickRate;
   input::Start();
   if (config.headless && !config.mixHeadlessSound)
     sound::StartLogOnly();
@@ -171,50 +174,113 @@ void SetTickRate(int ticksPerSecond) {
 }
 int TickRate() { return g_tickRate; }
 
+namespace {
+
+Pacing g_pacing;  // a test's; empty members are the real ones
+
+double RealNow() {
+  return static_cast<double>(SDL_GetPerformanceCounter()) /
+         static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void RealWaitUntil(double reading) {
+  const double left = reading - RealNow();
+  // Whole milliseconds, rounded up: a wait that ends a little late is made up by the next ticks.
+  if (left > 0) SDL_Delay(static_cast<Uint32>(std::min(std::ceil(left * 1000), 1000.0)));
+}
+
+bool BudgetLeft() { return !g_quit && (g_config.ticks < 0 || g_ticks < g_config.ticks); }
+
+// Pumps events and, unless they end the run, runs one tick. False when the run ends first.
+bool RunTick(const std::function<void()>& onTick) {
+  PumpEvents();
+  if (g_quit) return false;
+  input::BeginTick(g_ticks + 1);
+  PollFileCompletions();
+  PollFetches();
+  input::DispatchPending();
+  if (onTick) onTick();
+  return true;
+}
+
+bool ShotDue() { return g_config.shotsFrom >= 0 && g_ticks + 1 >= g_config.shotsFrom; }
+
+// Counts the tick just run and writes its picture when one is due.
+void FinishTick(bool shotDue) {
+  ++g_ticks;
+  if (shotDue) SaveTickShot(g_ticks);
+}
+
+// Ticks back to back; a picture is drawn only where one is looked at. Answers whether the last
+// tick's picture is still to be drawn.
+bool RunHeadless(const std::function<void()>& onTick) {
+  bool undrawn = false;
+  while (BudgetLeft()) {
+    if (!RunTick(onTick)) break;
+    const bool shotDue = ShotDue();
+    const bool last = g_quit || (g_config.ticks >= 0 && g_ticks + 1 >= g_config.ticks);
+    // The game's own drawing work (posing, the draw list) ran in onTick; rasterising is the
+    // platform's, and a picture that no screenshot and no end of the run shows is not looked at.
+    undrawn = !g_config.drawEveryTick && !shotDue && !(last && g_config.drawLastTick);
+    if (!undrawn) {
+      DrawFrame();
+      PresentFrame();
+    }
+    FinishTick(shotDue);
+  }
+  return undrawn;
+}
+
+// A tick this close to due is due: sums of periods are not exact, and a wait for less than the
+// clock can tell would wait for ever.
+constexpr double kSlack = 1e-9;
+
+// Ticks at the tick rate against the clock, each picture drawn and presented after the ticks that
+// were due by then. Time spent in the present (waiting for the display) is owed to the next
+// ticks, not lost.
+void RunPaced(const std::function<void()>& onTick) {
+  const auto now = g_pacing.now ? g_pacing.now : RealNow;
+  const auto waitUntil = g_pacing.waitUntil ? g_pacing.waitUntil : RealWaitUntil;
+  const std::function<void()> present = g_pacing.present ? g_pacing.present : PresentFrame;
+  double period = 1.0 / g_tickRate;
+  double owed = period;  // seconds of ticks due and not run yet; the first tick runs at once
+  double then = now();
+  while (BudgetLeft()) {
+    const double reading = now();
+    owed = std::min(owed + (reading - then), period + kMostTimeMadeUp);
+    then = reading;
+    if (owed + kSlack < period) {
+      waitUntil(reading + (period - owed));
+      continue;
+    }
+    bool ran = false;
+    while (owed + kSlack >= period && BudgetLeft() && RunTick(onTick)) {
+      FinishTick(ShotDue());
+      ran = true;
+      owed -= period;
+      period = 1.0 / g_tickRate;  // a tick may change the rate
+    }
+    if (ran) {
+      DrawFrame();
+      present();
+    }
+  }
+}
+
+}  // namespace
+
+void SetPacing(Pacing pacing) { g_pacing = std::move(pacing); }
+
 int Run(const std::function<void()>& onTick) {
   if (!g_started) {
     LogError("Run: call Init first");
     return 1;
   }
-  const Uint64 frequency = SDL_GetPerformanceFrequency();
-  Uint64 deadline = SDL_GetPerformanceCounter();
-  bool undrawn = false;  // the last tick's picture is still to be drawn
-  while (!g_quit && (g_config.ticks < 0 || g_ticks < g_config.ticks)) {
-    PumpEvents();
-    if (g_quit) break;
-    input::BeginTick(g_ticks + 1);
-    PollFileCompletions();
-    PollFetches();
-    input::DispatchPending();
-    if (onTick) onTick();
-    const bool shotDue = g_config.shotsFrom >= 0 && g_ticks + 1 >= g_config.shotsFrom;
-    const bool last = g_quit || (g_config.ticks >= 0 && g_ticks + 1 >= g_config.ticks);
-    // The game's own drawing work (posing, the draw list) ran in onTick; rasterising is the
-    // platform's, and headless a picture that no screenshot and no end of the run shows is not
-    // looked at.
-    undrawn = g_config.headless && !g_config.drawEveryTick && !shotDue &&
-              !(last && g_config.drawLastTick);
-    if (!undrawn) {
-      DrawFrame();
-      PresentFrame();
-    }
-    ++g_ticks;
-    if (shotDue) SaveTickShot(g_ticks);
-    if (g_config.headless) continue;
-    // Pace to the tick rate; after a long stall start afresh rather than race to catch up.
-    const Uint64 period = frequency / static_cast<Uint64>(g_tickRate);
-    deadline += period;
-    const Uint64 now = SDL_GetPerformanceCounter();
-    if (now >= deadline) {
-      if (now - deadline > period) deadline = now;
-      continue;
-    }
-    const Uint64 waitMs = (deadline - now) * 1000 / frequency;
-    if (waitMs > 0) SDL_Delay(static_cast<Uint32>(waitMs));
-  }
-  if (undrawn && g_config.drawLastTick) {  // quit between ticks
+  const bool paced = !g_config.headless || g_pacing.now || g_pacing.waitUntil || g_pacing.present;
+  if (paced) {
+    RunPaced(onTick);
+  } else if (RunHeadless(onTick) && g_config.drawLastTick) {  // quit between ticks
     DrawFrame();
-    PresentFrame();
   }
   if (!g_config.shotPath.empty() && !SaveScreenshot(g_config.shotPath)) {
     LogError("could not write the screenshot \"" + g_config.shotPath + "\"");

@@ -40,12 +40,29 @@ void SetTickRate(int ticksPerSecond);
 int TickRate();
 
 // Runs ticks until quit or the tick budget is spent. Each tick: pump events, complete file reads
-// and fetches, hand input to the game, call onTick, draw and present. Headless, a tick's picture
-// is drawn only when it is looked at: on a tick that writes a screenshot and on the last tick
-// (see AppConfig).
+// and fetches, hand input to the game, call onTick. Headless, ticks run back to back and a
+// tick's picture is drawn only when it is looked at: on a tick that writes a screenshot and on
+// the last tick (see AppConfig). In a window, ticks keep to the tick rate against the real clock
+// and the picture is drawn and presented after the ticks that were due, so a present that waits
+// for the display neither slows nor skips a tick: a display slower than the tick rate shows
+// several ticks a picture, a faster one waits for the next tick.
 // Returns the exit status.
 int Run(const std::function<void()>& onTick);
 void RequestQuit();
+
+// What a paced run keeps time by: a steady clock, a wait until a reading of it, and the present,
+// which in a window returns at the display's refresh. A test puts in a clock and a display of its
+// own; that paces a headless run as a window is paced. A member left empty is the real one, and
+// SetPacing({}) puts all of them back.
+struct Pacing {
+  std::function<double()> now;                    // seconds
+  std::function<void(double reading)> waitUntil;  // returns once now() has reached the reading
+  std::function<void()> present;                  // shows the picture just drawn
+};
+void SetPacing(Pacing pacing);
+// Ticks that fall further behind the clock than a tick and this many seconds (a stall: the window
+// dragged, the machine asleep) are not made up in a burst: the game goes on from where it stood.
+inline constexpr double kMostTimeMadeUp = 0.1;
 long long TickCount();  // ticks completed so far
 
 bool SaveScreenshot(const std::string& path);  // the last presented picture, as PNG

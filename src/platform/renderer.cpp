@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <pixman.h>
 
 #include <algorithm>
 #include <cmath>
@@ -28,11 +27,12 @@ namespace {
 SDL_Window* g_window = nullptr;
 SDL_Renderer* g_renderer = nullptr;  // headless: SDL's software renderer over the canvas
 SDL_Surface* g_surface = nullptr;    // headless: the canvas's pixels, seen by SDL
-// Window: SDL's surface of the window, which the canvas draws into when it can; shown by
-// SDL_UpdateWindowSurface. No GL context: the picture is finished on the CPU either way.
-SDL_Surface* g_windowSurface = nullptr;
-bool g_direct = false;       // the canvas draws into the window surface itself
-int g_lowW = 0, g_lowH = 0;  // full-screen mode 1: the drawing's size before scaling up
+// Window: the renderer that shows the canvas, its present waiting for the display's refresh so
+// that a picture is never shown half old, half new; and the texture the canvas goes up in.
+SDL_Renderer* g_presenter = nullptr;
+SDL_Texture* g_shown = nullptr;
+int g_fittedW = 0, g_fittedH = 0;  // window: the output size the canvas was last fitted to
+int g_lowW = 0, g_lowH = 0;        // full-screen mode 1: the drawing's size before scaling up
 int g_generation = 0;
 PixmanCanvas g_canvas;
 
@@ -216,29 +216,14 @@ bool Open() { return g_renderer || g_window; }
 
 void ReportSdl(const std::string& what) { LogError(what + ": " + SDL_GetError()); }
 
-// A surface pixman can draw into as it is: 32-bit xRGB or ARGB rows.
-bool DrawableFormat(const SDL_Surface* s) {
-  const SDL_PixelFormat* f = s->format;
-  return f->BytesPerPixel == 4 && f->Rmask == 0x00ff0000 && f->Gmask == 0x0000ff00 &&
-         f->Bmask == 0x000000ff && s->pitch % 4 == 0 && s->pixels;
-}
-
-// The window's surface now (SDL makes a new one after a resize); null, with a log line, when
-// there is none.
-SDL_Surface* WindowSurface() {
-  SDL_Surface* s = SDL_GetWindowSurface(g_window);
-  if (!s) ReportSdl("display: no window surface");
-  return s;
-}
-
-// The pixels shown: the window's surface, or the headless canvas.
-SDL_Surface* ShownSurface() { return g_window ? g_windowSurface : g_surface; }
-
+// The pixels of the picture shown: the window's renderer's output, or the headless canvas.
 void OutputPixels(int* w, int* h) {
   *w = *h = 0;
-  if (const SDL_Surface* s = ShownSurface()) {
-    *w = s->w;
-    *h = s->h;
+  if (g_presenter) {
+    if (SDL_GetRendererOutputSize(g_presenter, w, h) != 0) *w = *h = 0;
+  } else if (g_renderer) {
+    *w = g_canvas.Width();
+    *h = g_canvas.Height();
   }
 }
 
@@ -265,57 +250,42 @@ void SizeCaches(int w, int h) {
                    static_cast<std::size_t>(6.0 * (1 << 20) + 20 * pixels));
 }
 
-// The canvas for the window's surface: drawn into directly where the surface allows, else a
-// picture of its own that DrawFrame copies (and in mode 1 scales) into it.
-void FitCanvasToWindow(int drawW, int drawH) {
-  SDL_Surface* s = g_windowSurface;
-  g_direct = s && g_lowW <= 0 && DrawableFormat(s) && s->w == drawW && s->h == drawH;
-  if (g_direct) {
-    g_canvas.Attach(static_cast<std::uint32_t*>(s->pixels), s->w, s->h, s->pitch / 4);
-  } else if (drawW != g_canvas.Width() || drawH != g_canvas.Height() ||
-             g_canvas.Stride() != drawW) {
-    g_canvas.Resize(drawW, drawH);
-  }
+// Whether the renderer's present waits for the display's refresh. SDL reports vsync for a GL
+// renderer whose driver ignores the swap interval too, pacing it by its own clock instead.
+bool WaitsForTheDisplay(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !(info.flags & SDL_RENDERER_PRESENTVSYNC))
+    return false;
+  const std::string name = info.name ? info.name : "";
+  if (name.rfind("opengl", 0) == 0) return SDL_GL_GetSwapInterval() != 0;
+  return name != "software";
 }
 
-// Puts the canvas into the window surface when it was not drawn there: scaled to fit, centred,
-// black around it.
-void CopyCanvasToWindow() {
-  SDL_Surface* s = g_windowSurface;
+void DropShown() {
+  if (g_shown) SDL_DestroyTexture(g_shown);
+  g_shown = nullptr;
+}
+
+// Puts the drawn canvas in the window's texture, made afresh when the canvas changed size.
+void UploadCanvas() {
   const int cw = g_canvas.Width(), ch = g_canvas.Height();
-  const double k = std::min(static_cast<double>(s->w) / cw, static_cast<double>(s->h) / ch);
-  const int dw = std::max(1, ToWhole(std::round(cw * k))),
-            dh = std::max(1, ToWhole(std::round(ch * k)));
-  const int dx = (s->w - dw) / 2, dy = (s->h - dh) / 2;
-  SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));
-  if (DrawableFormat(s)) {
-    pixman_image_t* dst = pixman_image_create_bits(
-        PIXMAN_x8r8g8b8, s->w, s->h, static_cast<std::uint32_t*>(s->pixels), s->pitch);
-    pixman_image_t* src =
-        pixman_image_create_bits(PIXMAN_a8r8g8b8, cw, ch, g_canvas.Pixels(), g_canvas.Stride() * 4);
-    pixman_transform t;
-    pixman_transform_init_scale(&t, pixman_double_to_fixed(static_cast<double>(cw) / dw),
-                                pixman_double_to_fixed(static_cast<double>(ch) / dh));
-    pixman_image_set_transform(src, &t);
-    pixman_image_set_filter(src, PIXMAN_FILTER_BILINEAR, nullptr, 0);
-    pixman_image_set_repeat(src, PIXMAN_REPEAT_PAD);
-    pixman_image_composite32(PIXMAN_OP_SRC, src, nullptr, dst, 0, 0, 0, 0, dx, dy, dw, dh);
-    pixman_image_unref(src);
-    pixman_image_unref(dst);
-    return;
+  int tw = 0, th = 0;
+  if (g_shown &&
+      (SDL_QueryTexture(g_shown, nullptr, nullptr, &tw, &th) != 0 || tw != cw || th != ch)) {
+    DropShown();
   }
-  // A surface of another layout: SDL converts.
-  SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormatFrom(
-      g_canvas.Pixels(), cw, ch, 32, g_canvas.Stride() * 4, SDL_PIXELFORMAT_ARGB8888);
-  if (!canvas) {
-    ReportSdl("display: the picture could not be shown");
-    return;
+  if (!g_shown) {
+    g_shown = SDL_CreateTexture(g_presenter, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                cw, ch);
+    if (!g_shown) {
+      ReportSdl("display: no texture to show the picture");
+      return;
+    }
+    SDL_SetTextureBlendMode(g_shown, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(g_shown, SDL_ScaleModeLinear);  // full-screen mode 1 scales it up
   }
-  SDL_SetSurfaceBlendMode(canvas, SDL_BLENDMODE_NONE);
-  SDL_Rect at{dx, dy, dw, dh};
-  if (SDL_BlitScaled(canvas, nullptr, s, &at) != 0)
+  if (SDL_UpdateTexture(g_shown, nullptr, g_canvas.Pixels(), g_canvas.Stride() * 4) != 0)
     ReportSdl("display: the picture could not be shown");
-  SDL_FreeSurface(canvas);
 }
 
 // An SDL stream into memory, so that the screenshot reaches its file through the platform's
@@ -413,11 +383,28 @@ bool OpenWindowRenderer(int width, int height, const std::string& title) {
     ReportSdl("display: no window");
     return false;
   }
-  // The window's own framebuffer (shared memory under X11), not a GL texture: SDL would open a
-  // GL context only to learn whether it is accelerated, and keep its driver in memory.
+  // SDL's software renderer draws into the window's framebuffer: shared memory under X11, not a
+  // GL texture.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  g_windowSurface = WindowSurface();
-  if (!g_windowSurface) {
+  g_presenter =
+      SDL_CreateRenderer(g_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (g_presenter && !WaitsForTheDisplay(g_presenter)) {
+    // GL that cannot wait for the display (a virtual X server's) would only cost its software
+    // rasteriser's work on every picture.
+    SDL_DestroyRenderer(g_presenter);
+    g_presenter = nullptr;
+    SDL_ClearError();
+  }
+  if (!g_presenter) {
+    // Its presents do not wait: the run loop's clock alone paces the ticks and pictures.
+    Log(std::string("display: no renderer that waits for the display's refresh") +
+        (*SDL_GetError() ? std::string(" (") + SDL_GetError() + ")" : std::string()) +
+        "; showing the picture in software");
+    g_presenter =
+        SDL_CreateRenderer(g_window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC);
+  }
+  if (!g_presenter) {
+    ReportSdl("display: no renderer for the window");
     SDL_DestroyWindow(g_window);
     g_window = nullptr;
     return false;
@@ -430,14 +417,16 @@ bool OpenWindowRenderer(int width, int height, const std::string& title) {
 void CloseRenderer() {
   ClearArtCache();
   g_lowW = g_lowH = 0;
-  g_canvas.Resize(1, 1);  // lets go of a window surface before it goes
+  g_fittedW = g_fittedH = 0;
+  g_canvas.Resize(1, 1);
+  DropShown();
+  if (g_presenter) SDL_DestroyRenderer(g_presenter);
   if (g_renderer) SDL_DestroyRenderer(g_renderer);
   if (g_surface) SDL_FreeSurface(g_surface);
-  if (g_window) SDL_DestroyWindow(g_window);  // its surface goes with it
+  if (g_window) SDL_DestroyWindow(g_window);
+  g_presenter = nullptr;
   g_renderer = nullptr;
   g_surface = nullptr;
-  g_windowSurface = nullptr;
-  g_direct = false;
   g_window = nullptr;
   SetPresentation(1, 0, 0);
 }
@@ -457,19 +446,18 @@ void OutputSize(int* width, int* height) {
 void OnSurfaceResized() {
   if (!Open()) return;
   ClearArtCache();
-  if (g_window) {
-    g_windowSurface = WindowSurface();
-    if (!g_windowSurface) return;
-  }
   int w = 0, h = 0;
+  OutputPixels(&w, &h);
+  g_fittedW = w;
+  g_fittedH = h;
   if (g_lowW > 0) {
     w = g_lowW;
     h = g_lowH;
-  } else {
-    OutputPixels(&w, &h);
   }
   SetWindowPixels(w, h);
-  if (g_window) FitCanvasToWindow(w, h);
+  if (g_window && (w != g_canvas.Width() || h != g_canvas.Height())) {
+    g_canvas.Resize(std::max(1, w), std::max(1, h));
+  }
   SizeCaches(w, h);
   UpdatePresentation();
 }
@@ -487,18 +475,10 @@ void SetLowResolutionSurface(int width, int height) {
 void DrawFrame(const Clip* root) {
   if (!Open()) return;
   if (g_window) {
-    // SDL remakes the surface after a resize, sometimes before the event that says so.
-    SDL_Surface* s = SDL_GetWindowSurface(g_window);
-    if (!s) return;
-    if (s != g_windowSurface || (g_direct && s->pixels != g_canvas.Pixels())) {
-      if (g_windowSurface && s->w == g_windowSurface->w && s->h == g_windowSurface->h) {
-        g_windowSurface = s;
-        FitCanvasToWindow(g_canvas.Width(), g_canvas.Height());
-      } else {
-        OnSurfaceResized();
-        if (!g_windowSurface) return;
-      }
-    }
+    // The output can change size before the event that says so arrives.
+    int ow = 0, oh = 0;
+    OutputPixels(&ow, &oh);
+    if (ow != g_fittedW || oh != g_fittedH) OnSurfaceResized();
   }
   if (!root) root = &Stage();
   const StageMapping map = CurrentMapping();
@@ -512,23 +492,33 @@ void DrawFrame(const Clip* root) {
   const Affine base{map.scaleX, 0, 0, map.scaleY, map.offsetX, map.offsetY};
   if (root->visible) DrawClip(*root, base, root->GetColourTransform(), root->blendMode);
   g_canvas.Flush();
-  if (g_window && !g_direct) CopyCanvasToWindow();
+  if (g_presenter) UploadCanvas();
 }
 
 void PresentFrame() {
-  if (g_window && g_windowSurface && SDL_UpdateWindowSurface(g_window) != 0) {
-    ReportSdl("display: the picture could not be shown");
+  if (!g_presenter) return;
+  // The canvas, scaled to fit (up, in full-screen mode 1) and centred, black round it.
+  SDL_SetRenderDrawColor(g_presenter, 0, 0, 0, 255);
+  SDL_RenderClear(g_presenter);
+  if (g_shown) {
+    int ow = 0, oh = 0;
+    OutputPixels(&ow, &oh);
+    const int cw = g_canvas.Width(), ch = g_canvas.Height();
+    const double k = std::min(static_cast<double>(ow) / cw, static_cast<double>(oh) / ch);
+    const SDL_FRect at{static_cast<float>((ow - cw * k) / 2), static_cast<float>((oh - ch * k) / 2),
+                       static_cast<float>(cw * k), static_cast<float>(ch * k)};
+    if (SDL_RenderCopyF(g_presenter, g_shown, nullptr, &at) != 0)
+      ReportSdl("display: the picture could not be shown");
   }
+  SDL_RenderPresent(g_presenter);  // waits for the display's refresh
 }
 
 std::uint32_t ReadPixel(int x, int y) {
-  SDL_Surface* s = ShownSurface();
-  if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h) return 0;
+  if (!Open() || x < 0 || y < 0 || x >= g_canvas.Width() || y >= g_canvas.Height()) return 0;
   Uint32 pixel = 0;
-  const auto* at =
-      static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel;
-  if (SDL_ConvertPixels(1, 1, s->format->format, at, s->pitch, SDL_PIXELFORMAT_RGBA8888, &pixel,
-                        4) != 0)
+  const std::uint32_t* at = g_canvas.Pixels() + static_cast<std::size_t>(y) * g_canvas.Stride() + x;
+  if (SDL_ConvertPixels(1, 1, SDL_PIXELFORMAT_ARGB8888, at, g_canvas.Stride() * 4,
+                        SDL_PIXELFORMAT_RGBA8888, &pixel, 4) != 0)
     return 0;
   return pixel;
 }
@@ -539,18 +529,15 @@ bool WriteScreenshot(const std::string& path) {
     return false;
   }
   DrawFrame();
-  SDL_Surface* s = ShownSurface();
-  if (!s) {
-    LogError("screenshot: no picture to read " + path + " from");
-    return false;
-  }
-  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, s->w, s->h, 32, SDL_PIXELFORMAT_RGBA32);
+  const int w = g_canvas.Width(), h = g_canvas.Height();
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
   if (!shot) {
     ReportSdl("screenshot: no surface for " + path);
     return false;
   }
-  bool ok = SDL_ConvertPixels(s->w, s->h, s->format->format, s->pixels, s->pitch,
-                              SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
+  bool ok =
+      SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_ARGB8888, g_canvas.Pixels(), g_canvas.Stride() * 4,
+                        SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
   if (!ok) ReportSdl("screenshot: reading the picture failed");
   std::string png, reason;
   if (ok && !(EncodePng(shot, &png, &reason) && WriteWholeFile(path, png, false, &reason))) {

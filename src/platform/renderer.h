@@ -1,5 +1,5 @@
-// Draws the display tree with pixman: into a window's own surface (shown by SDL, no GL), or
-// headless into a picture of its own.
+// Draws the display tree with pixman into a picture of its own: headless that is the picture,
+// in a window it goes up in a texture that a present shows in step with the display.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +12,8 @@ namespace platform {
 
 class Clip;
 
-// A resizable window drawn into through SDL's window surface. False when it does not open.
+// A resizable window shown by SDL's renderer: on the graphics hardware when its driver waits for
+// the display's refresh, else SDL's software renderer. False when it does not open.
 bool OpenWindowRenderer(int width, int height, const std::string& title);
 // A picture of this many pixels, also seen by SDL's software renderer; no window, no video
 // device needed.
@@ -37,9 +38,12 @@ void SetLowResolutionSurface(int width, int height);
 
 // Clears to black and draws the tree (the stage when root is null); does not present.
 void DrawFrame(const Clip* root = nullptr);
+// Shows the last picture drawn. In a window it returns at the display's next refresh (at once
+// where the driver cannot wait for it); headless it does nothing.
 void PresentFrame();
 
-// The pixel at (x, y) of the drawn picture, 0xRRGGBBAA; 0 outside or when closed.
+// The pixel at (x, y) of the drawn picture, 0xRRGGBBAA; 0 outside or when closed. In full-screen
+// mode 1 that is the drawing before it is scaled up to the window.
 std::uint32_t ReadPixel(int x, int y);
 // Draws the stage afresh and writes the picture as PNG. False (with a log line) on failure.
 bool WriteScreenshot(const std::string& path);

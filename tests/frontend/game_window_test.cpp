@@ -1,5 +1,6 @@
 // The game in a real window: a press on a title link logo hands the link to the desktop's
-// browser, and a mouse click on the lower half of the controls legend closes it.
+// browser, a mouse click on the lower half of the controls legend closes it, and on a display
+// slower than the tick rate each present shows the ticks due since the one before.
 // The window needs an X display: the test starts its own Xvfb when one is installed (so it never
 // draws on a developer's desktop), uses $DISPLAY otherwise, and is skipped with neither.
 #include <SDL.h>
@@ -9,6 +10,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +28,7 @@
 #include "platform/app.h"
 #include "platform/clock.h"
 #include "platform/device.h"
+#include "platform/renderer.h"
 #include "platform/store.h"
 #include "platform/url_fetch.h"
 #include "test_support.h"
@@ -194,6 +198,51 @@ TEST(GameInAWindow, AClickOnTheLegendsLowerHalfClosesIt) {
   EXPECT_EQ(legendPage, kPauseControls);
   EXPECT_EQ(pageAfter, kPauseBoxes);
   EXPECT_EQ(paused, 1);
+}
+
+TEST(GameInAWindow, ADisplaySlowerThanTheTickRateShowsEveryTickDueAtEachRefresh) {
+  OwnXServer server;
+  if (!OpenDisplay(&server)) GTEST_SKIP() << "no X display and no Xvfb to make one";
+  hallowmere_test::TempDir dir("window-pacing");
+  const platform::AppConfig config = FullHdWindow(dir, -1, "");
+  ASSERT_TRUE(platform::Init(config));
+  platform::SetBrowserHook([](const std::string&) { return true; });
+  // A 24 Hz display under the loader's and the title's 30 ticks a second: its clock moves when
+  // the loop waits and when the window's own present has shown a picture, to the next refresh.
+  constexpr double kHz = 24;
+  double clock = 0;
+  std::vector<long long> shown;  // ticks completed at each present
+  platform::SetPacing({[&] { return clock; },
+                       [&](double reading) { clock = std::max(clock, reading); },
+                       [&] {
+                         platform::PresentFrame();
+                         shown.push_back(platform::TickCount());
+                         clock = (std::floor(clock * kHz + 1e-9) + 1) / kHz;
+                       }});
+  ResetGameState();
+  StartUp();
+  const int rate = platform::TickRate();
+  platform::Run([&] {
+    ScreenTick();
+    if (clock >= 4) platform::RequestQuit();
+  });
+  const long long ticks = platform::TickCount();
+  platform::SetPacing({});
+  platform::SetBrowserHook(nullptr);
+  platform::Shutdown();
+  ResetGameState();
+
+  EXPECT_EQ(rate, 30);
+  // Four seconds of ticks at the rate, none dropped for the slower display's presents.
+  EXPECT_GE(ticks, 4 * rate - 2);
+  EXPECT_LE(ticks, 4 * rate + 1);
+  ASSERT_FALSE(shown.empty());
+  EXPECT_LE(static_cast<double>(shown.size()), 4 * kHz + 1);
+  for (size_t i = 1; i < shown.size(); ++i) {
+    const long long fresh = shown[i] - shown[i - 1];
+    EXPECT_GE(fresh, 1) << "present " << i + 1;
+    EXPECT_LE(fresh, 2) << "present " << i + 1;
+  }
 }
 
 }  // namespace
