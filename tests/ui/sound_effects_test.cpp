@@ -14,6 +14,7 @@
 #include "characters/costume_rules.h"
 #include "core/random.h"
 #include "core/screen_state.h"
+#include "objects/scene_objects.h"
 #include "objects/scene_props.h"
 #include "platform/display.h"
 #include "platform/sound.h"
@@ -183,6 +184,7 @@ TEST_F(SoundEffectsTest, AHumanOnACrutchKnocksItHalfTheTime) {
   SeedRandom(17);
   players.pControl[1] = 1;
   players.pHolding[1] = 1;
+  sceneObjects.no_weaps = 1;
   weaps.weapType = {0, 29};  // a crutch
   constexpr int kSteps = 4000;
   const auto knocks = [&] {
