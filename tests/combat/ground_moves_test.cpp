@@ -366,6 +366,30 @@ TEST_F(GroundMovesTest, GroundHitScanPain) {
   }
 }
 
+// The groin strikes and the mounted punch hurt by Power less half the Defence; with Defence
+// above twice Power that is below 0, and the victim gains it.
+TEST_F(GroundMovesTest, GroundStrikesAndPunchesHealAgainstAStrongDefence) {
+  struct Case {
+    int move, hitTick;
+    double power, defence, gain;
+  };
+  const Case cases[] = {{kGroinStomp, 201, 20, 60, 10},      {kGroinKick, 201, 20, 60, 10},
+                        {kMountedPunches, 202, 20, 60, 10},  {kGroinStomp, 201, 80, 60, -50},
+                        {kMountedPunches, 202, 80, 60, -50}, {kMountedPunches, 202, 30, 60, 0}};
+  for (const Case& c : cases) {
+    SetUp();
+    RollsFail();
+    opt.optPain = 1;
+    LayDown();
+    ExecuteMove(1, 2, c.move, c.hitTick);
+    players.pStat[1][2] = c.power;
+    players.pStat[2][3] = c.defence;
+    players.pHealth[2] = 5000;
+    Tick();
+    EXPECT_EQ(players.pHealth[2] - 5000, c.gain) << c.move << ", Power " << c.power;
+  }
+}
+
 TEST_F(GroundMovesTest, GroundHitScanMissesAStandingPersonAndStaysArmed) {
   players.pX[2] = players.pX[1] + 20;
   players.pSting[1] = 1;

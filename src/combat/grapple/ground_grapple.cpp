@@ -443,9 +443,7 @@ void GroinStrikes(int mover, int victim) {
     }
     if (now == 201) {
       for (int limb = kRightShoulder; limb <= kLeftHand; ++limb) Frame(victim, limb, 108);
-      const double power = p.pStat[m][2], defence = p.pStat[v][3];
-      double pain = ToWhole(ToWhole(power - ToWhole(defence / 2)) * opt.optPain);
-      if (pain < 0) pain = 0;  // a strike never heals
+      const double power = p.pStat[m][2], pain = GroundStrikePain(mover, victim);
       SoundAt(victim, SoundVariant(sounds.sLowImpact, Rnd(3, 4)), power / 100);
       SoundAt(victim, sounds.sBend, 0.5);
       PainSound(victim, 1);
@@ -601,6 +599,11 @@ bool UserDriven(int person) {
 void SetPose(int person, int pose, int transition) {
   players.pAnimFrame[R(person)] = pose;
   players.pTransition[R(person)] = transition;
+}
+
+double GroundStrikePain(int mover, int victim) {
+  const double power = players.pStat[R(mover)][2], defence = players.pStat[R(victim)][3];
+  return ToWhole(ToWhole(power - ToWhole(defence / 2)) * opt.optPain);
 }
 
 bool GroundMoveHasScript(int move) {
