@@ -892,7 +892,7 @@ void MountedPunches(int mover, int victim) {
     p.pReleaseAnim[m] = kRiseFromHold;
     p.pReleaseAnim[v] = 68;
     if (now >= 6 && (dice || attack || (!pastFirst && now < 10))) t = 100;
-    if (pastFirst && now >= 15 && !Preview() && t != 100) {
+    if (pastFirst && now >= 15 && !Preview()) {
       ChangeAnim(mover, kChokeHold);
       p.pAnimTim[m] = 100;
       p.pStretched[v] = -1;
