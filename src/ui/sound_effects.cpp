@@ -128,8 +128,11 @@ void StepSound(int person, double volume) {
   if (involved) {
     const int n = ToWhole(RndOr(first, first + 1));
     SoundAt(person, SoundVariant(sounds.sStep, n), volume);
-    const SoundName crutch = players.pAnim[row] < 200 ? HeldCrutchSound(person) : SoundName{};
-    if (!crutch.empty() && Rnd(0, 1) == 0) SoundAt(person, crutch, RndDec(0, 1.0 / 6));
+    // The half chance is drawn for every basic step, crutch or none, as seeded runs expect.
+    if (players.pAnim[row] < 200 && Rnd(0, 1) == 0) {
+      const SoundName crutch = HeldCrutchSound(person);
+      if (!crutch.empty()) SoundAt(person, crutch, RndDec(0, 1.0 / 6));
+    }
     return;
   }
   volume /= 2;
