@@ -152,12 +152,14 @@ void AlertToItem(int cyc, int other, int code) {
     if (w == cyc || w == other || !Computer(w)) continue;
     const size_t k = PlayerRow(w);
     if (p.pActive[k] <= 1 || FocViable(w) != 1 || LineOfSight(w, cyc) != 1) continue;
-    // Nobody is given the officer's role, so the Heroes who would stop cyc act as officers.
+    // Nobody is given the officer's role, so the Heroes who would stop the user act as its
+    // officers; toward anyone else only a real officer does.
+    const bool userDid = cyc == p.matchPlayer;
     const bool officer = publicPlace && ((p.pRole[k] == kLawOfficer && Rel(w, cyc) <= 0) ||
-                                         LawEnforcer(w, cyc) == 1);
+                                         (userDid && LawEnforcer(w, cyc) == 1));
     const bool keeps = keeper > 0 && CharacterOfPerson(w) == keeper;
     if (!officer && !keeps) continue;
-    if (cyc == p.matchPlayer) {
+    if (userDid) {
       TurnOn(w, cyc, " turns on " + Who(cyc) + " over " + thing);
     } else if (prop ? p.pHolding[k] == 0 : p.pCarrying[k] == 0 && p.pPlatform[k] == 0) {
       p.pAgenda[k] = prop ? kFetchProp : kFetchItem;

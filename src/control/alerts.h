@@ -10,9 +10,9 @@ void AlertOthers(int cyc, int v);
 void AlertPlayer(int cyc, int v);
 // Witnesses of what cyc did to scene item `code` (1-99) or to prop code - 100 (throwing it,
 // setting it alight): each computer person in sight of cyc and able to notice that is a law
-// officer no friend of cyc's (or a law enforcer toward cyc) or the location's keeper turns on cyc
-// when cyc is the user's person, and otherwise, with free hands, goes to fetch the thing. `other`
-// (0 none) is no witness.
+// officer no friend of cyc's or the location's keeper turns on cyc when cyc is the user's person,
+// and otherwise, with free hands, goes to fetch the thing. Toward the user's person a Hero who
+// would stop it counts as an officer. `other` (0 none) is no witness.
 void AlertToItem(int cyc, int other, int code);
 // Every computer person but cyc, half the time, goes near the point (scare 0, or wearing the
 // super identity) or flees from it, half of those at a run. cyc 0 for an alert with no cause.

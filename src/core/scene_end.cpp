@@ -57,8 +57,8 @@ void WriteBackScene() {
   for (int p = 1; p <= players.no_plays && p <= kMaxPlays; ++p) PreservePlayer(p);
 }
 
-// Stand-in until the tunnel stock keeps its far ends: with no place to climb out at, the user
-// climbs out where the scene was.
+// Through a tunnel: the user's character climbs out at the far end, n its row in the tunnel
+// stock. A row the stock does not hold moves nobody.
 void TunnelMove(int n) {
   ProduceSound(sounds.sFall, 0, 0, 0.25);
   const std::optional<TunnelEndPlace> end = TunnelStockEnd(n);

@@ -370,7 +370,7 @@ void GiveSignatureProp(int c) {
   if (prop <= 0) return;
   const int held = ToWhole(roster.charHolding[k]);
   const int heldType = held > 0 ? StockPropType(held) : 0;
-  if (held > 0 && heldType > 0 && heldType != prop) {
+  if (held > 0 && heldType != prop) {
     if (Row(held) < weaponStock.stock_weapHolder.size())
       weaponStock.stock_weapHolder[Row(held)] = 0;
     roster.charHolding[k] = 0;
@@ -508,10 +508,8 @@ void StartFight() {
       if (Member(side, k) >= 1 && Member(side, k) <= no_chars) lineUp.push_back(Member(side, k));
     }
   }
-  // The setup sets the casts at war, though the screen is already headed for the game: no
-  // bystander of the scene left behind reacts to it.
-  const int leaving = scr.screen;
-  scr.screen = id::kMatchSetup;
+  // The screen already names the game, so these are game-screen writes: the city hears of the
+  // user's new enemies as of any other.
   for (const int a : lineUp) {
     for (const int b : lineUp) {
       if (a == b) continue;
@@ -520,7 +518,6 @@ void StartFight() {
         ChangeRelationship(a, b, kAtWar);
     }
   }
-  scr.screen = leaving;
   gam.gamMission = 0;
   platform::Log("Fight scene at " + locations.mapName[Row(here)] + ": " + std::to_string(Count(1)) +
                 " against " + std::to_string(Count(2)));

@@ -128,8 +128,7 @@ void BystanderDraw(int draw, int other, int level) {
 
 void Bystanders(int a, int b, int level) {
   const int user = gam.gamChar;
-  // A staged fight scene has no city around it to talk about the user's new ties.
-  if (!OnGameScreen() || gam.gamMode != 1 || (a != user && b != user)) return;
+  if (!OnGameScreen() || (a != user && b != user)) return;
   const int m = promo.matchPromo;
   if (m == kFeudEnds || m == kFeudTalk || m == kBreakUp) return;
   const int other = a == user ? b : a;

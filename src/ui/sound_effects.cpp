@@ -10,6 +10,7 @@
 #include "characters/character_record.h"
 #include "core/random.h"
 #include "core/screen_state.h"
+#include "objects/prop_handling.h"
 #include "platform/display.h"
 #include "platform/sound.h"
 #include "ui/music.h"
@@ -44,9 +45,14 @@ int FocusOf(int person) {
   return person >= 1 && Row(person) < players.pFoc.size() ? players.pFoc[Row(person)] : 0;
 }
 
-// The sound of the crutch in the person's hand, if it holds one. Props carry no types yet, so
-// nobody holds a crutch and this answers none.
-SoundName HeldCrutchSound(int /*person*/) { return {}; }
+constexpr int kPropCrutch = 29;
+
+// The sound of the crutch in the person's hand; none when the hand holds something else.
+SoundName HeldCrutchSound(int person) {
+  const int prop =
+      person >= 1 && Row(person) < players.pHolding.size() ? players.pHolding[Row(person)] : 0;
+  return prop > 0 && PropType(prop) == kPropCrutch ? WeaponSound(kPropCrutch) : SoundName{};
+}
 
 }  // namespace
 
@@ -122,6 +128,7 @@ void StepSound(int person, double volume) {
   if (involved) {
     const int n = ToWhole(RndOr(first, first + 1));
     SoundAt(person, SoundVariant(sounds.sStep, n), volume);
+    // The half chance is drawn for every basic step, crutch or none, as seeded runs expect.
     if (players.pAnim[row] < 200 && Rnd(0, 1) == 0) {
       const SoundName crutch = HeldCrutchSound(person);
       if (!crutch.empty()) SoundAt(person, crutch, RndDec(0, 1.0 / 6));

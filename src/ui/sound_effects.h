@@ -27,7 +27,7 @@ void AgonyVoice(int person, int style, double volume);
 void DeathVoice(int person, int style, double volume);
 
 // One footstep: an item's knock on a scene item, else a step (metal on a metal shin) that
-// bystanders make seldom and at half volume.
+// bystanders make seldom and at half volume; a crutch in an involved person's hand knocks too.
 void StepSound(int person, double volume);
 // A landing: hard when volume is above 0, soft otherwise, with the costume's material on top.
 void FallSound(int person, double volume);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -13,6 +14,7 @@
 #include "combat/impacts.h"
 #include "combat/move_lists.h"
 #include "combat/strike_scripts.h"
+#include "core/random.h"
 #include "move_test_support.h"
 
 namespace hallowmere_test {
@@ -364,6 +366,64 @@ TEST_F(GroundMovesTest, GroundHitScanPain) {
     EXPECT_EQ(players.pHurtTim[2], c.hurt);
     EXPECT_EQ(players.pSting[1], 0) << "the strike is spent";
   }
+}
+
+// The groin strikes and the mounted punch hurt by Power less half the Defence; with Defence
+// above twice Power that is below 0, and the victim gains it.
+TEST_F(GroundMovesTest, GroundStrikesAndPunchesHealAgainstAStrongDefence) {
+  struct Case {
+    int move, hitTick;
+    double power, defence, gain;
+  };
+  const Case cases[] = {{kGroinStomp, 201, 20, 60, 10},      {kGroinKick, 201, 20, 60, 10},
+                        {kMountedPunches, 202, 20, 60, 10},  {kGroinStomp, 201, 80, 60, -50},
+                        {kMountedPunches, 202, 80, 60, -50}, {kMountedPunches, 202, 30, 60, 0}};
+  for (const Case& c : cases) {
+    SetUp();
+    RollsFail();
+    opt.optPain = 1;
+    LayDown();
+    ExecuteMove(1, 2, c.move, c.hitTick);
+    players.pStat[1][2] = c.power;
+    players.pStat[2][3] = c.defence;
+    players.pHealth[2] = 5000;
+    Tick();
+    EXPECT_EQ(players.pHealth[2] - 5000, c.gain) << c.move << ", Power " << c.power;
+  }
+}
+
+// Past its first round, the mounted wait ends in the Choke Hold at tick 15 whatever the dice
+// say about another round.
+TEST_F(GroundMovesTest, MountedPunchesTurnIntoTheChokeAtTickFifteen) {
+  for (std::uint64_t seed = 1; seed <= 100; ++seed) {
+    SetUp();
+    RollsFail();
+    SeedRandom(seed);
+    LayDown();
+    ExecuteMove(1, 2, kMountedPunches, 15);
+    players.pOldAnim[1] = kChokeHold;  // past the first round
+    Tick();
+    ASSERT_EQ(players.pAnim[1], kChokeHold) << "seed " << seed;
+    EXPECT_EQ(players.pStretched[2], -1);
+  }
+}
+
+// A bystander who frees the Brontax Smash's victim leaves the mover swinging on alone until the
+// one-in-four roll after a slam ends the move.
+TEST_F(GroundMovesTest, BrontaxSmashSwingsOnWithoutItsVictim) {
+  constexpr int kTrials = 400;
+  int goesOn = 0;
+  for (int trial = 0; trial < kTrials; ++trial) {
+    SetUp();
+    SeedRandom(static_cast<std::uint64_t>(trial) + 1);
+    LayDown();
+    ExecuteMove(1, 2, kBrontaxSmash, 0);
+    Tick();
+    ClearLink(1, 2);
+    for (int k = 1; k <= 21; ++k) Tick();  // to the end of the first swing
+    if (players.pAnim[1] == kBrontaxSmash) ++goesOn;
+  }
+  EXPECT_NEAR(goesOn, kTrials * 3 / 4, kTrials / 12);
 }
 
 TEST_F(GroundMovesTest, GroundHitScanMissesAStandingPersonAndStaysArmed) {

@@ -377,6 +377,17 @@ TEST_F(AlertsTest, AnOfficerOrTheKeeperTurnsOnTheUserOrGoesForTheThing) {
        0, none},
       {"an officer the deed concerns", officer, 101, 2, none},
       {"a Hero without powers", [] { roster.charTeam[2] = 1; }, 101, 0, turnsOn},
+      // Only the user is stopped by Heroes; nobody holds the officer's role for anyone else.
+      {"a Hero without powers, someone else thrown at",
+       [&] { roster.charTeam[2] = 1, notTheUser(); }, 101, 0, none},
+      {"a Hero in costume, someone else set an item alight",
+       [&] {
+         roster.charTeam[2] = 1;
+         roster.charTransform[2] = 1;
+         p.pCostume[2] = 2;
+         notTheUser();
+       },
+       1, 0, none},
       {"a Hero in costume",
        [&] {
          roster.charTeam[2] = 1;
@@ -390,6 +401,8 @@ TEST_F(AlertsTest, AnOfficerOrTheKeeperTurnsOnTheUserOrGoesForTheThing) {
        none},
       {"a Hero the user's friend", [] { roster.charTeam[2] = 1, Tie(2, 1, 1); }, 101, 0, none},
       {"the location's keeper", [] { locations.mapKeeper[kPlace] = 2; }, 101, 0, turnsOn},
+      {"the location's keeper, someone else thrown at",
+       [&] { locations.mapKeeper[kPlace] = 2, notTheUser(); }, 101, 0, Reaction{0, 0, 4, 101}},
       {"the keeper of another place", [] { locations.mapKeeper[kPlace + 1] = 2; }, 101, 0, none},
   };
   for (const auto& r : rows) {

@@ -1,16 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "bodies/person_test_support.h"
 #include "characters/roster_queries.h"
 #include "control/control_state.h"
+#include "core/random.h"
 #include "core/scene_end.h"
 #include "core/screen_table.h"
 #include "core/screens.h"
 #include "frontend/roster_screens.h"
 #include "frontend/save_screens.h"
+#include "objects/stocks.h"
 #include "platform/app_files.h"
 #include "storylines/missions.h"
 #include "storylines/teams.h"
@@ -177,6 +180,56 @@ TEST_F(FightSetupTest, TwoSidedStartSetsTeamsAndWarOnlyAcrossSides) {
   EXPECT_EQ(teams.teamCount[1], 2);
   EXPECT_EQ(teams.teamCount[2], 2);
   EXPECT_EQ(gam.gamMission, 0);
+}
+
+// The start runs with the screen already on the game, so the user's new wars reach the city:
+// a bystander who dislikes the user's foe says so (161), one who likes it warns the user (164).
+TEST_F(FightSetupTest, TheUsersWarsAtTheStartSetOffTheBystanders) {
+  constexpr int kUser = 3, kFoe = 5;
+  constexpr int kDislikesToo = 161, kWarnOff = 164;
+  int dislikers = 0;
+  for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+    SeedRandom(seed);
+    for (int c = 1; c <= no_chars; ++c) {
+      roster.charPromo[c] = 0;
+      roster.charPromoVariable[c] = 0;
+      roster.charRelationship[c][kFoe] = c % 2 == 0 ? -1 : 1;
+    }
+    Cast({kUser}, {kFoe});
+    gam.gamChar = kUser;
+    scr.screen = id::kGame;
+    StartFight();
+    for (int c = 1; c <= no_chars; ++c) {
+      const int pending = ToWhole(roster.charPromo[c]);
+      if (pending == 0) continue;
+      EXPECT_EQ(ToWhole(roster.charPromoVariable[c]), kFoe) << c;
+      EXPECT_EQ(pending, c % 2 == 0 ? kDislikesToo : kWarnOff) << "seed " << seed << ", " << c;
+      if (pending == kDislikesToo) ++dislikers;
+    }
+  }
+  // Two writes a start, each with a first draw that hits a disliker about half the time.
+  EXPECT_GE(dislikers, 10);
+}
+
+// A member with a signature prop lets go of anything else it holds, even a slot the stock does
+// not have, and takes a free one of its own type.
+TEST_F(FightSetupTest, TheStartHandsEachMemberItsSignatureProp) {
+  constexpr int kGolfClub = 10, kKnife = 18;
+  weaponStock = {};
+  SizeWeaponStock(3);
+  weaponStock.weapStock = 3;
+  weaponStock.stock_weapType = {0, kGolfClub, kKnife, kKnife};
+  roster.charProp[3] = roster.charProp[4] = kKnife;
+  roster.charHolding[3] = 1;
+  weaponStock.stock_weapHolder[1] = 3;
+  roster.charHolding[4] = 99;  // no such slot
+  Cast({3}, {4});
+  StartFight();
+  EXPECT_EQ(weaponStock.stock_weapHolder[1], 0);
+  EXPECT_EQ(roster.charHolding[3], 2);
+  EXPECT_EQ(roster.charHolding[4], 3);
+  EXPECT_EQ(weaponStock.stock_weapHolder[2], 3);
+  EXPECT_EQ(weaponStock.stock_weapHolder[3], 4);
 }
 
 TEST_F(FightSetupTest, FreeForAllStartSetsEveryoneAgainstEveryone) {

@@ -14,6 +14,8 @@
 #include "characters/costume_rules.h"
 #include "core/random.h"
 #include "core/screen_state.h"
+#include "objects/scene_objects.h"
+#include "objects/scene_props.h"
 #include "platform/display.h"
 #include "platform/sound.h"
 #include "test_support.h"
@@ -176,6 +178,38 @@ TEST_F(SoundEffectsTest, BystandersInACrowdStepSeldom) {
   played.clear();
   for (int i = 0; i < 50; ++i) StepSound(3, 1);
   EXPECT_EQ(played.size(), 50u);
+}
+
+TEST_F(SoundEffectsTest, AHumanOnACrutchKnocksItHalfTheTime) {
+  SeedRandom(17);
+  players.pControl[1] = 1;
+  players.pHolding[1] = 1;
+  sceneObjects.no_weaps = 1;
+  weaps.weapType = {0, 29};  // a crutch
+  constexpr int kSteps = 4000;
+  const auto knocks = [&] {
+    played.clear();
+    for (int i = 0; i < kSteps; ++i) StepSound(1, 1);
+    int n = 0;
+    for (const auto& [sound, volume] : played) {
+      if (sound.rfind("Step", 0) == 0) continue;
+      EXPECT_EQ(sound, "GunImpact");  // the crutch type's sound
+      EXPECT_GE(volume, 0);
+      EXPECT_LT(volume, 1.0 / 6);
+      ++n;
+    }
+    return n;
+  };
+  EXPECT_NEAR(knocks(), kSteps / 2.0, kSteps / 20.0);
+  players.pAnim[1] = 200;  // not a basic state
+  EXPECT_EQ(knocks(), 0);
+  players.pAnim[1] = 0;
+  weaps.weapType = {0, 22};  // a cane is no crutch
+  EXPECT_EQ(knocks(), 0);
+  weaps.weapType = {0, 29};
+  players.pControl[1] = 0;  // a lone bystander steps, but adds no knock
+  EXPECT_EQ(knocks(), 0);
+  EXPECT_EQ(played.size(), static_cast<std::size_t>(kSteps));
 }
 
 TEST_F(SoundEffectsTest, FallsAddTheFirstMaterialFound) {

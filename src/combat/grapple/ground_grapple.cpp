@@ -272,13 +272,13 @@ void DragUp(int mover, int victim) {
   const double reach = (ms + vs) / 4;
   if (t < rise) {
     if (byHead) {
-      Pose(mover, 8, std::max(1, 8 - t));
+      Pose(mover, 8, 8 - t);
       if (t >= 2) {
         Turn(mover, kRightForearm, -65);
         Turn(mover, kLeftForearm, -65);
       }
     } else {
-      Pose(mover, 36, std::max(1, 7 - t));
+      Pose(mover, 36, 7 - t);
       p.pLowerFrame[m] = 10;
       if (t <= 3) {
         Turn(mover, kBody, 25);
@@ -384,9 +384,9 @@ void Slingshot(int mover, int victim) {
   if (p.pAnim[m] != kSlingshot || t < 16) return;
   MoveThrowOuts(mover, victim, -dir, Rnd(0, 1) == 0 ? 82 : 83);
   p.pY[m] -= 1;
+  if (victim > 0) p.pY[R(victim)] += 1;
   if (victim > 0 && VictimOf(mover) == victim) {
     const size_t v = R(victim);
-    p.pY[v] += 1;
     ChangeAnim(victim, kSlungFall);
     p.pAnimTim[v] = 3;
     p.pOldAnim[v] = kSlingshot;
@@ -443,9 +443,7 @@ void GroinStrikes(int mover, int victim) {
     }
     if (now == 201) {
       for (int limb = kRightShoulder; limb <= kLeftHand; ++limb) Frame(victim, limb, 108);
-      const double power = p.pStat[m][2], defence = p.pStat[v][3];
-      double pain = ToWhole(ToWhole(power - ToWhole(defence / 2)) * opt.optPain);
-      if (pain < 0) pain = 0;  // a strike never heals
+      const double power = p.pStat[m][2], pain = GroundStrikePain(mover, victim);
       SoundAt(victim, SoundVariant(sounds.sLowImpact, Rnd(3, 4)), power / 100);
       SoundAt(victim, sounds.sBend, 0.5);
       PainSound(victim, 1);
@@ -579,8 +577,8 @@ void BrontaxSmash(int mover, int victim) {
   t = 0;
   const bool held = victim > 0 && VictimOf(mover) == victim;
   if (held) ResetStings(victim);
-  // Without a victim left to swing (a bystander broke the link) the mover stops.
-  if (held && Rnd(0, 2) != 0) return;
+  // A mover whose victim a bystander has freed swings on alone until the same roll ends it.
+  if (Rnd(0, 2) != 0) return;
   p.pY[m] -= 1;
   if (held) {
     const size_t v = R(victim);
@@ -601,6 +599,11 @@ bool UserDriven(int person) {
 void SetPose(int person, int pose, int transition) {
   players.pAnimFrame[R(person)] = pose;
   players.pTransition[R(person)] = transition;
+}
+
+double GroundStrikePain(int mover, int victim) {
+  const double power = players.pStat[R(mover)][2], defence = players.pStat[R(victim)][3];
+  return ToWhole(ToWhole(power - ToWhole(defence / 2)) * opt.optPain);
 }
 
 bool GroundMoveHasScript(int move) {
@@ -637,10 +640,12 @@ void GroundScripts(int person) {
   }
   const int live = VictimOf(person) == v ? v : 0;
   if (is(kDragUpByHead, kDragUpByFeet)) DragUp(person, live);
-  for (int pass = 0; pass < 2 && is(412, 432); ++pass) {
+  // A morph to a higher hold runs that hold in the same call, a lower one on the next: the id
+  // only climbs, so this ends.
+  while (is(412, 432)) {
     const int before = p.pAnim[m];
     GroundHoldBlock(person, VictimOf(person) == v ? v : 0);
-    if (p.pAnim[m] <= before) break;  // a morph to a lower id runs on the next call
+    if (p.pAnim[m] <= before) break;
   }
   const int still = VictimOf(person) == v ? v : 0;
   if (is(kSlingshot, kSlingshot)) Slingshot(person, still);

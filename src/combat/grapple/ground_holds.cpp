@@ -14,7 +14,6 @@
 #include "combat/grapple/ground_moves.h"
 #include "combat/grapple/move_kit.h"
 #include "combat/standing/move_sheet.h"  // Side
-#include "core/options.h"
 #include "core/random.h"
 #include "core/screen_state.h"
 #include "core/whole_number.h"
@@ -893,7 +892,7 @@ void MountedPunches(int mover, int victim) {
     p.pReleaseAnim[m] = kRiseFromHold;
     p.pReleaseAnim[v] = 68;
     if (now >= 6 && (dice || attack || (!pastFirst && now < 10))) t = 100;
-    if (pastFirst && now >= 15 && !Preview() && t != 100) {
+    if (pastFirst && now >= 15 && !Preview()) {
       ChangeAnim(mover, kChokeHold);
       p.pAnimTim[m] = 100;
       p.pStretched[v] = -1;
@@ -913,9 +912,7 @@ void MountedPunches(int mover, int victim) {
     }
     if (now == 200) ProduceSound(sounds.sSwing, p.pX[m], p.pY[m], 0.2);
     if (now == 202) {
-      const double power = p.pStat[m][2], defence = p.pStat[v][3];
-      double pain = ToWhole(ToWhole(power - ToWhole(defence / 2)) * opt.optPain);
-      if (pain < 0) pain = 0;  // a punch never heals
+      const double power = p.pStat[m][2], pain = GroundStrikePain(mover, victim);
       ProduceSound(SoundVariant(sounds.sHighImpact, Rnd(1, 2)), p.pX[v], p.pY[v], power / 100);
       PainSound(victim, 0.5);
       p.pHealth[v] -= pain;

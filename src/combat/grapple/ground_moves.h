@@ -24,6 +24,9 @@ bool GroundMoveHasScript(int move);
 // its blend speed.
 bool UserDriven(int person);
 void SetPose(int person, int pose, int transition);
+// The pain of a ground strike or a mounted punch: Power less half the Defence, times the pain
+// option, whole at each step. Defence above twice Power makes it negative, and the blow heals.
+double GroundStrikePain(int mover, int victim);
 
 // --- The holds (412-432), run by one frame from their tables.
 
