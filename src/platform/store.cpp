@@ -641,10 +641,11 @@ void Store::LoadFromDisk(bool moveDamagedAside) {
   const bool parsed = ParseStoreText(contents, "Store " + name_, &json, &why);
   contents = {};
   if (!parsed) {
-    damage_ = why;
+    if (!moveDamagedAside) {  // its group reports it and moves it aside
+      damage_ = why;
+      return;
+    }
     LogError("Store " + name_ + " (" + path_ + ") is damaged (" + why + "); it opens empty");
-    if (!moveDamagedAside) return;  // its group moves it aside
-    damage_.clear();
     if (!MoveAside(path_)) {
       flushBlocked_ = "its damaged file could not be moved aside";
       g_readFailed.insert(name_);
