@@ -944,6 +944,13 @@ bool MoveStoreGroupAside(const std::vector<std::string>& group,
       if (isDamaged(name) == (pass == 1)) order.push_back(&OpenImage(name, false));
     }
   }
+  if (!g_dirBlocked.empty()) {
+    // Only the folder's holder may move its files: without the lock, the group stays as it is.
+    LogError("The damaged stores are left where they are, as " + g_dirBlocked +
+             "; none of their group is read or saved this run");
+    for (Store* store : order) store->StartEmpty(g_dirBlocked);
+    return false;
+  }
   std::vector<std::string> paths;
   for (const Store* store : order) {
     // One that cannot be read at all stays, and keeps the group unread and unsaved this run.

@@ -559,3 +559,31 @@ TEST_F(StoreFolderLockTest, AFolderThatCannotBeLockedIsReadButNotSaved) {
 }
 
 }  // namespace
+
+namespace {
+
+// Only the folder's holder moves its files: a damaged group in a folder that cannot be locked
+// stays as it is, and none of it is saved over.
+TEST_F(StoreFolderLockTest, ADamagedGroupInAFolderThatCannotBeLockedStaysWhereItIs) {
+  WriteAll(dir_ / "Progress.json", "{\"gamBank\": 6}");
+  WriteAll(dir_ / "Items.json", "{\"gamBank\": ");
+  platform::SetStoreDir(root_.string());  // lets go of the folder
+  fs::remove(dir_ / "Hallowmere.lock");
+  fs::create_directories(dir_ / "Hallowmere.lock");  // no lock file can be made
+  platform::CloseAllStores();
+  ASSERT_EQ(platform::ClaimStoreDir(dir_.string()), platform::StoreDirClaim::kUnusable);
+  const std::vector<std::string> group = {"Progress", "Items"};
+  const std::vector<platform::DamagedStore> damaged = platform::FindDamagedStores(group);
+  ASSERT_EQ(damaged.size(), 1u);
+  EXPECT_EQ(damaged[0].name, "Items");
+  EXPECT_FALSE(
+      platform::MoveStoreGroupAside(group, damaged, platform::AfterMovingAside::kSaveAnew));
+  EXPECT_TRUE(FilesIn(dir_, ".corrupt-").empty());
+  EXPECT_FALSE(OpenStore("Items").Flush());
+  EXPECT_FALSE(OpenStore("Progress").Flush());
+  EXPECT_EQ(ReadAll(dir_ / "Items.json"), "{\"gamBank\": ");
+  EXPECT_EQ(ReadAll(dir_ / "Progress.json"), "{\"gamBank\": 6}");
+  fs::remove(dir_ / "Hallowmere.lock");
+}
+
+}  // namespace
