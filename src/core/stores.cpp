@@ -292,8 +292,8 @@ bool SaveProgress() {
 void LoadDeviceData() {
   if (opt.optRestore != 1) return;
 
-  // The copies are only opened here (a damaged one is reported and moved aside now), not read
-  // into the world: an old snapshot must never fill what the main stores lack. The time
+  // The copies are only opened here (a damaged one sends all five aside now, with their time),
+  // not read into the world: an old snapshot must never fill what the main stores lack. The time
   // machine reads them itself when it restores, and every save makes the tables it writes.
   platform::Log("Loading time machine data");
   scr.screenAgenda = kAgendaRestoreSnapshot;
@@ -312,32 +312,39 @@ bool SetAsideDamagedWorld(WorldRead when) {
   for (const char* world : kWorldStores) group.push_back(StoreForLoad(world));
   const std::vector<platform::DamagedStore> damaged = platform::FindDamagedStores(group);
   if (damaged.empty()) return false;
-  const bool copies = scr.screenAgenda == kAgendaRestoreSnapshot;
   for (const platform::DamagedStore& store : damaged)
     platform::LogError("The store " + store.name + " is damaged: " + store.why);
   // What is left of a damaged world would mix with what the game starts with: all five go.
+  const bool copies = scr.screenAgenda == kAgendaRestoreSnapshot;
   if (copies) {
-    platform::LogError(
-        "The time machine's snapshot is damaged: its five copies are moved aside together and "
-        "its recorded time is forgotten; the present world stays as it is");
     // Forgotten first: until the damaged copy has gone, the next start finds it again.
     gam.gamTimeLog.clear();
     gam.gamDateLog.clear();
     gam.gamYearLog.clear();
     SaveSystem();
-    platform::MoveStoreGroupAside(group, damaged, platform::AfterMovingAside::kSaveAnew);
-    return true;
   }
-  if (when == WorldRead::kAtStart) {
-    platform::LogError(
-        "The saved world is damaged: its five stores are moved aside together, and the game "
-        "starts as on a first start, a new city on the default roster");
-    platform::MoveStoreGroupAside(group, damaged, platform::AfterMovingAside::kSaveAnew);
+  const bool duringPlay = !copies && when == WorldRead::kDuringPlay;
+  const bool moved =
+      platform::MoveStoreGroupAside(group, damaged,
+                                    duringPlay ? platform::AfterMovingAside::kSaveNothing
+                                               : platform::AfterMovingAside::kSaveAnew);
+  const std::string what = copies ? "The time machine's snapshot" : "The saved world";
+  if (!moved) {
+    platform::LogError(what +
+                       " is damaged and could not be moved aside whole; none of it is "
+                       "read or saved this run");
+  } else if (copies) {
+    platform::LogError(what +
+                       " is damaged: its five copies are moved aside together and its "
+                       "recorded time is forgotten; the world itself is not touched");
+  } else if (duringPlay) {
+    platform::LogError(what +
+                       " is damaged: its five stores are moved aside together; none is "
+                       "read, and the world is not saved for the rest of the run");
   } else {
-    platform::LogError(
-        "The saved world is damaged: its five stores are moved aside together; none is read, "
-        "and the world is not saved for the rest of the run");
-    platform::MoveStoreGroupAside(group, damaged, platform::AfterMovingAside::kSaveNothing);
+    platform::LogError(what +
+                       " is damaged: its five stores are moved aside together, and the "
+                       "game starts as on a first start, a new city on the default roster");
   }
   return true;
 }
