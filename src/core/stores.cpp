@@ -303,6 +303,7 @@ void LoadDeviceData() {
   platform::Log("Loading main saved data");
   scr.screenAgenda = 0;
   LoadWorldStores(WorldRead::kAtStart);
+  platform::SettleUnfinishableSave();
 
   GenerateFightScene();
 }

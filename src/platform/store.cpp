@@ -931,6 +931,14 @@ std::vector<DamagedStore> FindDamagedStores(const std::vector<std::string>& grou
   return damaged;
 }
 
+void SettleUnfinishableSave() {
+  if (g_halfSave.record.empty() || g_lockFd < 0) return;
+  LogError(
+      "The save that could never be finished touched none of the world's stores; what is "
+      "left of it is moved aside");
+  SettleHalfSave();
+}
+
 bool MoveStoreGroupAside(const std::vector<std::string>& group,
                          const std::vector<DamagedStore>& damaged, AfterMovingAside then) {
   auto isDamaged = [&](const std::string& name) {

@@ -136,6 +136,11 @@ enum class AfterMovingAside { kSaveAnew, kSaveNothing };
 bool MoveStoreGroupAside(const std::vector<std::string>& group,
                          const std::vector<DamagedStore>& damaged, AfterMovingAside then);
 
+// At start, once every group was checked: what is left of a save that could never be finished
+// and that touched no group (each store it named is whole by itself) is moved aside, and its
+// record removed, so that it refuses no later save.
+void SettleUnfinishableSave();
+
 // Makes every flush stop after writing the temporary file, before it replaces the store file
 // (a store set is then not saved).
 void SetFlushFailpointForTests(bool fail);

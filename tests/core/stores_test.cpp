@@ -761,6 +761,17 @@ TEST_F(DamagedWorldTest, AHalfFinishedSaveThatCanNeverBeFinishedIsMetAsADamagedW
   EXPECT_TRUE(log_.empty() || std::none_of(log_.begin(), log_.end(), [](const std::string& l) {
                 return l.find("interrupted save") != std::string::npos;
               }));
+
+  // One that touched none of the world's stores refuses no save either.
+  std::ofstream(temp_ / "Calibration.json") << "{}";
+  fs::create_directories(temp_ / "Options.json.78.tmp");
+  std::ofstream(temp_ / "SaveSet.pending")
+      << "Calibration.json\tCalibration.json.78.tmp\nOptions.json\tOptions.json.78.tmp\n";
+  Restart();
+  platform::SetStoreDir(temp_.path().string());
+  LoadDeviceData();
+  EXPECT_FALSE(fs::exists(temp_ / "SaveSet.pending"));
+  EXPECT_TRUE(SaveWorldStores(true));
 }
 
 }  // namespace
