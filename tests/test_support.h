@@ -5,13 +5,14 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "core/game_state.h"
+#include "core/source_tree.h"
 #include "platform/log.h"
 #include "platform/store.h"
-#include "core/source_tree.h"
 
 namespace hallowmere_test {
 
@@ -88,6 +89,20 @@ class StoresFolderTest : public GameTest {
   TempDir temp_{"stores"};
   std::vector<std::string> log_;
 };
+
+// The names whose contents differ between two sets of files (or that only one holds), so that a
+// failure names the stores rather than printing whole files.
+inline std::string DifferingFiles(const std::map<std::string, std::string>& got,
+                                  const std::map<std::string, std::string>& want) {
+  std::string names;
+  for (const auto& [name, contents] : got) {
+    const auto other = want.find(name);
+    if (other == want.end() || other->second != contents) names += name + " ";
+  }
+  for (const auto& [name, contents] : want)
+    if (got.count(name) == 0) names += name + " (missing) ";
+  return names;
+}
 
 inline std::string SourceDir() { return SourceTreeDir(); }
 inline std::string FixturesDir() { return SourceDir() + "/tests/fixtures"; }

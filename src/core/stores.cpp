@@ -292,21 +292,69 @@ bool SaveProgress() {
 void LoadDeviceData() {
   if (opt.optRestore != 1) return;
 
-  // The copies are only opened here (a damaged one is reported and moved aside now), not read
-  // into the world: an old snapshot must never fill what the main stores lack. The time
+  // The copies are only opened here (a damaged one sends all five aside now, with their time),
+  // not read into the world: an old snapshot must never fill what the main stores lack. The time
   // machine reads them itself when it restores, and every save makes the tables it writes.
   platform::Log("Loading time machine data");
   scr.screenAgenda = kAgendaRestoreSnapshot;
+  SetAsideDamagedWorld(WorldRead::kAtStart);
   for (const char* name : kWorldStores) platform::OpenStore(StoreForLoad(name));
 
   platform::Log("Loading main saved data");
   scr.screenAgenda = 0;
-  LoadWorldStores();
+  LoadWorldStores(WorldRead::kAtStart);
+  platform::SettleUnfinishableSave();
 
   GenerateFightScene();
 }
 
-bool LoadWorldStores() {
+bool SetAsideDamagedWorld(WorldRead when) {
+  std::vector<std::string> group;
+  for (const char* world : kWorldStores) group.push_back(StoreForLoad(world));
+  const std::vector<platform::DamagedStore> damaged = platform::FindDamagedStores(group);
+  if (damaged.empty()) return false;
+  for (const platform::DamagedStore& store : damaged)
+    platform::LogError("The store " + store.name + " is damaged: " + store.why);
+  // What is left of a damaged world would mix with what the game starts with: all five go.
+  const bool copies = scr.screenAgenda == kAgendaRestoreSnapshot;
+  if (copies) {
+    // Forgotten first: until the damaged copy has gone, the next start finds it again.
+    gam.gamTimeLog.clear();
+    gam.gamDateLog.clear();
+    gam.gamYearLog.clear();
+    SaveSystem();
+  }
+  const bool duringPlay = !copies && when == WorldRead::kDuringPlay;
+  const bool moved =
+      platform::MoveStoreGroupAside(group, damaged,
+                                    duringPlay ? platform::AfterMovingAside::kSaveNothing
+                                               : platform::AfterMovingAside::kSaveAnew);
+  const std::string what = copies ? "The time machine's snapshot" : "The saved world";
+  if (!moved) {
+    platform::LogError(what +
+                       " is damaged and could not be moved aside whole; none of it is "
+                       "read or saved this run");
+  } else if (copies) {
+    platform::LogError(what +
+                       " is damaged: its five copies are moved aside together and its "
+                       "recorded time is forgotten; the world itself is not touched");
+  } else if (duringPlay) {
+    platform::LogError(what +
+                       " is damaged: its five stores are moved aside together; none is "
+                       "read, and the world is not saved for the rest of the run");
+  } else {
+    platform::LogError(what +
+                       " is damaged: its five stores are moved aside together, and the "
+                       "game starts as on a first start, a new city on the default roster");
+  }
+  return true;
+}
+
+bool LoadWorldStores(WorldRead when) {
+  if (SetAsideDamagedWorld(when)) {
+    if (scr.screenAgenda == kAgendaRestoreSnapshot) return false;  // nothing to go back to
+    // At start the five now read as never written; during play they stay unread (below).
+  }
   // A store whose file could not be read opened empty: reading the others would mix what the
   // game starts with (the default roster, the first lay-out) into the career, so the world is
   // read whole or not at all. Its saves are refused for the run, as that store's is.

@@ -18,10 +18,18 @@ void LoadDeviceData();
 
 // The world's five stores in the one order every screen reads and writes them: Progress,
 // Characters, Items, Weapons, Tunnels (each under the time-machine rule). The load reads all of
-// them, or (false, logged) none when one of their files could not be read. The save writes
-// Progress only when asked, then what `alsoSave` saves, and saves the stores as one set: all of
-// them, or (false, logged) none when any could not be written.
-bool LoadWorldStores();
+// them, or (false, logged) none when one of their files could not be read. A damaged one (it
+// cannot be parsed, or an interrupted save left the five half new) sends all five aside first:
+// at start the world then reads as at a first start; during play none is read and the world is
+// not saved for the rest of the run; the time machine's copies are read not at all, and the
+// time recorded with them is forgotten. The save writes Progress only when asked, then what
+// `alsoSave` saves, and saves the stores as one set: all of them, or (false, logged) none when
+// any could not be written.
+enum class WorldRead { kAtStart, kDuringPlay };
+bool LoadWorldStores(WorldRead when = WorldRead::kDuringPlay);
+// The damage check of the load above alone: true (logged) when the five (or, while restoring,
+// the copies) were found damaged and moved aside.
+bool SetAsideDamagedWorld(WorldRead when);
 bool SaveWorldStores(bool withProgress, bool (*alsoSave)() = nullptr);
 
 // The store a world save or load uses under the time-machine rule: "Time_" + name while

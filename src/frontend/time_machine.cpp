@@ -139,6 +139,13 @@ bool RestoreTimeSnapshot() {
     return false;
   }
   scr.screenAgenda = kAgendaRestoreTime;
+  const std::string recorded = gam.gamTimeLog;
+  if (SetAsideDamagedWorld(WorldRead::kDuringPlay)) {
+    scr.screenAgenda = 0;
+    platform::LogError("Restoring time: the snapshot of " + recorded +
+                       " is damaged; nothing changes");
+    return false;
+  }
   if (!SnapshotStored()) {
     scr.screenAgenda = 0;
     platform::LogError("Restoring time: the snapshot of " + gam.gamTimeLog +

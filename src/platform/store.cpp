@@ -10,9 +10,12 @@
 #include <cassert>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <utility>
@@ -212,14 +215,84 @@ void RemoveOldPictures(const std::string& folder) {
   rmdir(pictures.c_str());  // only when nothing else is in it
 }
 
+// The names a set of files moved aside together takes: FILE.corrupt-<time>, with one shared
+// time (and number, when a file of that name is there already, even within the same second).
+std::string AsideSuffix(const std::vector<std::string>& paths) {
+  const std::string base = ".corrupt-" + std::to_string(static_cast<long long>(std::time(nullptr)));
+  std::string suffix = base;
+  for (int n = 1; n < 1000; ++n) {
+    const bool taken = std::any_of(paths.begin(), paths.end(), [&](const std::string& path) {
+      std::error_code error;
+      return std::filesystem::exists(std::filesystem::symlink_status(path + suffix, error));
+    });
+    if (!taken) break;
+    suffix = base + "-" + std::to_string(n);
+  }
+  return suffix;
+}
+
+bool PathExists(const std::string& path) {
+  struct stat info;
+  return lstat(path.c_str(), &info) == 0;
+}
+
+// Moves a file that cannot be used to FILE + suffix; false (logged) when it stays in place.
+bool MoveAsideAs(const std::string& path, const std::string& suffix) {
+  std::error_code error;
+  std::filesystem::rename(path, path + suffix, error);
+  if (error) {
+    LogError("Cannot move " + path + " aside: " + error.message());
+    return false;
+  }
+  LogError("Moved " + path + " aside to " + path + suffix);
+  return true;
+}
+
+// Moves a store file that cannot be used to a name of its own; false when it stays in place.
+bool MoveAside(const std::string& path) { return MoveAsideAs(path, AsideSuffix({path})); }
+
+// Why a line of the set record can never be put in place, by what it names (empty when it
+// can): its temporary file is no plain file, or its store file is a folder.
+std::string WhyUnfinishable(const std::string& temp, const std::string& path) {
+  struct stat info;
+  if (lstat(temp.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+    return temp + (S_ISDIR(info.st_mode) ? " is a folder" : " is not a plain file");
+  if (lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return path + " is a folder";
+  return "";
+}
+
+// A save whose record names what can never be put in place after some of its files were: the
+// world it touches is half new and half old. The record stays until that world is moved aside
+// (FindDamagedStores and MoveStoreGroupAside), so that a crash before then meets it again.
+struct HalfSave {
+  std::string record;                                      // empty when there is none
+  std::vector<std::pair<std::string, std::string>> files;  // store file, temporary file
+};
+HalfSave g_halfSave;
+
+// Temporary files left by a crash are removed (no other process can be writing them: none
+// holds the lock), and the pictures of older versions.
+void RemoveLeftovers(const std::string& folder) {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    const std::string file = entry.path().filename().string();
+    std::error_code kind;
+    if (!IsLeftoverName(file) || !entry.is_regular_file(kind)) continue;
+    if (unlink(entry.path().c_str()) == 0) {
+      Log("Removed the temporary file " + file + " of a save that did not finish");
+    }
+  }
+  RemoveOldPictures(folder);
+}
+
 // At the choice of a folder, under its lock and before any store of it is read: a set recorded
-// as complete is finished, one that was not is discarded, and temporary files left by a crash
-// are removed (no other process can be writing them: none holds the lock).
+// as complete is finished, one that was not is discarded, and what a crash left is removed.
 void RecoverStoreFolder(const std::string& folder) {
   assert(g_lockFd >= 0 && g_lockedDir == folder && "recovery needs the folder's lock");
   const std::string record = InFolder(folder, kSetRecord);
   std::string text, reason;
   bool missing = false;
+  g_halfSave = {};
   if (ReadWholeFile(record, &text, &reason, &missing, kMaxSetRecordBytes)) {
     std::vector<std::pair<std::string, std::string>> files;  // store file, temporary file
     bool sound = true;
@@ -234,16 +307,44 @@ void RecoverStoreFolder(const std::string& folder) {
       if (!ParseRecordLine(line, &file, &temp)) sound = false;
       files.emplace_back(file, temp);
     }
+    // Only the process that held the lock wrote them, and it renames in order after the
+    // record: a temporary file that is gone was renamed before the crash.
+    int renamed = 0;
+    std::string unfinishable;
+    for (const auto& [file, tempName] : files) {
+      if (!sound) break;
+      const std::string temp = InFolder(folder, tempName);
+      if (!PathExists(temp)) ++renamed;
+      if (unfinishable.empty()) unfinishable = WhyUnfinishable(temp, InFolder(folder, file));
+    }
     if (!sound || files.empty()) {
       LogError("The record " + record +
                " of an interrupted save is damaged; that save is discarded");
+    } else if (!unfinishable.empty() && renamed == 0) {
+      LogError("The interrupted save recorded in " + record + " can never be finished (" +
+               unfinishable +
+               "); none of its files was put in place, so that save is discarded and the "
+               "files it names are moved aside");
+      std::vector<std::string> temps;
+      for (const auto& [file, tempName] : files) {
+        const std::string temp = InFolder(folder, tempName);
+        if (PathExists(temp)) temps.push_back(temp);
+      }
+      const std::string suffix = AsideSuffix(temps);
+      for (const std::string& temp : temps) MoveAsideAs(temp, suffix);
+    } else if (!unfinishable.empty()) {
+      LogError("The interrupted save recorded in " + record + " can never be finished (" +
+               unfinishable + "), and " + std::to_string(renamed) + " of its " +
+               std::to_string(files.size()) +
+               " store files were put in place already: the world it saved is half new and half "
+               "old, and is moved aside whole before it is read");
+      g_halfSave = {record, std::move(files)};
+      return;
     } else {
       int finished = 0;
       for (const auto& [file, tempName] : files) {
         const std::string path = InFolder(folder, file);
         const std::string temp = InFolder(folder, tempName);
-        // Only the process that held the lock wrote them, and it renames in order after the
-        // record: one that is gone was renamed before the crash.
         if (access(temp.c_str(), F_OK) != 0) continue;
         if (std::rename(temp.c_str(), path.c_str()) != 0) {
           // Discarding the rest would mix old and new: leave all for the next start.
@@ -265,16 +366,33 @@ void RecoverStoreFolder(const std::string& folder) {
              "; it and the temporary files are left as they are");
     return;
   }
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-    const std::string file = entry.path().filename().string();
-    std::error_code kind;
-    if (!IsLeftoverName(file) || !entry.is_regular_file(kind)) continue;
-    if (unlink(entry.path().c_str()) == 0) {
-      Log("Removed the temporary file " + file + " of a save that did not finish");
-    }
+  RemoveLeftovers(folder);
+}
+
+// Whether the half-new save names this store file.
+bool HalfSaved(const std::string& path) {
+  if (g_halfSave.record.empty() || path.empty()) return false;
+  const std::string file = path.substr(path.rfind('/') + 1);
+  return std::any_of(g_halfSave.files.begin(), g_halfSave.files.end(),
+                     [&](const auto& line) { return line.first == file; });
+}
+
+// Once the world the half-new save touched is moved aside, the rest of that save goes aside
+// too and its record is removed: nothing of it is left to finish.
+void SettleHalfSave() {
+  const std::string folder = g_halfSave.record.substr(0, g_halfSave.record.rfind('/'));
+  std::vector<std::string> temps;
+  for (const auto& [file, tempName] : g_halfSave.files) {
+    const std::string temp = InFolder(folder, tempName);
+    if (PathExists(temp)) temps.push_back(temp);
   }
-  RemoveOldPictures(folder);
+  const std::string suffix = AsideSuffix(temps);
+  for (const std::string& temp : temps) MoveAsideAs(temp, suffix);
+  SyncFolder(folder);
+  unlink(g_halfSave.record.c_str());
+  SyncFolder(folder);
+  g_halfSave = {};
+  RemoveLeftovers(folder);
 }
 
 Json ToJson(const StoreValue& value) {
@@ -318,21 +436,97 @@ StoreValue FromJson(const Json& json, const std::string& where, int depth) {
   return {};
 }
 
-// Moves a store file that cannot be used to a name of its own; false when it stays in place.
-bool MoveAside(const std::string& path) {
-  std::string base =
-      path + ".corrupt-" + std::to_string(static_cast<long long>(std::time(nullptr)));
-  std::string target = base;
-  for (int n = 1; std::filesystem::exists(target) && n < 1000; ++n)
-    target = base + "-" + std::to_string(n);
-  std::error_code error;
-  std::filesystem::rename(path, target, error);
-  if (error) {
-    LogError("Cannot move " + path + " aside: " + error.message());
+// The length of the JSON number at text[at] (0 when none starts there).
+std::size_t JsonNumberLength(const std::string& text, std::size_t at) {
+  auto digits = [&](std::size_t i) {
+    std::size_t end = i;
+    while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+    return end - i;
+  };
+  std::size_t i = at;
+  if (i < text.size() && text[i] == '-') ++i;
+  if (i >= text.size() || text[i] < '0' || text[i] > '9') return 0;
+  i += text[i] == '0' ? 1 : digits(i);
+  if (i < text.size() && text[i] == '.') {
+    const std::size_t fraction = digits(i + 1);
+    if (fraction == 0) return 0;
+    i += 1 + fraction;
+  }
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    std::size_t exponent = i + 1;
+    if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-')) ++exponent;
+    const std::size_t count = digits(exponent);
+    if (count == 0) return 0;
+    i = exponent + count;
+  }
+  return i - at;
+}
+
+// A number too large for a double (1e400) would make the whole file unreadable to the parser:
+// it is written as the largest double of its sign instead, which every key's range then holds
+// or refuses as out of range. The text with each replaced (logged); `replaced` counts them.
+std::string HoldHugeNumbers(const std::string& text, const std::string& where, int* replaced) {
+  std::string out;
+  out.reserve(text.size());
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const char c = text[i];
+    if (c == '"') {  // a text, escapes and all
+      std::size_t end = i + 1;
+      while (end < text.size() && text[end] != '"') end += text[end] == '\\' ? 2 : 1;
+      end = std::min(end + 1, text.size());
+      out.append(text, i, end - i);
+      i = end;
+      continue;
+    }
+    const std::size_t length = (c == '-' || (c >= '0' && c <= '9')) ? JsonNumberLength(text, i) : 0;
+    if (length == 0) {
+      out.push_back(c);
+      ++i;
+      continue;
+    }
+    const std::string number = text.substr(i, length);
+    const double value = std::strtod(number.c_str(), nullptr);
+    if (std::isinf(value)) {
+      char largest[32];
+      std::snprintf(largest, sizeof largest, "%.17g",
+                    std::copysign(std::numeric_limits<double>::max(), value));
+      LogError(where + " holds the number " + number.substr(0, 40) +
+               ", beyond what a number can hold; read as " + largest +
+               ", outside the range of its key");
+      out += largest;
+      ++*replaced;
+    } else {
+      out += number;
+    }
+    i += length;
+  }
+  return out;
+}
+
+// The file's contents as a store's keys; false, with why, when they are no store.
+bool ParseStoreText(const std::string& contents, const std::string& where, Json* json,
+                    std::string* why) {
+  auto parse = [&](const std::string& text) {
+    try {
+      *json = Json::parse(text);
+      return true;
+    } catch (const Json::exception& error) {
+      *why = error.what();
+      return false;
+    }
+  };
+  bool parsed = parse(contents);
+  if (!parsed) {
+    int replaced = 0;
+    const std::string held = HoldHugeNumbers(contents, where, &replaced);
+    if (replaced > 0) parsed = parse(held);
+  }
+  if (parsed && !json->is_object()) {
+    *why = std::string("it holds ") + json->type_name() + ", not a table of keys";
     return false;
   }
-  LogError("Moved the unreadable store file " + path + " to " + target);
-  return true;
+  return parsed;
 }
 
 }  // namespace
@@ -429,7 +623,7 @@ StoreValue& StoreValue::EnsureTableAt(int index) {
 
 Store::Store(std::string name, std::string path) : name_(std::move(name)), path_(std::move(path)) {}
 
-void Store::LoadFromDisk() {
+void Store::LoadFromDisk(bool moveDamagedAside) {
   if (path_.empty()) return;
   std::string contents, reason;
   bool missing = false;
@@ -442,10 +636,16 @@ void Store::LoadFromDisk() {
     g_readFailed.insert(name_);
     return;
   }
-  Json json = Json::parse(contents, nullptr, false);
+  Json json;
+  std::string why;
+  const bool parsed = ParseStoreText(contents, "Store " + name_, &json, &why);
   contents = {};
-  if (json.is_discarded() || !json.is_object()) {
-    LogError("Store " + name_ + " (" + path_ + ") is damaged; it opens empty");
+  if (!parsed) {
+    if (!moveDamagedAside) {  // its group reports it and moves it aside
+      damage_ = why;
+      return;
+    }
+    LogError("Store " + name_ + " (" + path_ + ") is damaged (" + why + "); it opens empty");
     if (!MoveAside(path_)) {
       flushBlocked_ = "its damaged file could not be moved aside";
       g_readFailed.insert(name_);
@@ -455,6 +655,17 @@ void Store::LoadFromDisk() {
   for (const auto& [key, value] : json.items()) {
     StoreValue read = FromJson(value, "Store " + name_ + " key \"" + key + "\"", 0);
     if (!read.IsAbsent()) values_[key] = std::move(read);
+  }
+}
+
+void Store::StartEmpty(std::string blocked) {
+  values_.clear();
+  damage_.clear();
+  flushBlocked_ = std::move(blocked);
+  if (flushBlocked_.empty()) {
+    g_readFailed.erase(name_);
+  } else {
+    g_readFailed.insert(name_);
   }
 }
 
@@ -523,6 +734,7 @@ StoreValue& Store::EnsureTable(const std::string& key) {
 
 bool Store::Flush() {
   std::string block = path_.empty() ? "it has no file" : flushBlocked_;
+  if (block.empty() && !damage_.empty()) block = "its damaged file has not been moved aside";
   if (block.empty()) block = g_dirBlocked;
   if (!block.empty()) {
     LogError("Store " + name_ + " was not saved: " + block);
@@ -693,7 +905,9 @@ const std::string& StoreDir() {
   return g_storeDir;
 }
 
-Store& OpenStore(const std::string& name) {
+namespace {
+
+Store& OpenImage(const std::string& name, bool moveDamagedAside) {
   auto found = g_stores.find(name);
   if (found != g_stores.end()) return *found->second;
   ChooseDefaultDir();
@@ -704,8 +918,87 @@ Store& OpenStore(const std::string& name) {
     LogError("Refused store name \"" + name + "\": it would leave the store folder");
   }
   auto store = std::make_unique<Store>(name, path);
-  store->LoadFromDisk();
+  store->LoadFromDisk(moveDamagedAside);
   return *g_stores.emplace(name, std::move(store)).first->second;
+}
+
+}  // namespace
+
+Store& OpenStore(const std::string& name) { return OpenImage(name, true); }
+
+std::vector<DamagedStore> FindDamagedStores(const std::vector<std::string>& group) {
+  std::vector<DamagedStore> damaged;
+  for (const std::string& name : group) {
+    const Store& store = OpenImage(name, false);
+    if (HalfSaved(store.path())) {
+      damaged.push_back({name, "an interrupted save put only some of its set's files in place"});
+    } else if (!store.damage().empty()) {
+      damaged.push_back({name, "it cannot be parsed: " + store.damage()});
+    }
+  }
+  return damaged;
+}
+
+void SettleUnfinishableSave() {
+  if (g_halfSave.record.empty() || g_lockFd < 0) return;
+  LogError(
+      "The save that could never be finished touched none of the world's stores; what is "
+      "left of it is moved aside");
+  SettleHalfSave();
+}
+
+bool MoveStoreGroupAside(const std::vector<std::string>& group,
+                         const std::vector<DamagedStore>& damaged, AfterMovingAside then) {
+  auto isDamaged = [&](const std::string& name) {
+    return std::any_of(damaged.begin(), damaged.end(),
+                       [&](const DamagedStore& d) { return d.name == name; });
+  };
+  // The sound ones first: until the damaged ones have gone, the next start finds the damage.
+  std::vector<Store*> order;
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const std::string& name : group) {
+      if (isDamaged(name) == (pass == 1)) order.push_back(&OpenImage(name, false));
+    }
+  }
+  if (!g_dirBlocked.empty()) {
+    // Only the folder's holder may move its files: without the lock, the group stays as it is.
+    LogError("The damaged stores are left where they are, as " + g_dirBlocked +
+             "; none of their group is read or saved this run");
+    for (Store* store : order) store->StartEmpty(g_dirBlocked);
+    return false;
+  }
+  std::vector<std::string> paths;
+  for (const Store* store : order) {
+    // One that cannot be read at all stays, and keeps the group unread and unsaved this run.
+    if (!store->path().empty() && PathExists(store->path()) && !g_readFailed.count(store->name()))
+      paths.push_back(store->path());
+  }
+  const std::string suffix = AsideSuffix(paths);
+  bool moved = true;
+  std::string folder;
+  for (const std::string& path : paths) {
+    folder = path.substr(0, path.rfind('/'));
+    if (!MoveAsideAs(path, suffix)) {
+      moved = false;
+      break;
+    }
+  }
+  if (!folder.empty()) SyncFolder(folder);
+  const bool halfSave =
+      std::any_of(order.begin(), order.end(), [](const Store* s) { return HalfSaved(s->path()); });
+  if (moved && halfSave) SettleHalfSave();
+
+  std::string blocked;
+  if (!moved) {
+    blocked = "its group's damaged files could not all be moved aside";
+  } else if (then == AfterMovingAside::kSaveNothing) {
+    blocked = "its group was found damaged during the run and moved aside";
+  }
+  for (Store* store : order) {
+    if (g_readFailed.count(store->name()) && store->damage().empty()) continue;  // unreadable
+    store->StartEmpty(blocked);
+  }
+  return moved;
 }
 
 void CloseAllStores() {

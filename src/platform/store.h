@@ -77,7 +77,14 @@ class Store {
 
   // Internal to the store layer.
   Store(std::string name, std::string path);
-  void LoadFromDisk();
+  // Reads the file. One that cannot be parsed opens empty and is moved aside alone, or, for a
+  // store of a group (below), left where it is for the group to be moved aside whole.
+  void LoadFromDisk(bool moveDamagedAside = true);
+  const std::string& path() const { return path_; }
+  const std::string& damage() const { return damage_; }  // why its file cannot be parsed
+  // Opens empty, as a store never written; `blocked` says why it is not saved this run (empty
+  // when it may be).
+  void StartEmpty(std::string blocked);
 
  private:
   std::string name_;
@@ -85,6 +92,7 @@ class Store {
   // Why the file must not be written over this run (it could not be read, or a damaged one could
   // not be moved aside); empty when it may.
   std::string flushBlocked_;
+  std::string damage_;  // why the file it was read from cannot be parsed; empty when it could
   std::map<std::string, StoreValue> values_;
 };
 
@@ -107,6 +115,31 @@ void CloseAllStores();
 void BeginStoreSet();
 // True when every store of the set was saved; false (logged) when none was.
 bool CommitStoreSet();
+
+// Stores that hold one whole between them (the world's five, or the time machine's five copies):
+// a damaged one makes the others meaningless, so they are read together or not at all.
+struct DamagedStore {
+  std::string name;
+  std::string why;
+};
+// Opens each store of the group not open yet, leaving a file that cannot be parsed where it is,
+// and gives those that cannot be parsed or that an interrupted save left half new (an image
+// opened earlier in the run stands as it was read). Nothing when the group is sound.
+std::vector<DamagedStore> FindDamagedStores(const std::vector<std::string>& group);
+// What a damaged group is afterwards: read as never written and saved anew (at start, or for
+// the time machine's copies), or not saved for the rest of the run (found during play).
+enum class AfterMovingAside { kSaveAnew, kSaveNothing };
+// Moves every file of the group aside as NAME.json.corrupt-<one time>, the damaged ones last (a
+// crash part way leaves the damage for the next start to find), and syncs the folder; the
+// images open empty. A file that cannot be read at all is left where it is, as it would be
+// alone. False (logged) when a file could not be moved: none of the group is saved this run.
+bool MoveStoreGroupAside(const std::vector<std::string>& group,
+                         const std::vector<DamagedStore>& damaged, AfterMovingAside then);
+
+// At start, once every group was checked: what is left of a save that could never be finished
+// and that touched no group (each store it named is whole by itself) is moved aside, and its
+// record removed, so that it refuses no later save.
+void SettleUnfinishableSave();
 
 // Makes every flush stop after writing the temporary file, before it replaces the store file
 // (a store set is then not saved).

@@ -4,7 +4,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +18,7 @@
 #include "core/options.h"
 #include "core/screen_state.h"
 #include "frontend/editor_state.h"
+#include "objects/stocks.h"
 #include "platform/device.h"
 #include "platform/device_internal.h"
 #include "platform/log.h"
@@ -21,6 +26,7 @@
 #include "test_support.h"
 #include "world/camera.h"
 #include "world/locations.h"
+#include "world/tunnels.h"
 
 namespace {
 
@@ -365,6 +371,40 @@ TEST_F(StoresTest, ProgressValuesOutsideTheirRangesAreHeldAndLogged) {
   EXPECT_EQ(gam.gamActive, 0);
 }
 
+// A number beyond what a double holds is out of range for its key, not damage to its store.
+TEST_F(StoresTest, ANumberBeyondADoubleIsHeldByItsKeysRangeAndTheRestIsRead) {
+  std::ofstream(temp_ / "Progress.json")
+      << "{\"gamBank\": 1e400, \"missionReward\": -1E+999, \"gamMins\": 1e400,"
+         " \"gamHours\": 7, \"mapBoss\": [null, 2e400, 12], \"gamDateLog\": \"1e400\","
+         " \"gamYear\": 123456789012345678901234567890123456789012345678901234567890123456789"
+         "01234567890123456789012345678901234567890123456789012345678901234567890123456789012345"
+         "67890123456789012345678901234567890123456789012345678901234567890123456789012345678901"
+         "23456789012345678901234567890123456789012345678901234567890123456789012345678901234567"
+         "8901234567890}";
+  const int mins = gam.gamMins, year = gam.gamYear;
+  Restart();
+  locations.mapBoss[1] = 9;
+  LoadProgress();
+  EXPECT_EQ(gam.gamBank, 2147483647) << "an amount is held to its nearer end";
+  EXPECT_EQ(mission.missionReward, 0);
+  EXPECT_EQ(gam.gamMins, mins) << "a time of day keeps the value it had";
+  EXPECT_EQ(gam.gamYear, year);
+  EXPECT_EQ(gam.gamHours, 7) << "the rest of the store is read";
+  EXPECT_EQ(locations.mapBoss[1], 9);
+  EXPECT_EQ(locations.mapBoss[2], 12);
+  EXPECT_EQ(OpenStore("Progress").GetText("gamDateLog"), "1e400") << "a text stays as written";
+  EXPECT_TRUE(FileExists("Progress")) << "nothing is moved aside";
+  EXPECT_TRUE(std::any_of(log_.begin(), log_.end(), [](const std::string& line) {
+    return line.find("holds the number 1e400, beyond what a number can hold") != std::string::npos;
+  }));
+  EXPECT_TRUE(std::any_of(log_.begin(), log_.end(), [](const std::string& line) {
+    return line.rfind("Store Progress: gamBank holds 1.79769313486232e+308, outside 0 to", 0) == 0;
+  }));
+  ASSERT_TRUE(SaveProgress());
+  Restart();
+  EXPECT_EQ(OpenStore("Progress").GetNumber("gamBank"), 2147483647);
+}
+
 TEST_F(StoresTest, BootCountBeyondAWholeNumberIsHeld) {
   OpenStore("System").SetNumber("gamBootCount", 1e308);
   LoadSystem();
@@ -514,6 +554,224 @@ TEST_F(StoresTest, AWorldStoreThatCannotBeReadKeepsTheWholeSavedWorldUnread) {
     }
     platform::CloseAllStores();
   }
+}
+
+}  // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A saved career and a damaged store of its world: the world is read whole or not at all.
+class DamagedWorldTest : public StoresTest {
+ protected:
+  // What each of the five stores holds of the world in memory: the career's or the start's.
+  struct World {
+    int bank, active, health, items, props, tunnelEnds;
+    bool operator==(const World&) const = default;
+    friend void PrintTo(const World& w, std::ostream* out) {
+      *out << "bank " << w.bank << ", career " << w.active << ", health " << w.health << ", items "
+           << w.items << ", props " << w.props << ", tunnel ends " << w.tunnelEnds;
+    }
+  };
+  static World InMemory() {
+    return {gam.gamBank,      gam.gamActive,         ToWholeRow(roster.charHealth[kUser]),
+            itemStock.iStock, weaponStock.weapStock, tunnels.tunnelStock};
+  }
+  static int ToWholeRow(double value) { return static_cast<int>(value); }
+  // The same, as each store's file holds it now (-1 for a store with no file).
+  World OnDisk() {
+    platform::CloseAllStores();
+    auto number = [this](const char* store, const char* key) {
+      if (!FileExists(store)) return -1;
+      return static_cast<int>(OpenStore(store).GetNumber(key).value_or(-1));
+    };
+    World world{number("Progress", "gamBank"),
+                number("Progress", "gamActive"),
+                -1,
+                number("Items", "iStock"),
+                number("Weapons", "weapStock"),
+                number("Tunnels", "tunnelStock")};
+    if (FileExists("Characters")) {
+      const StoreValue* health = OpenStore("Characters").GetTable("charHealth");
+      world.health = health ? static_cast<int>(health->NumberAt(kUser).value_or(-1)) : -1;
+    }
+    platform::CloseAllStores();
+    return world;
+  }
+  // The start's world: what the game holds before any store is read.
+  void StartValues() { roster.charHealth[kUser] = kStartHealth; }
+  // Saves a career that differs from the start in every store.
+  void SaveCareer(const std::string& prefix = "") {
+    StartValues();
+    start_ = InMemory();
+    gam.gamActive = 1;
+    gam.gamChar = kUser;
+    gam.gamBank = 777;
+    roster.charHealth[kUser] = 1234;
+    itemStock.iStock = start_.items + 2;
+    weaponStock.weapStock = start_.props + 3;
+    tunnels.tunnelStock = start_.tunnelEnds + 2;
+    career_ = InMemory();
+    if (!prefix.empty()) scr.screenAgenda = 100;
+    ASSERT_TRUE(SaveWorldStores(true));
+    scr.screenAgenda = 0;
+    if (prefix.empty()) {
+      ASSERT_EQ(OnDisk(), career_);
+    }
+    originals_.clear();
+    for (const char* name : kNames) originals_[prefix + name] = ReadFile(prefix + name);
+  }
+  std::string ReadFile(const std::string& store) const {
+    std::ifstream in(temp_ / (store + ".json"), std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  // Every file moved aside, by the store it came from; the time of each must be the same.
+  std::map<std::string, std::string> Aside() const {
+    std::map<std::string, std::string> aside;
+    std::set<std::string> times;
+    for (const auto& entry : fs::directory_iterator(temp_.path())) {
+      const std::string file = entry.path().filename().string();
+      const std::size_t mark = file.find(".json.corrupt-");
+      if (mark == std::string::npos) continue;
+      times.insert(file.substr(mark));
+      std::ifstream in(entry.path(), std::ios::binary);
+      std::stringstream text;
+      text << in.rdbuf();
+      aside[file.substr(0, mark)] = text.str();
+    }
+    EXPECT_LE(times.size(), 1u) << "the five are moved aside under one time";
+    return aside;
+  }
+
+  static constexpr int kUser = 5;
+  static constexpr double kStartHealth = 9000;
+  static constexpr const char* kNames[] = {"Progress", "Characters", "Items", "Weapons", "Tunnels"};
+  World start_{}, career_{};
+  std::map<std::string, std::string> originals_;
+};
+
+// Cut short, and random bytes.
+const std::function<std::string(const std::string&)> kDamage[] = {
+    [](const std::string& text) { return text.substr(0, text.size() / 2); },
+    [](const std::string&) { return std::string("\x8f\x01{\"\xff ]]", 8); },
+};
+
+TEST_F(DamagedWorldTest, ADamagedStoreAtStartSendsTheWholeWorldAsideAndTheGameStartsAnew) {
+  for (const char* damaged : kNames) {
+    for (const auto& damage : kDamage) {
+      SCOPED_TRACE(damaged);
+      for (const auto& entry : fs::directory_iterator(temp_.path()))
+        if (entry.path().filename() != "Hallowmere.lock") fs::remove_all(entry.path());
+      platform::CloseAllStores();
+      SaveCareer();
+      const std::string spoilt = damage(originals_[damaged]);
+      std::ofstream(temp_ / (std::string(damaged) + ".json"), std::ios::binary) << spoilt;
+      Restart();
+
+      StartValues();
+      LoadDeviceData();
+      EXPECT_EQ(InMemory(), start_) << "the run plays the start's world, not a mix";
+      EXPECT_EQ(gam.loadedDeviceChars, 1);
+      std::map<std::string, std::string> kept = originals_;
+      kept[damaged] = spoilt;
+      EXPECT_EQ(hallowmere_test::DifferingFiles(Aside(), kept), "")
+          << "every file is kept whole beside the folder's stores";
+      for (const char* name : kNames) EXPECT_FALSE(FileExists(name)) << name;
+      EXPECT_TRUE(std::any_of(log_.begin(), log_.end(), [&](const std::string& line) {
+        return line.rfind(std::string("The store ") + damaged + " is damaged: it cannot be parsed",
+                          0) == 0;
+      }));
+
+      // The new world saves normally, store by store, and the next start reads it whole.
+      ASSERT_TRUE(SaveWorldStores(true));
+      EXPECT_EQ(OnDisk(), start_);
+      Restart();
+      roster.charHealth[kUser] = 1;
+      LoadDeviceData();
+      EXPECT_EQ(InMemory(), start_);
+      EXPECT_EQ(hallowmere_test::DifferingFiles(Aside(), kept), "");
+    }
+  }
+}
+
+TEST_F(DamagedWorldTest, ADamagedSnapshotCopyAtStartSendsTheCopiesAsideAndForgetsItsTime) {
+  for (const char* damaged : kNames) {
+    SCOPED_TRACE(damaged);
+    for (const auto& entry : fs::directory_iterator(temp_.path()))
+      if (entry.path().filename() != "Hallowmere.lock") fs::remove_all(entry.path());
+    platform::CloseAllStores();
+    SaveCareer("Time_");
+    gam.gamTimeLog = "9:05";
+    gam.gamDateLog = "Saturday 21st March";
+    gam.gamYearLog = "2026";
+    ASSERT_TRUE(SaveSystem());
+    const std::string copy = std::string("Time_") + damaged;
+    const std::string spoilt = kDamage[0](originals_[copy]);
+    std::ofstream(temp_ / (copy + ".json"), std::ios::binary) << spoilt;
+    Restart();
+    LoadSystem();
+    ASSERT_EQ(gam.gamTimeLog, "9:05");
+
+    LoadDeviceData();
+    EXPECT_EQ(gam.gamTimeLog, "") << "the machine offers no going back";
+    std::map<std::string, std::string> kept = originals_;
+    kept[copy] = spoilt;
+    EXPECT_EQ(hallowmere_test::DifferingFiles(Aside(), kept), "");
+    platform::CloseAllStores();
+    EXPECT_EQ(OpenStore("System").GetText("gamTimeLog"), "");
+  }
+}
+
+// An interrupted save whose record names what can never be put in place, after some of its
+// files were: the world is half new, and is met as a damaged one.
+TEST_F(DamagedWorldTest, AHalfFinishedSaveThatCanNeverBeFinishedIsMetAsADamagedWorld) {
+  SaveCareer();
+  // The new set had put Progress in place when the crash came; its Items is a folder.
+  std::ofstream(temp_ / "Progress.json") << "{\"gamActive\": 1, \"gamBank\": 888}";
+  fs::create_directories(temp_ / "Items.json.77.tmp");
+  std::ofstream(temp_ / "Weapons.json.77.tmp") << "{\"weapStock\": 1}";
+  std::ofstream(temp_ / "SaveSet.pending")
+      << "Progress.json\tProgress.json.77.tmp\nItems.json\tItems.json.77.tmp\n"
+         "Weapons.json\tWeapons.json.77.tmp\n";
+  Restart();
+  platform::SetStoreDir(temp_.path().string());  // the start's claim of the folder
+  EXPECT_TRUE(std::any_of(log_.begin(), log_.end(), [](const std::string& line) {
+    return line.find("half new and half old") != std::string::npos;
+  }));
+
+  StartValues();
+  LoadDeviceData();
+  EXPECT_EQ(InMemory(), start_);
+  EXPECT_FALSE(fs::exists(temp_ / "SaveSet.pending"));
+  EXPECT_EQ(Aside().size(), 5u);
+  int keptTemps = 0;
+  for (const auto& entry : fs::directory_iterator(temp_.path())) {
+    const std::string file = entry.path().filename().string();
+    if (file.rfind("Items.json.77.tmp.corrupt-", 0) == 0) keptTemps += entry.is_directory();
+    if (file.rfind("Weapons.json.77.tmp.corrupt-", 0) == 0) keptTemps += entry.is_regular_file();
+  }
+  EXPECT_EQ(keptTemps, 2) << "the save's own files are kept aside";
+  ASSERT_TRUE(SaveWorldStores(true)) << "saves are made again";
+  EXPECT_EQ(OnDisk(), start_);
+  Restart();
+  platform::SetStoreDir(temp_.path().string());
+  EXPECT_TRUE(log_.empty() || std::none_of(log_.begin(), log_.end(), [](const std::string& l) {
+                return l.find("interrupted save") != std::string::npos;
+              }));
+
+  // One that touched none of the world's stores refuses no save either.
+  std::ofstream(temp_ / "Calibration.json") << "{}";
+  fs::create_directories(temp_ / "Options.json.78.tmp");
+  std::ofstream(temp_ / "SaveSet.pending")
+      << "Calibration.json\tCalibration.json.78.tmp\nOptions.json\tOptions.json.78.tmp\n";
+  Restart();
+  platform::SetStoreDir(temp_.path().string());
+  LoadDeviceData();
+  EXPECT_FALSE(fs::exists(temp_ / "SaveSet.pending"));
+  EXPECT_TRUE(SaveWorldStores(true));
 }
 
 }  // namespace

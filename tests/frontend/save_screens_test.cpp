@@ -225,6 +225,62 @@ TEST_F(SaveScreensTest, LeavingFightScenesBringsBackTheStoredWorldAndWritesNothi
   EXPECT_FALSE(LoggedStart("Saving"));
 }
 
+// A reload that finds a damaged world store reads none of the five, moves all five aside and
+// saves no world for the rest of the run; the next start plays the start's world.
+TEST_F(SaveScreensTest, AReloadThatFindsADamagedWorldStoreReadsAndSavesNoWorld) {
+  for (const char* damaged : {"Progress", "Characters", "Items", "Weapons", "Tunnels"}) {
+    SCOPED_TRACE(damaged);
+    for (const auto& entry : std::filesystem::directory_iterator(temp_.path()))
+      if (entry.path().filename() != "Hallowmere.lock") std::filesystem::remove_all(entry.path());
+    platform::CloseAllStores();
+    gam.gamActive = 1;
+    gam.gamChar = 5;
+    gam.gamBank = 1234;
+    roster.charLocation[7] = 12;
+    weaponStock.weapStock = 2;
+    weaponStock.stock_weapHolder = {0, 7, 0};
+    ASSERT_TRUE(SaveWorldStores(true));
+    auto before = Files();
+    const std::string file = std::string(damaged) + ".json";
+    before[file] = before[file].substr(0, before[file].size() / 2);
+    std::ofstream(temp_ / file, std::ios::binary) << before[file];
+    platform::CloseAllStores();  // the images are read afresh from here
+
+    // What fight scenes did to the world in memory stays: nothing of the stores is read.
+    gam.gamBank = 55;
+    roster.charLocation[7] = 30;
+    weaponStock.stock_weapHolder[1] = 9;
+    log_.clear();
+    scr.screenAgenda = kAgendaReloadWorld;
+    scr.newScreen = id::kTitles;
+    EXPECT_EQ(Run(id::kSave), 6);
+    EXPECT_EQ(gam.gamBank, 55);
+    EXPECT_EQ(roster.charLocation[7], 30);
+    EXPECT_EQ(weaponStock.stock_weapHolder[1], 9);
+    EXPECT_EQ(gam.loadedDeviceChars, 1);
+    EXPECT_TRUE(LoggedStart(std::string("The store ") + damaged + " is damaged"));
+
+    // Every file is kept, aside; no world is saved for the rest of the run.
+    std::map<std::string, std::string> aside;
+    for (const auto& [name, contents] : Files()) {
+      const std::size_t mark = name.find(".corrupt-");
+      if (mark != std::string::npos) aside[name.substr(0, mark)] = contents;
+    }
+    before.erase("Hallowmere.lock");
+    EXPECT_EQ(hallowmere_test::DifferingFiles(aside, before), "");
+    EXPECT_FALSE(SaveWorldStores(true));
+    for (const char* name : {"Progress", "Characters", "Items", "Weapons", "Tunnels"})
+      EXPECT_FALSE(std::filesystem::exists(temp_ / (std::string(name) + ".json"))) << name;
+
+    // The next start reads no career.
+    platform::CloseAllStores();
+    ResetGameState();
+    LoadDeviceData();
+    EXPECT_EQ(gam.gamActive, 0);
+    EXPECT_EQ(gam.gamBank, 10000);
+  }
+}
+
 TEST_F(SaveScreensTest, ANewCityOpensTheBrowserOnARandomCharacterWithEverythingSavedButNoCareer) {
   gam.gamMode = 1;
   gam.gamActive = 1;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -258,6 +259,55 @@ TEST_F(TimeMachineTest, WithoutASnapshotGoingBackChangesNothing) {
   EXPECT_EQ(gam.gamBank, 555);
   EXPECT_EQ(scr.screenAgenda, 0);
   EXPECT_FALSE(std::filesystem::exists(temp_ / "Progress.json")) << "a store was written";
+}
+
+// Going back with a damaged copy restores nothing: the five copies go aside with their recorded
+// time, and the present world stays, and saves.
+TEST_F(TimeMachineTest, ADamagedCopyRestoresNothingAndTheCopiesGoAsideWithTheirTime) {
+  for (const char* damaged : {"Progress", "Characters", "Items", "Weapons", "Tunnels"}) {
+    SCOPED_TRACE(damaged);
+    for (const auto& entry : std::filesystem::directory_iterator(temp_.path()))
+      if (entry.path().filename() != "Hallowmere.lock") std::filesystem::remove_all(entry.path());
+    platform::CloseAllStores();
+    gam.gamTimeLog.clear();
+    gam.gamBank = 300;
+    roster.charLocation[kOther] = 12;
+    RecordTimeSnapshot();
+    ASSERT_EQ(gam.gamTimeLog, "9:05");
+    const std::string copy = std::string("Time_") + damaged;
+    std::map<std::string, std::string> copies;
+    for (const char* name : {"Progress", "Characters", "Items", "Weapons", "Tunnels"})
+      copies[std::string("Time_") + name] = File(std::string("Time_") + name);
+    copies[copy] = copies[copy].substr(0, copies[copy].size() / 2);
+    std::ofstream(temp_ / (copy + ".json"), std::ios::binary) << copies[copy];
+    platform::CloseAllStores();
+
+    gam.gamBank = 999;
+    roster.charLocation[kOther] = 30;
+    EXPECT_FALSE(RestoreTimeSnapshot());
+    EXPECT_EQ(gam.gamBank, 999);
+    EXPECT_EQ(roster.charLocation[kOther], 30);
+    EXPECT_EQ(scr.screenAgenda, 0);
+    EXPECT_EQ(gam.gamTimeLog, "") << "the machine offers no going back to them";
+    platform::CloseAllStores();
+    EXPECT_EQ(platform::OpenStore("System").GetText("gamTimeLog"), "");
+
+    std::map<std::string, std::string> aside;
+    for (const auto& entry : std::filesystem::directory_iterator(temp_.path())) {
+      const std::string name = entry.path().filename().string();
+      const std::size_t mark = name.find(".json.corrupt-");
+      if (mark != std::string::npos) aside[name.substr(0, mark)] = ReadFile(entry.path().string());
+    }
+    EXPECT_EQ(hallowmere_test::DifferingFiles(aside, copies), "") << "every copy is kept, aside";
+    EXPECT_FALSE(std::filesystem::exists(temp_ / "Progress.json")) << "nothing was restored";
+
+    // The present world may still be saved, and a later recording makes a snapshot again.
+    ASSERT_TRUE(SaveWorldStores(true));
+    EXPECT_EQ(OnDisk("Progress", "gamBank"), 999.0);
+    RecordTimeSnapshot();
+    EXPECT_EQ(OnDisk("Time_Progress", "gamBank"), 999.0);
+    EXPECT_EQ(gam.gamTimeLog, "9:05");
+  }
 }
 
 TEST_F(TimeMachineTest, TheRecordedUsersRowTakesThePresentCharacterWithoutADoubleOfIt) {

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <sstream>
 #include <string>
@@ -147,6 +148,32 @@ TEST_F(StoreTest, DamagedFileIsMovedAsideAndTheStoreOpensEmpty) {
     WriteAll(dir_ / "Progress.json", contents);
     Reopen("Progress");
     EXPECT_EQ(FilesIn(dir_, "Progress.json.corrupt-").size(), 2u);
+  }
+}
+
+TEST_F(StoreTest, NumbersBeyondADoubleReadAsTheLargestOfTheirSign) {
+  const double most = std::numeric_limits<double>::max();
+  WriteAll(dir_ / "Progress.json",
+           "{\"a\": 1e400, \"b\": \"1e400 \\\" -2e999\", \"c\": [[-7E+1000], 0.5, 1e-400],"
+           " \"d\": 12}");
+  platform::Store& store = Reopen("Progress");
+  EXPECT_EQ(store.GetNumber("a"), most);
+  EXPECT_EQ(store.GetText("b"), "1e400 \" -2e999") << "texts are not numbers";
+  ASSERT_NE(store.GetTable("c"), nullptr);
+  ASSERT_NE(store.GetTable("c")->TableAt(0), nullptr);
+  EXPECT_EQ(store.GetTable("c")->TableAt(0)->NumberAt(0), -most);
+  EXPECT_EQ(store.GetTable("c")->NumberAt(1), 0.5);
+  EXPECT_EQ(store.GetTable("c")->NumberAt(2), 0.0);
+  EXPECT_EQ(store.GetNumber("d"), 12);
+  EXPECT_EQ(errors_.size(), 2u) << "one line for each";
+  EXPECT_TRUE(FilesIn(dir_, ".corrupt-").empty());
+
+  // What is no number at all stays damage.
+  for (const std::string text : {"{\"a\": 1.e400}", "{\"a\": 1e400e}", "{\"a\": 01e400}"}) {
+    SCOPED_TRACE(text);
+    WriteAll(dir_ / "Progress.json", text);
+    EXPECT_FALSE(Reopen("Progress").Has("a"));
+    EXPECT_FALSE(fs::exists(dir_ / "Progress.json"));
   }
 }
 
@@ -387,6 +414,56 @@ TEST_F(StoreSetTest, LeftoversOfASetNotRecordedAsCompleteAreDiscarded) {
   }
 }
 
+// A record that can never be finished because of what it names, before any of its files was put
+// in place: that save is discarded, what it names is kept aside, and saves go on.
+TEST_F(StoreSetTest, ASaveThatCanNeverBeFinishedIsDiscardedBeforeAnyFileIsInPlace) {
+  ASSERT_TRUE(SaveAll(1));
+  platform::CloseAllStores();
+  struct Case {
+    const char* what;
+    std::function<void()> spoil;
+  };
+  const Case cases[] = {
+      {"a temporary file that is a folder",
+       [this] { fs::create_directories(dir_ / "Items.json.41.tmp"); }},
+      {"a store file that is a folder",
+       [this] {
+         WriteAll(dir_ / "Items.json.41.tmp", "{\"gamBank\": 9}");
+         fs::remove(dir_ / "Tunnels.json");
+         fs::create_directories(dir_ / "Tunnels.json" / "inside");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteAll(dir_ / "Progress.json.41.tmp", "{\"gamBank\": 9}");
+    WriteAll(dir_ / "Tunnels.json.41.tmp", "{\"gamBank\": 9}");
+    c.spoil();
+    WriteAll(dir_ / "SaveSet.pending",
+             "Progress.json\tProgress.json.41.tmp\nItems.json\tItems.json.41.tmp\n"
+             "Tunnels.json\tTunnels.json.41.tmp\n");
+    errors_.clear();
+    const std::vector<double> read = Read();
+    EXPECT_EQ(read[0], 1) << "the old Progress stands";
+    EXPECT_EQ(read[2], 1);
+    ASSERT_FALSE(errors_.empty());
+    EXPECT_NE(errors_[0].find("none of its files was put in place, so that save is discarded"),
+              std::string::npos)
+        << errors_[0];
+    EXPECT_FALSE(fs::exists(dir_ / "SaveSet.pending"));
+    EXPECT_EQ(FilesIn(dir_, ".41.tmp.corrupt-").size(), 3u) << "what it names is kept aside";
+    EXPECT_TRUE(FilesIn(dir_, ".tmp").size() == FilesIn(dir_, ".tmp.corrupt-").size());
+
+    // The next start meets nothing of it, and saves are made.
+    errors_.clear();
+    Read();
+    EXPECT_TRUE(errors_.empty() || errors_[0].find("interrupted save") == std::string::npos);
+    fs::remove_all(dir_ / "Tunnels.json");
+    platform::CloseAllStores();
+    EXPECT_TRUE(SaveAll(1));
+    for (const fs::path& aside : FilesIn(dir_, ".corrupt-")) fs::remove_all(aside);
+  }
+}
+
 }  // namespace
 
 namespace {
@@ -478,6 +555,34 @@ TEST_F(StoreFolderLockTest, AFolderThatCannotBeLockedIsReadButNotSaved) {
   EXPECT_FALSE(OpenStore("Progress").Flush());
   platform::CloseAllStores();
   EXPECT_EQ(OpenStore("Progress").GetNumber("gamBank"), 6);
+  fs::remove(dir_ / "Hallowmere.lock");
+}
+
+}  // namespace
+
+namespace {
+
+// Only the folder's holder moves its files: a damaged group in a folder that cannot be locked
+// stays as it is, and none of it is saved over.
+TEST_F(StoreFolderLockTest, ADamagedGroupInAFolderThatCannotBeLockedStaysWhereItIs) {
+  WriteAll(dir_ / "Progress.json", "{\"gamBank\": 6}");
+  WriteAll(dir_ / "Items.json", "{\"gamBank\": ");
+  platform::SetStoreDir(root_.string());  // lets go of the folder
+  fs::remove(dir_ / "Hallowmere.lock");
+  fs::create_directories(dir_ / "Hallowmere.lock");  // no lock file can be made
+  platform::CloseAllStores();
+  ASSERT_EQ(platform::ClaimStoreDir(dir_.string()), platform::StoreDirClaim::kUnusable);
+  const std::vector<std::string> group = {"Progress", "Items"};
+  const std::vector<platform::DamagedStore> damaged = platform::FindDamagedStores(group);
+  ASSERT_EQ(damaged.size(), 1u);
+  EXPECT_EQ(damaged[0].name, "Items");
+  EXPECT_FALSE(
+      platform::MoveStoreGroupAside(group, damaged, platform::AfterMovingAside::kSaveAnew));
+  EXPECT_TRUE(FilesIn(dir_, ".corrupt-").empty());
+  EXPECT_FALSE(OpenStore("Items").Flush());
+  EXPECT_FALSE(OpenStore("Progress").Flush());
+  EXPECT_EQ(ReadAll(dir_ / "Items.json"), "{\"gamBank\": ");
+  EXPECT_EQ(ReadAll(dir_ / "Progress.json"), "{\"gamBank\": 6}");
   fs::remove(dir_ / "Hallowmere.lock");
 }
 
