@@ -309,22 +309,6 @@ void PixmanCanvas::Resize(int width, int height) {
   overlayMade_ = false;
 }
 
-void PixmanCanvas::Attach(std::uint32_t* pixels, int width, int height, int stride) {
-  if (!pixels || width <= 0 || height <= 0 || stride < width) {
-    Resize(width, height);
-    return;
-  }
-  std::vector<std::uint32_t>().swap(pixels_);
-  width_ = width;
-  height_ = height;
-  stride_ = stride;
-  data_ = pixels;
-  clip_ = {0, 0, width_, height_};
-  lastSignatures_.clear();
-  overlay_ = nullptr;
-  overlayMade_ = false;
-}
-
 void PixmanCanvas::Begin(const PixelRect& clip) {
   const int x0 = std::clamp(clip.x, 0, width_), y0 = std::clamp(clip.y, 0, height_);
   const int x1 = std::clamp(clip.x + std::max(clip.w, 0), x0, width_);

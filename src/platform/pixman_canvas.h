@@ -43,9 +43,6 @@ class PixmanCanvas {
  public:
   // Premultiplied 0xAARRGGBB pixels of its own, cleared to opaque black.
   void Resize(int width, int height);
-  // Draws into pixels it does not own (a window's surface), rows `stride` pixels apart, until
-  // the next Resize or Attach; the owner keeps them alive that long.
-  void Attach(std::uint32_t* pixels, int width, int height, int stride);
   int Width() const { return width_; }
   int Height() const { return height_; }
   int Stride() const { return stride_; }  // pixels from one row to the next
@@ -79,7 +76,7 @@ class PixmanCanvas {
   static constexpr std::size_t kOverlayQuads = 3;  // fewer are drawn as they are
 
   int width_ = 0, height_ = 0, stride_ = 0;
-  std::vector<std::uint32_t> pixels_;  // its own pixels, empty when attached
+  std::vector<std::uint32_t> pixels_;  // its own pixels
   std::uint32_t* data_ = nullptr;
   PixelRect clip_;
   std::vector<CanvasQuad> quads_;
