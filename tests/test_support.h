@@ -11,6 +11,7 @@
 
 #include "core/game_state.h"
 #include "core/source_tree.h"
+#include "platform/device.h"
 #include "platform/log.h"
 #include "platform/store.h"
 
@@ -64,6 +65,8 @@ class GameTest : public testing::Test {
   void SetUp() override {
     platform::SetStoreDir(RunStoreDir());
     ResetGameState();
+    // The display's fitting outlives the game state: a test that steps the options leaves it.
+    platform::SetFitMode(0);
   }
 };
 
