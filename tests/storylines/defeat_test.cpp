@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
@@ -336,6 +337,31 @@ TEST_F(DefeatTest, WithoutAWinnerTheLosersAllySpeaksToTheLoser) {
     EXPECT_EQ(players.pAnger[4], 0);
   }
   EXPECT_GT(heard, 3);
+}
+
+// The loser's ally answers an elimination on a draw of Rnd(0, 2) = 0, one time in four (the
+// ends have half weight), after the loser's own words, which come one time in two when there
+// is a winner to speak instead.
+TEST_F(DefeatTest, TheLosersAllyAnswersOneEliminationInFour) {
+  War();
+  struct Case {
+    int winner;
+    double chance;
+  };
+  for (const Case c : {Case{0, 1.0 / 4}, Case{1, 1.0 / 8}}) {
+    SCOPED_TRACE(c.winner);
+    constexpr int kRuns = 4000;
+    int heard = 0;
+    for (int seed = 1; seed <= kRuns; ++seed) {
+      SeedRandom(static_cast<std::uint64_t>(seed));
+      promo = {};
+      GetEliminationPromo(c.winner, 3);
+      heard += promo.matchPromo == 1014;
+    }
+    const double expected = kRuns * c.chance;
+    const double spread = 4 * std::sqrt(kRuns * c.chance * (1 - c.chance));
+    EXPECT_NEAR(heard, expected, spread);
+  }
 }
 
 // A crash landing records the faller as its own attacker: nobody beat it, so nobody wins.
