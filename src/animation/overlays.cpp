@@ -11,12 +11,13 @@
 #include "conversations/promo_queue.h"
 #include "core/random.h"
 #include "objects/prop_handling.h"
+#include "objects/prop_types.h"
 #include "objects/prop_use.h"
 #include "platform/log.h"
 
 namespace {
 
-constexpr int kGuitar = 6, kMicrophone = 4, kMobilePhone = 35, kPayPhone = 40, kCrutch = 29;
+constexpr int kGuitar = 6, kMicrophone = 4;
 constexpr int kBigGunGrip = 7, kRifleGrip = 8;
 constexpr int kHeadInjury = 1, kRibInjury = 2, kArmInjury = 3;
 
@@ -139,7 +140,7 @@ void PainOverlay(int person) {
   if (In(injury, kHeadInjury, kArmInjury)) p.pSellTim[n] = 1;
   if (p.pSellTim[n] <= 0) return;
   if (TauntViable(person) <= 0 && p.pAnim[n] != 96 && p.pAnim[n] != 97) return;
-  const bool crutch = HeldType(n) == kCrutch;
+  const bool crutch = HeldType(n) == kPropCrutch;
   if (p.pTaunt[n] <= 0) {
     if (injury == kHeadInjury) {
       p.pSell[n] = 0;
@@ -186,7 +187,7 @@ void PhoneHold(int person) {
   if (TauntViable(person) <= 0 && p.pAnim[n] != 96 && p.pAnim[n] != 97) return;
   const int type = HeldType(n);
   if (type == kMicrophone) SetLimbs(n, 8, 10, 4);
-  if (type == kMobilePhone || type == kPayPhone) SetLimbs(n, 8, 10, 1001);
+  if (type == kPropMobilePhone || type == kPropPayPhone) SetLimbs(n, 8, 10, 1001);
 }
 
 void LookTowardSpeaker(int person) {

@@ -14,10 +14,10 @@ inline constexpr int no_weaptypes = 75;
 // Types other rules single out by number.
 inline constexpr int kPropFootball = 1, kPropCigarette = 3, kPropSteelChair = 5, kPropWater = 8,
                      kPropSnookerCue = 11, kPropBeer = 16, kPropFork = 17, kPropKnife = 18,
-                     kPropBook = 21, kPropMobilePhone = 35, kPropPayPhone = 40, kPropFirstFood = 41,
-                     kPropLastSnack = 48, kPropBackpack = 51, kPropLaserSword = 59,
-                     kPropJetpack = 58, kPropSkateboard = 62, kPropFirstFruit = 66,
-                     kPropLastFruit = 75;
+                     kPropBook = 21, kPropCrutch = 29, kPropMobilePhone = 35, kPropPayPhone = 40,
+                     kPropFirstFood = 41, kPropLastSnack = 48, kPropBackpack = 51,
+                     kPropLaserSword = 59, kPropJetpack = 58, kPropSkateboard = 62,
+                     kPropFirstFruit = 66, kPropLastFruit = 75;
 
 struct WeaponTypeEntry {
   const char* name;   // shown in conversation lines and the editor

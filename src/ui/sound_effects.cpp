@@ -11,6 +11,7 @@
 #include "core/random.h"
 #include "core/screen_state.h"
 #include "objects/prop_handling.h"
+#include "objects/prop_types.h"
 #include "platform/display.h"
 #include "platform/sound.h"
 #include "ui/music.h"
@@ -44,8 +45,6 @@ bool Human(int person) {
 int FocusOf(int person) {
   return person >= 1 && Row(person) < players.pFoc.size() ? players.pFoc[Row(person)] : 0;
 }
-
-constexpr int kPropCrutch = 29;
 
 // The sound of the crutch in the person's hand; none when the hand holds something else.
 SoundName HeldCrutchSound(int person) {
