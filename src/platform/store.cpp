@@ -251,6 +251,27 @@ bool MoveAsideAs(const std::string& path, const std::string& suffix) {
 // Moves a store file that cannot be used to a name of its own; false when it stays in place.
 bool MoveAside(const std::string& path) { return MoveAsideAs(path, AsideSuffix({path})); }
 
+// Moves the files aside together, under one time, in their order; stops at the first that stays
+// in place (false), so that what comes after it is left as it was.
+bool MoveAsideTogether(const std::vector<std::string>& paths) {
+  const std::string suffix = AsideSuffix(paths);
+  for (const std::string& path : paths) {
+    if (!MoveAsideAs(path, suffix)) return false;
+  }
+  return true;
+}
+
+// The temporary files of a save record's lines that are still there.
+std::vector<std::string> TempsLeft(const std::string& folder,
+                                   const std::vector<std::pair<std::string, std::string>>& files) {
+  std::vector<std::string> temps;
+  for (const auto& [file, tempName] : files) {
+    const std::string temp = InFolder(folder, tempName);
+    if (PathExists(temp)) temps.push_back(temp);
+  }
+  return temps;
+}
+
 // Why a line of the set record can never be put in place, by what it names (empty when it
 // can): its temporary file is no plain file, or its store file is a folder.
 std::string WhyUnfinishable(const std::string& temp, const std::string& path) {
@@ -325,13 +346,7 @@ void RecoverStoreFolder(const std::string& folder) {
                unfinishable +
                "); none of its files was put in place, so that save is discarded and the "
                "files it names are moved aside");
-      std::vector<std::string> temps;
-      for (const auto& [file, tempName] : files) {
-        const std::string temp = InFolder(folder, tempName);
-        if (PathExists(temp)) temps.push_back(temp);
-      }
-      const std::string suffix = AsideSuffix(temps);
-      for (const std::string& temp : temps) MoveAsideAs(temp, suffix);
+      MoveAsideTogether(TempsLeft(folder, files));
     } else if (!unfinishable.empty()) {
       LogError("The interrupted save recorded in " + record + " can never be finished (" +
                unfinishable + "), and " + std::to_string(renamed) + " of its " +
@@ -381,13 +396,7 @@ bool HalfSaved(const std::string& path) {
 // too and its record is removed: nothing of it is left to finish.
 void SettleHalfSave() {
   const std::string folder = g_halfSave.record.substr(0, g_halfSave.record.rfind('/'));
-  std::vector<std::string> temps;
-  for (const auto& [file, tempName] : g_halfSave.files) {
-    const std::string temp = InFolder(folder, tempName);
-    if (PathExists(temp)) temps.push_back(temp);
-  }
-  const std::string suffix = AsideSuffix(temps);
-  for (const std::string& temp : temps) MoveAsideAs(temp, suffix);
+  MoveAsideTogether(TempsLeft(folder, g_halfSave.files));
   SyncFolder(folder);
   unlink(g_halfSave.record.c_str());
   SyncFolder(folder);
@@ -973,17 +982,8 @@ bool MoveStoreGroupAside(const std::vector<std::string>& group,
     if (!store->path().empty() && PathExists(store->path()) && !g_readFailed.count(store->name()))
       paths.push_back(store->path());
   }
-  const std::string suffix = AsideSuffix(paths);
-  bool moved = true;
-  std::string folder;
-  for (const std::string& path : paths) {
-    folder = path.substr(0, path.rfind('/'));
-    if (!MoveAsideAs(path, suffix)) {
-      moved = false;
-      break;
-    }
-  }
-  if (!folder.empty()) SyncFolder(folder);
+  const bool moved = MoveAsideTogether(paths);
+  if (!paths.empty()) SyncFolder(paths.front().substr(0, paths.front().rfind('/')));
   const bool halfSave =
       std::any_of(order.begin(), order.end(), [](const Store* s) { return HalfSaved(s->path()); });
   if (moved && halfSave) SettleHalfSave();
