@@ -288,65 +288,25 @@ void UploadCanvas() {
     ReportSdl("display: the picture could not be shown");
 }
 
-// An SDL stream into memory, so that the screenshot reaches its file through the platform's
-// own file writing.
-struct MemoryStream {
-  std::string bytes;
-  std::size_t at = 0;
-};
-
-MemoryStream& StreamOf(SDL_RWops* rw) {
-  return *static_cast<MemoryStream*>(rw->hidden.unknown.data1);
-}
-
-size_t StreamWrite(SDL_RWops* rw, const void* data, size_t size, size_t count) {
-  MemoryStream& stream = StreamOf(rw);
-  const std::size_t bytes = size * count;
-  if (stream.bytes.size() < stream.at + bytes) stream.bytes.resize(stream.at + bytes);
-  std::memcpy(stream.bytes.data() + stream.at, data, bytes);
-  stream.at += bytes;
-  return count;
-}
-
-size_t StreamRead(SDL_RWops*, void*, size_t, size_t) { return 0; }
-
-Sint64 StreamSize(SDL_RWops* rw) { return static_cast<Sint64>(StreamOf(rw).bytes.size()); }
-
-Sint64 StreamSeek(SDL_RWops* rw, Sint64 offset, int whence) {
-  MemoryStream& stream = StreamOf(rw);
-  Sint64 from = 0;
-  if (whence == RW_SEEK_CUR) from = static_cast<Sint64>(stream.at);
-  if (whence == RW_SEEK_END) from = static_cast<Sint64>(stream.bytes.size());
-  if (from + offset < 0) return SDL_SetError("seek before the start");
-  stream.at = static_cast<std::size_t>(from + offset);
-  return static_cast<Sint64>(stream.at);
-}
-
-int StreamClose(SDL_RWops* rw) {
-  SDL_FreeRW(rw);
-  return 0;
-}
-
-// The surface as a PNG file's bytes; false with SDL_image's reason in *reason.
+// The surface as a PNG file's bytes, so that the screenshot reaches its file through the
+// platform's own file writing; false with SDL_image's reason in *reason. A PNG of 32-bit pixels
+// is at most its raw rows with a filter byte each, and the deflate and chunk framing round them.
 bool EncodePng(SDL_Surface* surface, std::string* png, std::string* reason) {
-  SDL_RWops* rw = SDL_AllocRW();
+  const std::size_t raw = static_cast<std::size_t>(surface->h) * (surface->w * 4 + 1);
+  std::string bytes(raw + raw / 64 + 65536, '\0');
+  SDL_RWops* rw = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!rw) {
     *reason = SDL_GetError();
     return false;
   }
-  MemoryStream stream;
-  rw->type = SDL_RWOPS_UNKNOWN;
-  rw->hidden.unknown.data1 = &stream;
-  rw->size = StreamSize;
-  rw->seek = StreamSeek;
-  rw->read = StreamRead;
-  rw->write = StreamWrite;
-  rw->close = StreamClose;
-  if (IMG_SavePNG_RW(surface, rw, 1) != 0) {
+  if (IMG_SavePNG_RW(surface, rw, 0) != 0) {
     *reason = IMG_GetError();
+    SDL_RWclose(rw);
     return false;
   }
-  *png = std::move(stream.bytes);
+  bytes.resize(static_cast<std::size_t>(SDL_RWtell(rw)));
+  SDL_RWclose(rw);
+  *png = std::move(bytes);
   return true;
 }
 
