@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -41,12 +40,8 @@ namespace {
 namespace id = ScreenId;
 std::size_t Row(int n) { return static_cast<std::size_t>(n); }
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using hallowmere_test::kWorldStores;
+using hallowmere_test::ReadWholeFile;
 
 class SaveScreensTest : public hallowmere_test::StoresFolderTest {
  protected:
@@ -68,7 +63,8 @@ class SaveScreensTest : public hallowmere_test::StoresFolderTest {
   }
 
   static void LoadRoster() {
-    static const std::string text = ReadFile(hallowmere_test::SourceDir() + "/data/Characters.txt");
+    static const std::string text =
+        ReadWholeFile(hallowmere_test::SourceDir() + "/data/Characters.txt");
     RosterReport report;
     ASSERT_EQ(ParseDefaultChars(text, MoveArsenalLists(), report), no_chars);
     for (int c = 1; c <= no_chars; ++c) {
@@ -104,7 +100,7 @@ class SaveScreensTest : public hallowmere_test::StoresFolderTest {
   std::map<std::string, std::string> Files() const {
     std::map<std::string, std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(temp_.path()))
-      files[entry.path().filename().string()] = ReadFile(entry.path().string());
+      files[entry.path().filename().string()] = ReadWholeFile(entry.path().string());
     return files;
   }
   // A number as the store's file holds it, read afresh.
@@ -226,11 +222,9 @@ TEST_F(SaveScreensTest, LeavingFightScenesBringsBackTheStoredWorldAndWritesNothi
 // A reload that finds a damaged world store reads none of the five, moves all five aside and
 // saves no world for the rest of the run; the next start plays the start's world.
 TEST_F(SaveScreensTest, AReloadThatFindsADamagedWorldStoreReadsAndSavesNoWorld) {
-  for (const char* damaged : {"Progress", "Characters", "Items", "Weapons", "Tunnels"}) {
+  for (const char* damaged : kWorldStores) {
     SCOPED_TRACE(damaged);
-    for (const auto& entry : std::filesystem::directory_iterator(temp_.path()))
-      if (entry.path().filename() != "Hallowmere.lock") std::filesystem::remove_all(entry.path());
-    platform::CloseAllStores();
+    EmptyFolder();
     gam.gamActive = 1;
     gam.gamChar = 5;
     gam.gamBank = 1234;
@@ -267,7 +261,7 @@ TEST_F(SaveScreensTest, AReloadThatFindsADamagedWorldStoreReadsAndSavesNoWorld) 
     before.erase("Hallowmere.lock");
     EXPECT_EQ(hallowmere_test::DifferingFiles(aside, before), "");
     EXPECT_FALSE(SaveWorldStores(true));
-    for (const char* name : {"Progress", "Characters", "Items", "Weapons", "Tunnels"})
+    for (const char* name : kWorldStores)
       EXPECT_FALSE(std::filesystem::exists(temp_ / (std::string(name) + ".json"))) << name;
 
     // The next start reads no career.
