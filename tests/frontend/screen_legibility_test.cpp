@@ -56,13 +56,18 @@ Region BoxOf(double left, double top, double right, double bottom) {
   return {hallowmere_test::PixelsUnder(left, top, right, bottom), {}};
 }
 
-// Draws the stage and keeps the pixels of the box.
-Region Capture(Region box) {
-  platform::DrawFrame();
+// Keeps the pixels of the box in the picture last drawn.
+Region Read(Region box) {
   box.px.clear();
   for (int y = box.y0; y < box.y1; ++y)
     for (int x = box.x0; x < box.x1; ++x) box.px.push_back(platform::ReadPixel(x, y));
   return box;
+}
+
+// Draws the stage and keeps the pixels of the box.
+Region Capture(const Region& box) {
+  platform::DrawFrame();
+  return Read(box);
 }
 
 int Channel(std::uint32_t p, int shift) { return static_cast<int>((p >> shift) & 255); }
@@ -205,7 +210,7 @@ TEST_F(ScreenLegibilityTest, SliderFiguresReadOnTheirBarsAndTheIdentityPlateStay
       ColourSliders();
       const Region bar = BoxOf(slider->x - 150, slider->y - 20, slider->x + 150, slider->y + 20);
       const Region shown = Capture(bar);
-      const Region whole = Capture(corner);
+      const Region whole = Read(corner);
       ResetText();
       const Region ground = Capture(bar);
       const FigureReading f = ReadFigure(shown, ground, bar.x0, bar.y0, bar.x1, bar.y1);
