@@ -5,7 +5,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +19,18 @@
 #include "platform/store.h"
 
 namespace hallowmere_test {
+
+// The five stores that hold the saved world: one damaged sends all five aside together.
+inline constexpr const char* kWorldStores[] = {"Progress", "Characters", "Items", "Weapons",
+                                               "Tunnels"};
+
+// A file's whole contents, "" when it cannot be read.
+inline std::string ReadWholeFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
 
 // A fresh folder of its own under the system's temporary folder, removed with all it holds when
 // the test ends. Tests run in parallel (and twice: in order and shuffled), so nothing is shared.
@@ -87,6 +102,27 @@ class StoresFolderTest : public GameTest {
     platform::CloseAllStores();
     platform::SetLogSink(nullptr);
     platform::SetStoreDir(RunStoreDir());
+  }
+
+  // Takes every file out of the folder but its lock, so that a case starts on an empty one.
+  void EmptyFolder() {
+    for (const auto& entry : std::filesystem::directory_iterator(temp_.path()))
+      if (entry.path().filename() != "Hallowmere.lock") std::filesystem::remove_all(entry.path());
+    platform::CloseAllStores();
+  }
+
+  // Every store file moved aside as damaged, by the store it came from ("Time_Items"), and the
+  // times of the moves into `times` when given.
+  std::map<std::string, std::string> MovedAside(std::set<std::string>* times = nullptr) const {
+    std::map<std::string, std::string> aside;
+    for (const auto& entry : std::filesystem::directory_iterator(temp_.path())) {
+      const std::string file = entry.path().filename().string();
+      const std::size_t mark = file.find(".json.corrupt-");
+      if (mark == std::string::npos) continue;
+      if (times != nullptr) times->insert(file.substr(mark));
+      aside[file.substr(0, mark)] = ReadWholeFile(entry.path());
+    }
+    return aside;
   }
 
   TempDir temp_{"stores"};

@@ -211,25 +211,27 @@ std::uint32_t Seed(Rng& rng) { return static_cast<std::uint32_t>(rng.Unit() * 42
 Wave Cafe(Rng& rng, double s) {
   // The murmur: a room of people talking at their tables, the far ones dull and many, a few
   // near enough to hear their voices' edges, none of them clear.
-  std::vector<Talker> near, far;
-  std::vector<double> nearGain, farGain;
+  struct Table {
+    Talker talker;
+    double gain;
+  };
+  std::vector<Table> tables;  // the near ones first
   for (int p = 0; p < 4; ++p) {
-    near.emplace_back(Seed(rng), p % 2 ? rng.Range(170, 240) : rng.Range(95, 140),
-                      rng.Range(3200, 4200));
-    nearGain.push_back(rng.Range(0.7, 1.1));
+    Talker talker(Seed(rng), p % 2 ? rng.Range(170, 240) : rng.Range(95, 140),
+                  rng.Range(3200, 4200));
+    tables.push_back({talker, rng.Range(0.7, 1.1)});
   }
   for (int p = 0; p < 14; ++p) {
-    far.emplace_back(Seed(rng), p % 3 ? rng.Range(95, 150) : rng.Range(170, 250),
-                     rng.Range(1600, 2600));
-    farGain.push_back(rng.Range(0.2, 0.4));
+    Talker talker(Seed(rng), p % 3 ? rng.Range(95, 150) : rng.Range(170, 250),
+                  rng.Range(1600, 2600));
+    tables.push_back({talker, rng.Range(0.2, 0.4)});
   }
   const Drift crowd(rng, s, 3);
   Pink pink;
   Biquad room(Biquad::kLow, 300, 0.7);
   Wave w = Continuous(s, [&](double t) {
     double v = 0;
-    for (std::size_t p = 0; p < near.size(); ++p) v += near[p].Next() * nearGain[p];
-    for (std::size_t p = 0; p < far.size(); ++p) v += far[p].Next() * farGain[p];
+    for (Table& table : tables) v += table.talker.Next() * table.gain;
     return v * (1 + 0.15 * crowd.At(t)) + room(pink(rng.Next())) * 0.35;
   });
   Reverb(w, 1.1, 0.35, 0.45);

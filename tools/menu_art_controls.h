@@ -23,14 +23,17 @@ using namespace svg_kit;
 
 inline constexpr double kPadBox = 220;    // the DPad drawing box; the centre is its middle
 inline constexpr double kButtonBox = 80;  // the Buttons drawing box; the centre is its middle
+// The up arm's box about the d-pad's centre: either side of it, and from and to how far out.
+inline constexpr double kArmHalfW = 28, kArmNear = 14, kArmFar = 98;
 
 inline Svg DPadArm() {
   const double c = kPadBox / 2;
   Svg svg(kPadBox, kPadBox);
   // The arm, from near the centre to its rounded tip, with a drop shadow under it.
   const auto arm = [&](double dx, double dy, const std::string& fill, const std::string& extra) {
-    svg.Raw("<rect x=\"" + Num(c - 28 + dx) + "\" y=\"" + Num(c - 98 + dy) +
-            "\" width=\"56\" height=\"84\" rx=\"10\" fill=\"" + fill + "\" " + extra + "/>");
+    svg.Raw("<rect x=\"" + Num(c - kArmHalfW + dx) + "\" y=\"" + Num(c - kArmFar + dy) +
+            "\" width=\"" + Num(2 * kArmHalfW) + "\" height=\"" + Num(kArmFar - kArmNear) +
+            "\" rx=\"10\" fill=\"" + fill + "\" " + extra + "/>");
   };
   arm(3, 3, kInk, "fill-opacity=\"0.6\"");
   svg.Raw(

@@ -46,7 +46,6 @@ inline constexpr const char* kDropRed = "#b0122a";
 
 // Where the on-screen controls sit at button size 1 on the 600 × 400 stage.
 inline constexpr double kPadX = 110, kPadY = 295;  // the d-pad's centre
-inline constexpr double kPadReach = 100;           // its arms' tips from the centre
 inline constexpr double kButtonR = 34;             // a button's face radius
 struct ButtonSpot {
   double x, y;
@@ -58,7 +57,6 @@ inline constexpr ButtonSpot kButtonSpots[6] = {{433, 272}, {508, 272}, {395, 347
 inline constexpr double kClockX = 300, kClockY = 370;  // the pause spot
 // The health meter as LoadHealthMeter lays it (at 45, 32) and its portrait beside it.
 inline constexpr double kPortraitX = 28, kPortraitY = 36;
-inline constexpr double kMeterMidX = 140, kMeterBottom = 86;
 
 struct Box {
   double x, y, w, h;
@@ -219,8 +217,9 @@ inline Placing PlacingFor(Shown shown) {
   return {-56, 36, 285, 300, true};
 }
 
-// The d-pad arm's box (pointing up) about the pad's centre, as the DPad art draws it.
-inline constexpr double kArmHalfW = 28, kArmNear = 14, kArmFar = 98;
+using menu_art_controls::kArmFar;
+using menu_art_controls::kArmHalfW;
+using menu_art_controls::kArmNear;
 
 // The d-pad's four arms and the six buttons.
 inline void OnScreenControls(Svg& svg, const Placing& at, GuideLayout& layout) {

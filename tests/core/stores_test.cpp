@@ -8,7 +8,6 @@
 #include <functional>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -556,11 +555,8 @@ TEST_F(StoresTest, AWorldStoreThatCannotBeReadKeepsTheWholeSavedWorldUnread) {
   }
 }
 
-}  // namespace
-
-namespace {
-
 namespace fs = std::filesystem;
+using hallowmere_test::kWorldStores;
 
 // A saved career and a damaged store of its world: the world is read whole or not at all.
 class DamagedWorldTest : public StoresTest {
@@ -575,10 +571,9 @@ class DamagedWorldTest : public StoresTest {
     }
   };
   static World InMemory() {
-    return {gam.gamBank,      gam.gamActive,         ToWholeRow(roster.charHealth[kUser]),
+    return {gam.gamBank,      gam.gamActive,         static_cast<int>(roster.charHealth[kUser]),
             itemStock.iStock, weaponStock.weapStock, tunnels.tunnelStock};
   }
-  static int ToWholeRow(double value) { return static_cast<int>(value); }
   // The same, as each store's file holds it now (-1 for a store with no file).
   World OnDisk() {
     platform::CloseAllStores();
@@ -620,35 +615,19 @@ class DamagedWorldTest : public StoresTest {
       ASSERT_EQ(OnDisk(), career_);
     }
     originals_.clear();
-    for (const char* name : kNames) originals_[prefix + name] = ReadFile(prefix + name);
-  }
-  std::string ReadFile(const std::string& store) const {
-    std::ifstream in(temp_ / (store + ".json"), std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    for (const char* name : kWorldStores)
+      originals_[prefix + name] = hallowmere_test::ReadWholeFile(temp_ / (prefix + name + ".json"));
   }
   // Every file moved aside, by the store it came from; the time of each must be the same.
   std::map<std::string, std::string> Aside() const {
-    std::map<std::string, std::string> aside;
     std::set<std::string> times;
-    for (const auto& entry : fs::directory_iterator(temp_.path())) {
-      const std::string file = entry.path().filename().string();
-      const std::size_t mark = file.find(".json.corrupt-");
-      if (mark == std::string::npos) continue;
-      times.insert(file.substr(mark));
-      std::ifstream in(entry.path(), std::ios::binary);
-      std::stringstream text;
-      text << in.rdbuf();
-      aside[file.substr(0, mark)] = text.str();
-    }
+    std::map<std::string, std::string> aside = MovedAside(&times);
     EXPECT_LE(times.size(), 1u) << "the five are moved aside under one time";
     return aside;
   }
 
   static constexpr int kUser = 5;
   static constexpr double kStartHealth = 9000;
-  static constexpr const char* kNames[] = {"Progress", "Characters", "Items", "Weapons", "Tunnels"};
   World start_{}, career_{};
   std::map<std::string, std::string> originals_;
 };
@@ -660,12 +639,10 @@ const std::function<std::string(const std::string&)> kDamage[] = {
 };
 
 TEST_F(DamagedWorldTest, ADamagedStoreAtStartSendsTheWholeWorldAsideAndTheGameStartsAnew) {
-  for (const char* damaged : kNames) {
+  for (const char* damaged : kWorldStores) {
     for (const auto& damage : kDamage) {
       SCOPED_TRACE(damaged);
-      for (const auto& entry : fs::directory_iterator(temp_.path()))
-        if (entry.path().filename() != "Hallowmere.lock") fs::remove_all(entry.path());
-      platform::CloseAllStores();
+      EmptyFolder();
       SaveCareer();
       const std::string spoilt = damage(originals_[damaged]);
       std::ofstream(temp_ / (std::string(damaged) + ".json"), std::ios::binary) << spoilt;
@@ -679,7 +656,7 @@ TEST_F(DamagedWorldTest, ADamagedStoreAtStartSendsTheWholeWorldAsideAndTheGameSt
       kept[damaged] = spoilt;
       EXPECT_EQ(hallowmere_test::DifferingFiles(Aside(), kept), "")
           << "every file is kept whole beside the folder's stores";
-      for (const char* name : kNames) EXPECT_FALSE(FileExists(name)) << name;
+      for (const char* name : kWorldStores) EXPECT_FALSE(FileExists(name)) << name;
       EXPECT_TRUE(std::any_of(log_.begin(), log_.end(), [&](const std::string& line) {
         return line.rfind(std::string("The store ") + damaged + " is damaged: it cannot be parsed",
                           0) == 0;
@@ -698,11 +675,9 @@ TEST_F(DamagedWorldTest, ADamagedStoreAtStartSendsTheWholeWorldAsideAndTheGameSt
 }
 
 TEST_F(DamagedWorldTest, ADamagedSnapshotCopyAtStartSendsTheCopiesAsideAndForgetsItsTime) {
-  for (const char* damaged : kNames) {
+  for (const char* damaged : kWorldStores) {
     SCOPED_TRACE(damaged);
-    for (const auto& entry : fs::directory_iterator(temp_.path()))
-      if (entry.path().filename() != "Hallowmere.lock") fs::remove_all(entry.path());
-    platform::CloseAllStores();
+    EmptyFolder();
     SaveCareer("Time_");
     gam.gamTimeLog = "9:05";
     gam.gamDateLog = "Saturday 21st March";
@@ -758,9 +733,9 @@ TEST_F(DamagedWorldTest, AHalfFinishedSaveThatCanNeverBeFinishedIsMetAsADamagedW
   EXPECT_EQ(OnDisk(), start_);
   Restart();
   platform::SetStoreDir(temp_.path().string());
-  EXPECT_TRUE(log_.empty() || std::none_of(log_.begin(), log_.end(), [](const std::string& l) {
-                return l.find("interrupted save") != std::string::npos;
-              }));
+  EXPECT_TRUE(std::none_of(log_.begin(), log_.end(), [](const std::string& l) {
+    return l.find("interrupted save") != std::string::npos;
+  }));
 
   // One that touched none of the world's stores refuses no save either.
   std::ofstream(temp_ / "Calibration.json") << "{}";

@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -117,8 +115,7 @@ TEST_F(ControlsScreensTest, TheOfferScreenEndsEightTicksAfterItsLinkAndRemembers
   EXPECT_EQ(platform::OpenStore("System").GetNumber("gamCrossoverOffered"), 4);
 }
 
-// --- The legend of the on-screen controls
-// ---------------------------------------------------------
+// --- The legend of the on-screen controls --------------------------------------------------------
 
 namespace guides = menu_art_guides;
 std::size_t Row(int n) { return static_cast<std::size_t>(n); }
@@ -153,13 +150,6 @@ Rect Drawn(const platform::Clip& clip) {
   return r;
 }
 
-std::string FileText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // Every thing the legend names has a caption, and the committed art is the drawing measured.
 void ExpectEveryPartNamedAndCommitted(const guides::GuideLayout& layout, const guides::Svg& drawn,
                                       const std::string& file) {
@@ -168,7 +158,8 @@ void ExpectEveryPartNamedAndCommitted(const guides::GuideLayout& layout, const g
     for (const guides::Callout& c : layout.callouts) captions += c.named == static_cast<Named>(k);
     EXPECT_EQ(captions, 1) << "part " << k;
   }
-  EXPECT_EQ(FileText(hallowmere_test::SourceDir() + "/data/art/ControlsLegend/" + file),
+  EXPECT_EQ(hallowmere_test::ReadWholeFile(hallowmere_test::SourceDir() +
+                                           "/data/art/ControlsLegend/" + file),
             drawn.Text())
       << "data/art is what make_menu_art draws";
 }

@@ -10,8 +10,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -29,6 +27,7 @@
 #include "platform/clock.h"
 #include "platform/device.h"
 #include "platform/renderer.h"
+#include "platform/simulated_display.h"
 #include "platform/store.h"
 #include "platform/url_fetch.h"
 #include "test_support.h"
@@ -210,15 +209,10 @@ TEST(GameInAWindow, ADisplaySlowerThanTheTickRateShowsEveryTickDueAtEachRefresh)
   // A 24 Hz display under the loader's and the title's 30 ticks a second: its clock moves when
   // the loop waits and when the window's own present has shown a picture, to the next refresh.
   constexpr double kHz = 24;
-  double clock = 0;
-  std::vector<long long> shown;  // ticks completed at each present
-  platform::SetPacing({[&] { return clock; },
-                       [&](double reading) { clock = std::max(clock, reading); },
-                       [&] {
-                         platform::PresentFrame();
-                         shown.push_back(platform::TickCount());
-                         clock = (std::floor(clock * kHz + 1e-9) + 1) / kHz;
-                       }});
+  hallowmere_test::SimulatedDisplay display(kHz, true);
+  const double& clock = display.clock;
+  const std::vector<long long>& shown = display.shown;  // ticks completed at each present
+  platform::SetPacing(display.Pacing());
   ResetGameState();
   StartUp();
   const int rate = platform::TickRate();

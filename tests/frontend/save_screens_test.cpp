@@ -5,12 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
-#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,9 +24,9 @@
 #include "core/stores.h"
 #include "core/utilities.h"
 #include "frontend/editor_state.h"
+#include "frontend/picture_reading.h"
 #include "objects/stocks.h"
 #include "platform/app_files.h"
-#include "platform/device.h"
 #include "platform/display.h"
 #include "platform/renderer.h"
 #include "platform/store.h"
@@ -43,12 +40,8 @@ namespace {
 namespace id = ScreenId;
 std::size_t Row(int n) { return static_cast<std::size_t>(n); }
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using hallowmere_test::kWorldStores;
+using hallowmere_test::ReadWholeFile;
 
 class SaveScreensTest : public hallowmere_test::StoresFolderTest {
  protected:
@@ -70,7 +63,8 @@ class SaveScreensTest : public hallowmere_test::StoresFolderTest {
   }
 
   static void LoadRoster() {
-    static const std::string text = ReadFile(hallowmere_test::SourceDir() + "/data/Characters.txt");
+    static const std::string text =
+        ReadWholeFile(hallowmere_test::SourceDir() + "/data/Characters.txt");
     RosterReport report;
     ASSERT_EQ(ParseDefaultChars(text, MoveArsenalLists(), report), no_chars);
     for (int c = 1; c <= no_chars; ++c) {
@@ -106,7 +100,7 @@ class SaveScreensTest : public hallowmere_test::StoresFolderTest {
   std::map<std::string, std::string> Files() const {
     std::map<std::string, std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(temp_.path()))
-      files[entry.path().filename().string()] = ReadFile(entry.path().string());
+      files[entry.path().filename().string()] = ReadWholeFile(entry.path().string());
     return files;
   }
   // A number as the store's file holds it, read afresh.
@@ -228,11 +222,9 @@ TEST_F(SaveScreensTest, LeavingFightScenesBringsBackTheStoredWorldAndWritesNothi
 // A reload that finds a damaged world store reads none of the five, moves all five aside and
 // saves no world for the rest of the run; the next start plays the start's world.
 TEST_F(SaveScreensTest, AReloadThatFindsADamagedWorldStoreReadsAndSavesNoWorld) {
-  for (const char* damaged : {"Progress", "Characters", "Items", "Weapons", "Tunnels"}) {
+  for (const char* damaged : kWorldStores) {
     SCOPED_TRACE(damaged);
-    for (const auto& entry : std::filesystem::directory_iterator(temp_.path()))
-      if (entry.path().filename() != "Hallowmere.lock") std::filesystem::remove_all(entry.path());
-    platform::CloseAllStores();
+    EmptyFolder();
     gam.gamActive = 1;
     gam.gamChar = 5;
     gam.gamBank = 1234;
@@ -269,7 +261,7 @@ TEST_F(SaveScreensTest, AReloadThatFindsADamagedWorldStoreReadsAndSavesNoWorld) 
     before.erase("Hallowmere.lock");
     EXPECT_EQ(hallowmere_test::DifferingFiles(aside, before), "");
     EXPECT_FALSE(SaveWorldStores(true));
-    for (const char* name : {"Progress", "Characters", "Items", "Weapons", "Tunnels"})
+    for (const char* name : kWorldStores)
       EXPECT_FALSE(std::filesystem::exists(temp_ / (std::string(name) + ".json"))) << name;
 
     // The next start reads no career.
@@ -449,28 +441,6 @@ TEST_F(SaveScreensTest, TheWorldStoresFollowTheTimeMachineRule) {
 
 // --- The message as the player sees it ----------------------------------------------------------
 
-// The WCAG relative luminance of an sRGB colour, 0xRRGGBB.
-double Luminance(std::uint32_t rgb) {
-  const auto linear = [](std::uint32_t level) {
-    const double c = level / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * linear((rgb >> 16) & 255) + 0.7152 * linear((rgb >> 8) & 255) +
-         0.0722 * linear(rgb & 255);
-}
-
-// The pixels of the full-HD picture under a box of design units.
-struct PixelBox {
-  int left, top, right, bottom;
-};
-PixelBox UnderBox(double left, double top, double right, double bottom) {
-  double px0, py0, px1, py1;
-  platform::DesignToWindow(left, top, &px0, &py0);
-  platform::DesignToWindow(right, bottom, &px1, &py1);
-  return {static_cast<int>(std::floor(px0)), static_cast<int>(std::floor(py0)),
-          static_cast<int>(std::ceil(px1)), static_cast<int>(std::ceil(py1))};
-}
-
 class MessagePictureTest : public SaveScreensTest {
  protected:
   void SetUp() override {
@@ -482,12 +452,12 @@ class MessagePictureTest : public SaveScreensTest {
     SaveScreensTest::TearDown();
   }
   // Where slot 1's message lays its glyphs, design units.
-  static PixelBox GlyphBox() {
+  static hallowmere_test::PixelBox GlyphBox() {
     platform::TextField* field = slots.textMessage[1];
     const double w = field->TextWidth(), h = field->TextHeight();
     double left, top;
     field->LocalToStage((field->BoxWidth() - w) / 2, 0, &left, &top);
-    return UnderBox(left, top, left + w, top + h);
+    return hallowmere_test::PixelsUnder(left, top, left + w, top + h);
   }
 };
 
@@ -518,24 +488,23 @@ TEST_F(MessagePictureTest, TheMessageShowsInTheFirstPictureAndReadsOnTheBackgrou
     if (c.failedSave) StartSaveWarning();
     ASSERT_GE(slots.no_textfields, 1);
     EXPECT_EQ(slots.textMessage[1]->Text(), c.message);
-    const PixelBox box = GlyphBox();
-    ASSERT_GT(box.right - box.left, 100);
+    const hallowmere_test::PixelBox box = GlyphBox();
+    ASSERT_GT(box.x1 - box.x0, 100);
 
     platform::DrawFrame();
     int white = 0;
-    for (int y = box.top; y < box.bottom; ++y)
-      for (int x = box.left; x < box.right; ++x)
-        white += platform::ReadPixel(x, y) >> 8 == 0xFFFFFF;
+    for (int y = box.y0; y < box.y1; ++y)
+      for (int x = box.x0; x < box.x1; ++x) white += platform::ReadPixel(x, y) >> 8 == 0xFFFFFF;
     EXPECT_GT(white, 500) << "the message's white glyphs in the first picture";
 
     ResetText();
     platform::DrawFrame();
-    double brightest = 0;
-    for (int y = box.top; y < box.bottom; ++y)
-      for (int x = box.left; x < box.right; ++x)
-        brightest = std::max(brightest, Luminance(platform::ReadPixel(x, y) >> 8));
-    EXPECT_GE((Luminance(0xFFFFFF) + 0.05) / (brightest + 0.05), 4.5)
-        << "white on the brightest pixel under the message";
+    double weakest = 99;
+    for (int y = box.y0; y < box.y1; ++y)
+      for (int x = box.x0; x < box.x1; ++x)
+        weakest =
+            std::min(weakest, hallowmere_test::Contrast(0xFFFFFFFF, platform::ReadPixel(x, y)));
+    EXPECT_GE(weakest, 4.5) << "white on the brightest pixel under the message";
   }
 }
 

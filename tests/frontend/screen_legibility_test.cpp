@@ -22,6 +22,7 @@
 #include "frontend/editor_pages.h"
 #include "frontend/editor_screen.h"
 #include "frontend/editor_state.h"
+#include "frontend/picture_reading.h"
 #include "frontend/roster_screens.h"
 #include "platform/app_files.h"
 #include "platform/art_library.h"
@@ -40,10 +41,11 @@ namespace {
 
 namespace id = ScreenId;
 
-// A box of the drawn picture, in pixels, and what it held.
-struct Region {
-  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // x1, y1 past the end
-  std::vector<std::uint32_t> px;       // 0xRRGGBBAA, row by row
+using hallowmere_test::Contrast;
+
+// A box of the drawn picture and what it held.
+struct Region : hallowmere_test::PixelBox {
+  std::vector<std::uint32_t> px;  // 0xRRGGBBAA, row by row
   std::uint32_t At(int x, int y) const {
     return px[static_cast<size_t>((y - y0) * (x1 - x0) + (x - x0))];
   }
@@ -51,43 +53,24 @@ struct Region {
 
 // The pixel box of a design-unit box.
 Region BoxOf(double left, double top, double right, double bottom) {
-  double x0, y0, x1, y1;
-  platform::DesignToWindow(left, top, &x0, &y0);
-  platform::DesignToWindow(right, bottom, &x1, &y1);
-  int w = 0, h = 0;
-  platform::OutputSize(&w, &h);
-  Region r;
-  r.x0 = std::clamp(static_cast<int>(std::floor(x0)), 0, w);
-  r.y0 = std::clamp(static_cast<int>(std::floor(y0)), 0, h);
-  r.x1 = std::clamp(static_cast<int>(std::ceil(x1)), 0, w);
-  r.y1 = std::clamp(static_cast<int>(std::ceil(y1)), 0, h);
-  return r;
+  return {hallowmere_test::PixelsUnder(left, top, right, bottom), {}};
 }
 
-// Draws the stage and keeps the pixels of the box.
-Region Capture(Region box) {
-  platform::DrawFrame();
+// Keeps the pixels of the box in the picture last drawn.
+Region Read(Region box) {
   box.px.clear();
   for (int y = box.y0; y < box.y1; ++y)
     for (int x = box.x0; x < box.x1; ++x) box.px.push_back(platform::ReadPixel(x, y));
   return box;
 }
 
+// Draws the stage and keeps the pixels of the box.
+Region Capture(const Region& box) {
+  platform::DrawFrame();
+  return Read(box);
+}
+
 int Channel(std::uint32_t p, int shift) { return static_cast<int>((p >> shift) & 255); }
-
-double Luminance(std::uint32_t p) {
-  const auto linear = [](int c) {
-    const double v = c / 255.0;
-    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * linear(Channel(p, 24)) + 0.7152 * linear(Channel(p, 16)) +
-         0.0722 * linear(Channel(p, 8));
-}
-
-double Contrast(std::uint32_t a, std::uint32_t b) {
-  const double la = Luminance(a), lb = Luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 int Distance(std::uint32_t a, std::uint32_t b) {
   int d = 0;
@@ -227,7 +210,7 @@ TEST_F(ScreenLegibilityTest, SliderFiguresReadOnTheirBarsAndTheIdentityPlateStay
       ColourSliders();
       const Region bar = BoxOf(slider->x - 150, slider->y - 20, slider->x + 150, slider->y + 20);
       const Region shown = Capture(bar);
-      const Region whole = Capture(corner);
+      const Region whole = Read(corner);
       ResetText();
       const Region ground = Capture(bar);
       const FigureReading f = ReadFigure(shown, ground, bar.x0, bar.y0, bar.x1, bar.y1);

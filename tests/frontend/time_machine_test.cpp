@@ -7,7 +7,6 @@
 #include <fstream>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include "characters/character_record.h"
@@ -35,12 +34,8 @@ namespace {
 namespace id = ScreenId;
 std::size_t Row(int n) { return static_cast<std::size_t>(n); }
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using hallowmere_test::kWorldStores;
+using hallowmere_test::ReadWholeFile;
 
 constexpr int kUser = 5;
 constexpr int kOther = 7;
@@ -54,7 +49,8 @@ class TimeMachineTest : public hallowmere_test::StoresFolderTest {
     platform::ClearStage();
     InstallTickHandler(nullptr);
     ASSERT_TRUE(platform::FixClock("2026-03-21 09:05"));
-    static const std::string text = ReadFile(hallowmere_test::SourceDir() + "/data/Characters.txt");
+    static const std::string text =
+        ReadWholeFile(hallowmere_test::SourceDir() + "/data/Characters.txt");
     RosterReport report;
     ASSERT_EQ(ParseDefaultChars(text, MoveArsenalLists(), report), no_chars);
     for (int c = 1; c <= no_chars; ++c) {
@@ -76,7 +72,9 @@ class TimeMachineTest : public hallowmere_test::StoresFolderTest {
     platform::CloseAllStores();
     return platform::OpenStore(store).GetNumber(key);
   }
-  std::string File(const std::string& store) const { return ReadFile(temp_ / (store + ".json")); }
+  std::string File(const std::string& store) const {
+    return ReadWholeFile(temp_ / (store + ".json"));
+  }
   std::size_t At(const std::string& line) const {
     return static_cast<std::size_t>(std::find(log_.begin(), log_.end(), line) - log_.begin());
   }
@@ -264,11 +262,9 @@ TEST_F(TimeMachineTest, WithoutASnapshotGoingBackChangesNothing) {
 // Going back with a damaged copy restores nothing: the five copies go aside with their recorded
 // time, and the present world stays, and saves.
 TEST_F(TimeMachineTest, ADamagedCopyRestoresNothingAndTheCopiesGoAsideWithTheirTime) {
-  for (const char* damaged : {"Progress", "Characters", "Items", "Weapons", "Tunnels"}) {
+  for (const char* damaged : kWorldStores) {
     SCOPED_TRACE(damaged);
-    for (const auto& entry : std::filesystem::directory_iterator(temp_.path()))
-      if (entry.path().filename() != "Hallowmere.lock") std::filesystem::remove_all(entry.path());
-    platform::CloseAllStores();
+    EmptyFolder();
     gam.gamTimeLog.clear();
     gam.gamBank = 300;
     roster.charLocation[kOther] = 12;
@@ -276,7 +272,7 @@ TEST_F(TimeMachineTest, ADamagedCopyRestoresNothingAndTheCopiesGoAsideWithTheirT
     ASSERT_EQ(gam.gamTimeLog, "9:05");
     const std::string copy = std::string("Time_") + damaged;
     std::map<std::string, std::string> copies;
-    for (const char* name : {"Progress", "Characters", "Items", "Weapons", "Tunnels"})
+    for (const char* name : kWorldStores)
       copies[std::string("Time_") + name] = File(std::string("Time_") + name);
     copies[copy] = copies[copy].substr(0, copies[copy].size() / 2);
     std::ofstream(temp_ / (copy + ".json"), std::ios::binary) << copies[copy];
@@ -292,13 +288,8 @@ TEST_F(TimeMachineTest, ADamagedCopyRestoresNothingAndTheCopiesGoAsideWithTheirT
     platform::CloseAllStores();
     EXPECT_EQ(platform::OpenStore("System").GetText("gamTimeLog"), "");
 
-    std::map<std::string, std::string> aside;
-    for (const auto& entry : std::filesystem::directory_iterator(temp_.path())) {
-      const std::string name = entry.path().filename().string();
-      const std::size_t mark = name.find(".json.corrupt-");
-      if (mark != std::string::npos) aside[name.substr(0, mark)] = ReadFile(entry.path().string());
-    }
-    EXPECT_EQ(hallowmere_test::DifferingFiles(aside, copies), "") << "every copy is kept, aside";
+    EXPECT_EQ(hallowmere_test::DifferingFiles(MovedAside(), copies), "")
+        << "every copy is kept, aside";
     EXPECT_FALSE(std::filesystem::exists(temp_ / "Progress.json")) << "nothing was restored";
 
     // The present world may still be saved, and a later recording makes a snapshot again.

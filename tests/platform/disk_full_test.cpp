@@ -2,9 +2,8 @@
 // what was there before is kept whole, with nothing half-written left beside it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -41,10 +40,6 @@ class DiskFullTest : public hallowmere_test::StoresFolderTest {
       names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
-  }
-  static std::string Read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
   }
   double SavedBank(const char* store) {
     platform::CloseAllStores();
@@ -103,7 +98,7 @@ TEST_F(DiskFullTest, AnApplicationFileKeepsItsOldContents) {
   EXPECT_FALSE(platform::WriteTextFile("Frames.txt", "new\n"));
   platform::SetDataDir(oldDataDir);
   EXPECT_EQ(LinesWith(kNoRoom), 1);
-  EXPECT_EQ(Read(temp_.path() / "Frames.txt"), "old\n");
+  EXPECT_EQ(hallowmere_test::ReadWholeFile(temp_.path() / "Frames.txt"), "old\n");
   EXPECT_EQ(Files(temp_.path()), (std::vector<std::string>{"Frames.txt", "Hallowmere.lock"}));
 }
 

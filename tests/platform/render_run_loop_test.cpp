@@ -12,6 +12,7 @@
 #include "platform/app.h"
 #include "platform/display.h"
 #include "platform/renderer.h"
+#include "platform/simulated_display.h"
 #include "test_support.h"
 
 namespace {
@@ -58,33 +59,7 @@ TEST(RunLoop, QuitFromATickEndsTheRun) {
   platform::Shutdown();
 }
 
-// A display of the test's own: a clock that moves only when the loop waits, when a tick takes
-// time or when a present waits for the next refresh of a display of this many hertz.
-struct SimulatedDisplay {
-  explicit SimulatedDisplay(double hz) : hz(hz) {}
-  double hz;
-  double clock = 0;                // seconds
-  std::vector<double> tickStarts;  // the clock as each tick began
-  std::vector<long long> shown;    // ticks run by each present
-
-  platform::Pacing Pacing() {
-    return {[this] { return clock; }, [this](double reading) { clock = std::max(clock, reading); },
-            [this] {
-              shown.push_back(platform::TickCount());
-              clock = (std::floor(clock * hz + 1e-9) + 1) / hz;
-            }};
-  }
-  long long TicksIn(double from, double to) const {
-    return std::count_if(tickStarts.begin(), tickStarts.end(),
-                         [&](double t) { return t >= from - 1e-9 && t < to - 1e-9; });
-  }
-  // How many ticks each present showed that the one before did not.
-  std::vector<long long> TicksPerPresent() const {
-    std::vector<long long> per;
-    for (size_t i = 0; i < shown.size(); ++i) per.push_back(shown[i] - (i ? shown[i - 1] : 0));
-    return per;
-  }
-};
+using hallowmere_test::SimulatedDisplay;
 
 // Runs ticks at this rate on the display until the clock passes the end; a tick may stall.
 void RunOn(SimulatedDisplay& display, int rate, double end, double stallAt = -1, double stall = 0) {

@@ -451,7 +451,7 @@ TEST_F(StoreSetTest, ASaveThatCanNeverBeFinishedIsDiscardedBeforeAnyFileIsInPlac
         << errors_[0];
     EXPECT_FALSE(fs::exists(dir_ / "SaveSet.pending"));
     EXPECT_EQ(FilesIn(dir_, ".41.tmp.corrupt-").size(), 3u) << "what it names is kept aside";
-    EXPECT_TRUE(FilesIn(dir_, ".tmp").size() == FilesIn(dir_, ".tmp.corrupt-").size());
+    EXPECT_EQ(FilesIn(dir_, ".tmp").size(), FilesIn(dir_, ".tmp.corrupt-").size());
 
     // The next start meets nothing of it, and saves are made.
     errors_.clear();
@@ -479,6 +479,14 @@ class StoreFolderLockTest : public StoreTest {
     EXPECT_GE(fd, 0);
     EXPECT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0);
     return fd;
+  }
+  // Lets go of the folder and leaves it where no lock file can be made; the claim finds it
+  // unusable.
+  void MakeUnlockable() {
+    platform::SetStoreDir(root_.string());
+    fs::remove(dir_ / "Hallowmere.lock");
+    fs::create_directories(dir_ / "Hallowmere.lock");
+    platform::CloseAllStores();
   }
   // Every file of the folder with its contents.
   std::vector<std::pair<std::string, std::string>> Contents() const {
@@ -545,10 +553,7 @@ TEST_F(StoreFolderLockTest, TemporaryFilesAreNamedForTheirProcess) {
 
 TEST_F(StoreFolderLockTest, AFolderThatCannotBeLockedIsReadButNotSaved) {
   WriteAll(dir_ / "Progress.json", "{\"gamBank\": 6}");
-  platform::SetStoreDir(root_.string());  // lets go of the folder
-  fs::remove(dir_ / "Hallowmere.lock");
-  fs::create_directories(dir_ / "Hallowmere.lock");  // no lock file can be made
-  platform::CloseAllStores();
+  MakeUnlockable();
   EXPECT_EQ(platform::ClaimStoreDir(dir_.string()), platform::StoreDirClaim::kUnusable);
   EXPECT_EQ(OpenStore("Progress").GetNumber("gamBank"), 6);
   OpenStore("Progress").SetNumber("gamBank", 7);
@@ -558,19 +563,12 @@ TEST_F(StoreFolderLockTest, AFolderThatCannotBeLockedIsReadButNotSaved) {
   fs::remove(dir_ / "Hallowmere.lock");
 }
 
-}  // namespace
-
-namespace {
-
 // Only the folder's holder moves its files: a damaged group in a folder that cannot be locked
 // stays as it is, and none of it is saved over.
 TEST_F(StoreFolderLockTest, ADamagedGroupInAFolderThatCannotBeLockedStaysWhereItIs) {
   WriteAll(dir_ / "Progress.json", "{\"gamBank\": 6}");
   WriteAll(dir_ / "Items.json", "{\"gamBank\": ");
-  platform::SetStoreDir(root_.string());  // lets go of the folder
-  fs::remove(dir_ / "Hallowmere.lock");
-  fs::create_directories(dir_ / "Hallowmere.lock");  // no lock file can be made
-  platform::CloseAllStores();
+  MakeUnlockable();
   ASSERT_EQ(platform::ClaimStoreDir(dir_.string()), platform::StoreDirClaim::kUnusable);
   const std::vector<std::string> group = {"Progress", "Items"};
   const std::vector<platform::DamagedStore> damaged = platform::FindDamagedStores(group);

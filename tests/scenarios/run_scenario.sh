@@ -28,6 +28,8 @@
 #   staged NAME FUNCTION [ARGS...]  the stores as FUNCTION ARGS leaves them (it stages a world
 #                           from a fixed start): made on the first call for NAME and kept, later
 #                           calls for NAME copy what was kept
+#   shot NAME               where the picture NAME goes: in $SCREEN_SHOTS when it names a folder
+#                           (to keep the pictures for review), else in $WORK
 #   expect_equal GOT WANT WHAT
 #   fail MESSAGE
 set -u
@@ -62,6 +64,10 @@ run_plain() {
 }
 
 run_game() { run_plain --headless --store-dir "$STORE_DIR" "$@"; }
+
+shot() {
+  if [[ -n ${SCREEN_SHOTS:-} ]]; then echo "$SCREEN_SHOTS/$1.png"; else echo "$WORK/$1.png"; fi
+}
 
 expect_status() {
   [[ $STATUS == "$1" ]] || fail "exit status $STATUS, wanted $1"

@@ -472,7 +472,7 @@ TEST_F(DefeatTest, ALeavingLoserSpeaksToTheEnd) {
     const char* what;
     int id;
     void (*arrange)();
-    bool (*done)();
+    bool (*done)();  // what its words did; none for words that change nothing
   };
   const std::vector<Case> cases = {
       {"the farewell of lost powers", 1010,
@@ -492,7 +492,7 @@ TEST_F(DefeatTest, ALeavingLoserSpeaksToTheEnd) {
          players.pActive[4] = 1;
          players.pActive[1] = 1;  // the winner has no ally to speak to
        },
-       [] { return true; }},
+       nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -515,7 +515,9 @@ TEST_F(DefeatTest, ALeavingLoserSpeaksToTheEnd) {
       EXPECT_EQ(promo.matchPromo, 0);
       EXPECT_EQ(shown.size(), 1u) << "its one page is said";
       EXPECT_FALSE(Logged("speaker left"));
-      EXPECT_TRUE(c.done()) << "its words take effect";
+      if (c.done != nullptr) {
+        EXPECT_TRUE(c.done()) << "its words take effect";
+      }
     }
     EXPECT_TRUE(ran) << "no seed brought it";
   }
